@@ -1,0 +1,34 @@
+#pragma once
+// The application: the real platform services, the shared state and the main window, put together once.
+
+#include <filesystem>
+#include <memory>
+
+#include "app/menue.hpp"
+#include "app/programmzustand.hpp"
+#include "platform/dialoge_qt.hpp"
+#include "platform/plattform.hpp"
+
+namespace lexim {
+
+class Anwendung {
+public:
+    explicit Anwendung(std::filesystem::path programmordner);
+    ~Anwendung();
+    // Start-up, then the main window is shown.
+    void starten();
+    Menue& menue() { return *menue_; }
+
+private:
+    std::filesystem::path programmordner_;
+    Dateidienste dateien_;
+    QtDialoge dialoge_;
+    std::unique_ptr<Hilfe> hilfe_;
+    EchterZufall zufall_;
+    SystemKalender kalender_;
+    Plattform plattform_;
+    Programmzustand zustand_;
+    std::unique_ptr<Menue> menue_;
+};
+
+}  // namespace lexim

@@ -1,0 +1,132 @@
+#include "app/menue.hpp"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <functional>
+
+#include "platform/oberflaeche.hpp"
+
+namespace lexim {
+
+namespace {
+
+// The client area of the main window; it keeps the pictures centred whenever its size changes.
+class Hauptflaeche : public QWidget {
+public:
+    Hauptflaeche(QWidget* eltern, std::function<void()> bei_groesse)
+        : QWidget(eltern), bei_groesse_(std::move(bei_groesse)) {}
+
+protected:
+    void resizeEvent(QResizeEvent*) override { bei_groesse_(); }
+
+private:
+    std::function<void()> bei_groesse_;
+};
+
+QMenu* modusmenue(QMenuBar* leiste, const char* name, const QString& text) {
+    QMenu* menue = leiste->addMenu(text);
+    menue->setObjectName(name);
+    menue->menuAction()->setObjectName(name);
+    return menue;
+}
+
+}  // namespace
+
+Menue::Menue(Programmzustand& zustand, Plattform& plattform, QWidget* eltern)
+    : QMainWindow(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      zustand_(zustand),
+      plattform_(plattform) {
+    setObjectName("Menue");
+    setWindowTitle(QString::fromUtf8("= LEXIM = Lern- Übungs- und Prüfungsauswertungsprogramm   Version 2.01"));
+    setWindowIcon(QIcon(":/bilder/lexim.ico"));
+    setFont(schrift("MS Sans Serif", 12));
+    setGeometry(twips_rechteck(810, 2100, 8325, 6090));
+
+    flaeche_ = new Hauptflaeche(this, [this] { bilder_zentrieren(); });
+    flaeche_->setObjectName("flaeche");
+    farben_setzen(flaeche_, farbe::dunkelrot, farbe::weiss);
+    setCentralWidget(flaeche_);
+
+    Bldtitel = new QLabel(flaeche_);
+    Bldtitel->setObjectName("Bldtitel");
+    const QPixmap titelbild(":/bilder/titelbild.png");
+    Bldtitel->setPixmap(titelbild);
+    Bldtitel->resize(titelbild.isNull() ? QSize(512, 384) : titelbild.size());
+    Bldtitel->setAccessibleName(QString::fromUtf8("LEXIM – Lern-, Übungs- und Prüfungsprogramm"));
+    Bldtitel->hide();
+
+    bldstatistik = new Bildfeld(flaeche_);
+    bldstatistik->setObjectName("bldstatistik");
+    bldstatistik->setGeometry(twips_rechteck(1200, 1200, 9375, 4815));
+    farben_setzen(bldstatistik, farbe::blau, farbe::weiss);
+    bldstatistik->setFont(schrift("MS Sans Serif", 8.25));
+    bldstatistik->setAccessibleName("Die letzten 20 Prüfungsergebnisse");
+    bldstatistik->hide();
+
+    bldzufall = new Bildfeld(flaeche_);
+    bldzufall->setObjectName("bldzufall");
+    bldzufall->setGeometry(twips_rechteck(2760, 2850, 5715, 1515));
+    farben_setzen(bldzufall, farbe::blau, farbe::weiss);
+    bldzufall->setFont(schrift("Times New Roman", 12));
+    bldzufall->setAccessibleName("Fortschritt der Aufgabenauswahl");
+    bldzufall->hide();
+
+    QMenuBar* leiste = menuBar();
+    menuend_eintrag = leiste->addAction("&Ende");
+    menuend_eintrag->setObjectName("menuend");
+    connect(menuend_eintrag, &QAction::triggered, this, &Menue::menuend);
+    menulern = modusmenue(leiste, "menulern", "&Lernen");
+    menuueb = modusmenue(leiste, "menuueb", QString::fromUtf8("&Üben"));
+    menuprue1 = modusmenue(leiste, "menuprue1", QString::fromUtf8("Prüfen &1"));
+    menuprue2 = modusmenue(leiste, "menuprue2", QString::fromUtf8("Prüfen &2"));
+    menustat = leiste->addAction("&Statistik");
+    menustat->setObjectName("menustat");
+    mnuinfo = modusmenue(leiste, "mnuinfo", "&Information");
+}
+
+bool Menue::event(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::WindowActivate) aktivierung();
+    return QMainWindow::event(ereignis);
+}
+
+void Menue::aktivierung() {
+    if (QScreen* bildschirm = screen()) {
+        const QRect ganz = bildschirm->geometry();
+        // The frame fills the screen, so the client area is the screen less the window frame.
+        const QSize rahmen = frameGeometry().size() - geometry().size();
+        resize(ganz.size() - rahmen);
+        move(ganz.topLeft());
+    }
+    bilder_zentrieren();
+    Bldtitel->show();
+    zustand_.nl = "\r\n";
+}
+
+void Menue::bilder_zentrieren() {
+    const int breite = flaeche_->width();
+    const int hoehe = flaeche_->height();
+    for (QWidget* bild : {static_cast<QWidget*>(bldzufall), static_cast<QWidget*>(Bldtitel),
+                          static_cast<QWidget*>(bldstatistik)}) {
+        bild->move(breite / 2 - bild->width() / 2, hoehe / 2 - bild->height() / 2);
+    }
+}
+
+void Menue::menuend() {
+    bldstatistik->hide();
+    beenden_ = true;
+    close();
+    emit programmende();
+}
+
+void Menue::closeEvent(QCloseEvent* ereignis) {
+    // Only "&Ende" ends the program.
+    if (beenden_) {
+        ereignis->accept();
+    } else {
+        ereignis->ignore();
+    }
+}
+
+}  // namespace lexim

@@ -1,0 +1,97 @@
+#include "platform/bildfeld.hpp"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "platform/oberflaeche.hpp"
+
+namespace lexim {
+
+Bildfeld::Bildfeld(QWidget* eltern) : QWidget(eltern) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void Bildfeld::leeren() {
+    if (bild_.size() != size()) bild_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    bild_.fill(hintergrund(this));
+    druckzeile_ = 0;
+    zeilen_.clear();
+    update();
+}
+
+void Bildfeld::rechteck(int x1, int y1, int x2, int y2, const QColor& farbe) {
+    if (bild_.isNull()) leeren();
+    QPainter maler(&bild_);
+    maler.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
+                   farbe);
+    update();
+}
+
+int Bildfeld::zeilenhoehe() const { return QFontMetrics(font()).height(); }
+
+int Bildfeld::zonenbreite() const { return 14 * QFontMetrics(font()).averageCharWidth(); }
+
+void Bildfeld::drucken(const QString& zeile) {
+    drucken_an(0, druckzeile_, zeile, textfarbe(this));
+    zeilen_.push_back(zeile);
+    druckzeile_ += zeilenhoehe();
+}
+
+void Bildfeld::drucken_an(int x, int y, const QString& text, const QColor& farbe) {
+    if (bild_.isNull()) leeren();
+    QPainter maler(&bild_);
+    maler.setFont(font());
+    maler.setPen(farbe);
+    const QFontMetrics masse(font());
+    maler.drawText(QPoint(x, y + masse.ascent()), text);
+    update();
+}
+
+void Bildfeld::drucken_in_zonen(const std::vector<QString>& werte) {
+    const QFontMetrics masse(font());
+    const int zone = std::max(1, zonenbreite());
+    letzte_zonen_.clear();
+    QString zeile;
+    int x = 0;
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        if (i > 0) x = (x / zone + 1) * zone;
+        letzte_zonen_.push_back(x);
+        drucken_an(x, druckzeile_, werte[i], textfarbe(this));
+        x += masse.horizontalAdvance(werte[i]);
+        zeile += (i > 0 ? "\t" : "") + werte[i];
+    }
+    zeilen_.push_back(zeile);
+    druckzeile_ += zeilenhoehe();
+}
+
+void Bildfeld::paintEvent(QPaintEvent*) {
+    QPainter maler(this);
+    if (bild_.isNull()) {
+        maler.fillRect(rect(), hintergrund(this));
+    } else {
+        maler.fillRect(rect(), hintergrund(this));
+        maler.drawImage(0, 0, bild_);
+    }
+}
+
+void Bildfeld::resizeEvent(QResizeEvent*) {
+    if (!bild_.isNull() && bild_.size() != size()) {
+        QImage neu(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        neu.fill(hintergrund(this));
+        QPainter(&neu).drawImage(0, 0, bild_);
+        bild_ = neu;
+    }
+}
+
+void Bildfeld::mousePressEvent(QMouseEvent*) { emit angeklickt(); }
+
+void Bildfeld::keyPressEvent(QKeyEvent* ereignis) {
+    if (!ereignis->text().isEmpty()) {
+        emit taste_gedrueckt();
+    } else {
+        QWidget::keyPressEvent(ereignis);
+    }
+}
+
+void Bildfeld::focusOutEvent(QFocusEvent*) { emit fokus_verloren(); }
+
+}  // namespace lexim

@@ -1,0 +1,240 @@
+#include "platform/dateien.hpp"
+
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+#include <unistd.h>
+
+#include "platform/text.hpp"
+
+namespace lexim {
+
+namespace fs = std::filesystem;
+
+Dateifehler::Dateifehler(int nummer, std::string name)
+    : std::runtime_error(fehlertext(nummer) + " (" + name + ")"), nummer_(nummer), name_(std::move(name)) {}
+
+std::string fehlertext(int nummer) {
+    switch (nummer) {
+        case fehlernummer::datei_nicht_gefunden: return "Die Datei wurde nicht gefunden.";
+        case fehlernummer::ein_ausgabe: return "Beim Lesen oder Schreiben ist ein Gerätefehler aufgetreten.";
+        case fehlernummer::datentraeger_voll: return "Der Datenträger ist voll.";
+        case fehlernummer::hinter_dateiende: return "Die Datei ist kürzer als erwartet.";
+        case fehlernummer::keine_berechtigung: return "Der Zugriff wurde verweigert (schreibgeschützt?).";
+        case fehlernummer::laufwerk_nicht_bereit: return "Das Laufwerk ist nicht bereit.";
+        case fehlernummer::zugriffsfehler: return "Auf die Datei kann nicht zugegriffen werden.";
+        case fehlernummer::pfad_nicht_gefunden: return "Der Pfad wurde nicht gefunden.";
+        default: return "Unbekannter Dateifehler.";
+    }
+}
+
+int fehlernummer_aus(const std::error_code& fehler, const fs::path& pfad) {
+    switch (fehler.value()) {
+        case ENOENT: {
+            std::error_code egal;
+            const bool ordner_da = pfad.has_parent_path() ? fs::is_directory(pfad.parent_path(), egal) : true;
+            return ordner_da ? fehlernummer::datei_nicht_gefunden : fehlernummer::pfad_nicht_gefunden;
+        }
+        case ENOTDIR: return fehlernummer::pfad_nicht_gefunden;
+        case EACCES:
+        case EPERM:
+        case EROFS: return fehlernummer::keine_berechtigung;
+        case ENOSPC:
+        case EDQUOT: return fehlernummer::datentraeger_voll;
+        case EISDIR:
+        case EBUSY: return fehlernummer::zugriffsfehler;
+        case ENXIO:
+        case ENODEV:
+        case ENOMEDIUM: return fehlernummer::laufwerk_nicht_bereit;
+        default: return fehlernummer::ein_ausgabe;
+    }
+}
+
+namespace {
+
+// A name with a drive letter: "D:" followed by the path on the drive.
+bool hat_laufwerk(std::string_view name) {
+    return name.size() >= 2 && name[1] == ':' &&
+           ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+}
+
+// One path part inside a folder, found without regard to case; the exact spelling wins.
+std::optional<fs::path> teil_finden(const fs::path& ordner, const std::string& teil) {
+    std::error_code fehler;
+    if (fs::exists(ordner / teil, fehler)) return ordner / teil;
+    const std::string gesucht = grossbuchstaben(teil);
+    for (fs::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+        if (grossbuchstaben(it->path().filename().string()) == gesucht) return it->path();
+    }
+    return std::nullopt;
+}
+
+void ergebnis_pruefen(const std::error_code& fehler, const fs::path& pfad, std::string_view name) {
+    if (fehler) throw Dateifehler(fehlernummer_aus(fehler, pfad), std::string(name));
+}
+
+std::error_code errno_fehler() { return {errno, std::generic_category()}; }
+
+}  // namespace
+
+Dateidienste::Dateidienste(fs::path programmordner, fs::path mounttabelle)
+    : programmordner_(std::move(programmordner)),
+      laufwerke_(programmordner_ / "laufwerke", std::move(mounttabelle)) {}
+
+fs::path Dateidienste::aufloesen(std::string_view name) const {
+    if (!hat_laufwerk(name)) return programmordner_ / fs::path(std::string(name));
+    const auto wurzel = laufwerke_.wurzel(name[0]);
+    if (!wurzel) throw Dateifehler(fehlernummer::laufwerk_nicht_bereit, std::string(name));
+    // Split "\kvt\UST1.DAT" into its parts; the last part need not exist yet.
+    std::vector<std::string> teile;
+    std::string teil;
+    for (char c : name.substr(2)) {
+        if (c == '\\' || c == '/') {
+            if (!teil.empty()) teile.push_back(teil);
+            teil.clear();
+        } else {
+            teil += c;
+        }
+    }
+    if (!teil.empty()) teile.push_back(teil);
+    fs::path pfad = *wurzel;
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        const auto gefunden = teil_finden(pfad, teile[i]);
+        if (gefunden) {
+            pfad = *gefunden;
+        } else if (i + 1 == teile.size()) {
+            pfad /= teile[i];
+        } else {
+            throw Dateifehler(fehlernummer::pfad_nicht_gefunden, std::string(name));
+        }
+    }
+    return pfad;
+}
+
+bool Dateidienste::vorhanden(std::string_view name) const noexcept {
+    try {
+        const fs::path pfad = aufloesen(name);
+        std::error_code fehler;
+        if (!fs::is_regular_file(pfad, fehler)) return false;
+        std::ifstream probe(pfad, std::ios::binary);
+        return probe.is_open();
+    } catch (...) {
+        return false;
+    }
+}
+
+std::uintmax_t Dateidienste::groesse(std::string_view name) const {
+    const fs::path pfad = aufloesen(name);
+    lesevorgang(name);
+    std::error_code fehler;
+    const auto laenge = fs::file_size(pfad, fehler);
+    ergebnis_pruefen(fehler, pfad, name);
+    return laenge;
+}
+
+void Dateidienste::kopieren(std::string_view quelle, std::string_view ziel) {
+    const fs::path von = aufloesen(quelle);
+    const fs::path nach = aufloesen(ziel);
+    lesevorgang(quelle);
+    std::error_code fehler;
+    if (!fs::is_regular_file(von, fehler)) {
+        ergebnis_pruefen(fehler ? fehler : std::make_error_code(std::errc::no_such_file_or_directory), von, quelle);
+    }
+    schreibvorgang(nach, ziel);
+    fs::copy_file(von, nach, fs::copy_options::overwrite_existing, fehler);
+    ergebnis_pruefen(fehler, nach, ziel);
+}
+
+void Dateidienste::loeschen(std::string_view name) {
+    const fs::path pfad = aufloesen(name);
+    schreibvorgang(pfad, name);
+    std::error_code fehler;
+    if (!fs::remove(pfad, fehler) && !fehler) {
+        fehler = std::make_error_code(std::errc::no_such_file_or_directory);
+    }
+    ergebnis_pruefen(fehler, pfad, name);
+}
+
+void Dateidienste::loeschen_falls_vorhanden(std::string_view name) {
+    if (vorhanden(name)) loeschen(name);
+}
+
+void Dateidienste::umbenennen(std::string_view alt, std::string_view neu) {
+    const fs::path von = aufloesen(alt);
+    const fs::path nach = aufloesen(neu);
+    schreibvorgang(nach, neu);
+    std::error_code fehler;
+    fs::rename(von, nach, fehler);
+    ergebnis_pruefen(fehler, von, alt);
+}
+
+std::string Dateidienste::lesen(std::string_view name) const {
+    const fs::path pfad = aufloesen(name);
+    lesevorgang(name);
+    std::error_code fehler;
+    if (!fs::is_regular_file(pfad, fehler)) {
+        ergebnis_pruefen(fehler ? fehler : std::make_error_code(std::errc::no_such_file_or_directory), pfad, name);
+    }
+    std::ifstream datei(pfad, std::ios::binary);
+    if (!datei) ergebnis_pruefen(errno_fehler(), pfad, name);
+    std::string inhalt((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    if (datei.bad()) throw Dateifehler(fehlernummer::ein_ausgabe, std::string(name));
+    return inhalt;
+}
+
+void Dateidienste::ersetzen(std::string_view name, std::string_view bytes) {
+    const fs::path ziel = aufloesen(name);
+    const fs::path neu = ziel.string() + ".neu~";
+    schreibvorgang(neu, name);
+    {
+        std::ofstream datei(neu, std::ios::binary | std::ios::trunc);
+        if (!datei) ergebnis_pruefen(errno_fehler(), neu, name);
+        datei.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        datei.flush();
+        if (!datei) {
+            const auto fehler = errno_fehler();
+            datei.close();
+            std::error_code egal;
+            fs::remove(neu, egal);
+            ergebnis_pruefen(fehler.value() ? fehler : std::make_error_code(std::errc::io_error), neu, name);
+        }
+    }
+    // Make the bytes durable before the rename makes them the file.
+    if (FILE* f = std::fopen(neu.c_str(), "rb")) {
+        ::fsync(fileno(f));
+        std::fclose(f);
+    }
+    try {
+        schreibvorgang(ziel, name);
+    } catch (...) {
+        std::error_code egal;
+        fs::remove(neu, egal);
+        throw;
+    }
+    std::error_code fehler;
+    fs::rename(neu, ziel, fehler);
+    if (fehler) {
+        std::error_code egal;
+        fs::remove(neu, egal);
+    }
+    ergebnis_pruefen(fehler, ziel, name);
+}
+
+void Dateidienste::schreibvorgang(const fs::path& pfad, std::string_view name) {
+    if (fehlerplan_.schreibgeschuetzt) {
+        const auto ordner = fehlerplan_.schreibgeschuetzt->lexically_normal().string();
+        const auto ziel = pfad.lexically_normal().string();
+        if (ziel.rfind(ordner, 0) == 0) throw Dateifehler(fehlernummer::keine_berechtigung, std::string(name));
+    }
+    if (fehlerplan_.schreibfehler_nach == 0) {
+        throw Dateifehler(fehlerplan_.schreibfehler_nummer, std::string(name));
+    }
+    if (fehlerplan_.schreibfehler_nach > 0) --fehlerplan_.schreibfehler_nach;
+}
+
+void Dateidienste::lesevorgang(std::string_view name) const {
+    if (fehlerplan_.lesefehler_nach == 0) throw Dateifehler(fehlerplan_.lesefehler_nummer, std::string(name));
+    if (fehlerplan_.lesefehler_nach > 0) --fehlerplan_.lesefehler_nach;
+}
+
+}  // namespace lexim

@@ -1,0 +1,92 @@
+#pragma once
+// File services of the trainer. Names without a drive refer to the program folder; names with a drive letter
+// ("D:\kvt\UST1.DAT") are resolved through the drive map, each path part matched without regard to case.
+// Failures are reported as Dateifehler with the classic error numbers, so that messages can name them.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/laufwerke.hpp"
+
+namespace lexim {
+
+namespace fehlernummer {
+inline constexpr int datei_nicht_gefunden = 53;
+inline constexpr int ein_ausgabe = 57;
+inline constexpr int datentraeger_voll = 61;
+inline constexpr int hinter_dateiende = 62;
+inline constexpr int keine_berechtigung = 70;
+inline constexpr int laufwerk_nicht_bereit = 71;
+inline constexpr int zugriffsfehler = 75;
+inline constexpr int pfad_nicht_gefunden = 76;
+}  // namespace fehlernummer
+
+class Dateifehler : public std::runtime_error {
+public:
+    Dateifehler(int nummer, std::string name);
+    int nummer() const { return nummer_; }
+    // The file as the program named it ("UST1.DAT", "D:\kvt\UST1.DAT").
+    const std::string& name() const { return name_; }
+
+private:
+    int nummer_;
+    std::string name_;
+};
+
+// German text of an error number, for messages that name the cause ("Der Datenträger ist voll.").
+std::string fehlertext(int nummer);
+
+// Failures a test can plan, so that every failure path is tried on real files.
+struct Fehlerplan {
+    int schreibfehler_nach = -1;  // after this many further write operations the next one fails (-1: never)
+    int schreibfehler_nummer = fehlernummer::datentraeger_voll;
+    int lesefehler_nach = -1;  // the same for read operations
+    int lesefehler_nummer = fehlernummer::ein_ausgabe;
+    std::optional<std::filesystem::path> schreibgeschuetzt;  // every change inside this folder fails with 70
+};
+
+class Dateidienste {
+public:
+    explicit Dateidienste(std::filesystem::path programmordner,
+                          std::filesystem::path mounttabelle = "/proc/self/mounts");
+
+    const std::filesystem::path& programmordner() const { return programmordner_; }
+    const Laufwerkskarte& laufwerke() const { return laufwerke_; }
+
+    // The real path of a name; throws 71 for a drive without medium and 76 for a missing folder on a drive.
+    std::filesystem::path aufloesen(std::string_view name) const;
+
+    // A file exists when it can be opened for reading; false on any error.
+    bool vorhanden(std::string_view name) const noexcept;
+
+    std::uintmax_t groesse(std::string_view name) const;
+    void kopieren(std::string_view quelle, std::string_view ziel);  // replaces the target
+    void loeschen(std::string_view name);
+    void loeschen_falls_vorhanden(std::string_view name);
+    void umbenennen(std::string_view alt, std::string_view neu);  // replaces the target
+    std::string lesen(std::string_view name) const;               // the whole file, as bytes
+
+    // Writes a whole file so that the old content survives any failure: a scratch file beside it is written,
+    // flushed and renamed over the target.
+    void ersetzen(std::string_view name, std::string_view bytes);
+
+    // Bookkeeping of the planned failures; every operation that reads or changes a file calls one of these.
+    void schreibvorgang(const std::filesystem::path& pfad, std::string_view name);
+    void lesevorgang(std::string_view name) const;
+
+    Fehlerplan& fehlerplan() { return fehlerplan_; }
+
+private:
+    std::filesystem::path programmordner_;
+    Laufwerkskarte laufwerke_;
+    mutable Fehlerplan fehlerplan_;
+};
+
+// Error number for an operating system error on a file.
+int fehlernummer_aus(const std::error_code& fehler, const std::filesystem::path& pfad);
+
+}  // namespace lexim

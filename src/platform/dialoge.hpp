@@ -1,0 +1,45 @@
+#pragma once
+// Modal message boxes and input boxes. Texts are UTF-8; line breaks are CR LF as in every message.
+//
+// A message box is given by text, title and a style number, the sum of a button set and an icon:
+//   0 OK, 1 OK + Cancel, 4 Yes + No;  16 stop, 32 question, 48 exclamation, 64 information.
+// Used styles: 0, 17, 20, 36, 48, 64, 65, 68. Results: OK 1, Cancel 2, Yes 6, No 7.
+
+#include <optional>
+#include <string>
+
+namespace lexim {
+
+namespace antwort {
+inline constexpr int ok = 1;
+inline constexpr int abbrechen = 2;
+inline constexpr int ja = 6;
+inline constexpr int nein = 7;
+}  // namespace antwort
+
+namespace stil {
+inline constexpr int nur_ok = 0;
+inline constexpr int ok_abbrechen = 1;
+inline constexpr int ja_nein = 4;
+inline constexpr int stopp = 16;
+inline constexpr int frage = 32;
+inline constexpr int ausruf = 48;
+inline constexpr int information = 64;
+}  // namespace stil
+
+// The title a box without title shows.
+inline constexpr const char* programmtitel = "=LEXIM=";
+
+class Dialoge {
+public:
+    virtual ~Dialoge() = default;
+
+    // Shows a message box and returns the button chosen (1, 2, 6 or 7).
+    virtual int meldung(const std::string& text, const std::string& titel, int stil) = 0;
+
+    // Shows an input box; Cancel and an empty answer both give no answer.
+    virtual std::optional<std::string> eingabe(const std::string& prompt, const std::string& titel,
+                                               const std::string& vorgabe = "") = 0;
+};
+
+}  // namespace lexim

@@ -1,0 +1,15 @@
+#pragma once
+// Message boxes and input boxes as real Qt dialogs with German buttons.
+
+#include "platform/dialoge.hpp"
+
+namespace lexim {
+
+class QtDialoge : public Dialoge {
+public:
+    int meldung(const std::string& text, const std::string& titel, int stil) override;
+    std::optional<std::string> eingabe(const std::string& prompt, const std::string& titel,
+                                       const std::string& vorgabe = "") override;
+};
+
+}  // namespace lexim

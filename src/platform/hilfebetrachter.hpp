@@ -1,0 +1,79 @@
+#pragma once
+// The help viewer: one window beside the program that shows a topic of a help file, with the file's topic list,
+// back and forward, and a search over the file's topics. Problems (a missing file or topic) are shown in the
+// viewer itself; the program is never told.
+
+#include <QWidget>
+#include <filesystem>
+#include <vector>
+
+#include "platform/hilfe.hpp"
+#include "platform/hilfedatei.hpp"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTextBrowser;
+
+namespace lexim {
+
+class Hilfebetrachter : public QWidget {
+    Q_OBJECT
+public:
+    explicit Hilfebetrachter(std::filesystem::path programmordner, QWidget* eltern = nullptr);
+
+    // Loads the file (anew each time, so that a changed file is seen) and shows the topic.
+    void oeffnen(const std::string& hilfedatei, int kontext);
+
+    // What is shown: the file, the topic (0 when none), and the text of a problem.
+    const std::string& datei() const { return datei_; }
+    int kontext() const { return kontext_; }
+    QString meldung() const;
+    QTextBrowser* anzeige() const { return anzeige_; }
+    QListWidget* themenliste() const { return liste_; }
+    QLineEdit* suchfeld() const { return suche_; }
+    QPushButton* zurueckknopf() const { return zurueck_; }
+    QPushButton* vorknopf() const { return vor_; }
+
+    void zurueck();
+    void vor();
+    void suchen(const QString& wort);
+    void verweis_folgen(const QUrl& ziel);
+
+private:
+    void thema_zeigen(int kontext, bool merken);
+    void liste_fuellen(const std::vector<const Hilfethema*>& themen);
+    void problem_zeigen(const QString& text);
+    void knoepfe_setzen();
+
+    std::filesystem::path programmordner_;
+    std::string datei_;
+    Hilfedatei inhalt_;
+    bool geladen_ = false;
+    int kontext_ = 0;
+    std::vector<int> verlauf_;
+    std::size_t stelle_ = 0;
+
+    QLabel* hinweis_;
+    QTextBrowser* anzeige_;
+    QListWidget* liste_;
+    QLineEdit* suche_;
+    QPushButton* zurueck_;
+    QPushButton* vor_;
+};
+
+// The help service of the running program: one viewer window, created when it is first needed.
+class Hilfeanzeige : public Hilfe {
+public:
+    explicit Hilfeanzeige(std::filesystem::path programmordner);
+    ~Hilfeanzeige() override;
+    void oeffnen(const std::string& hilfedatei, int kontext) override;
+    Hilfebetrachter* betrachter() const { return betrachter_; }
+
+private:
+    std::filesystem::path programmordner_;
+    Hilfebetrachter* betrachter_ = nullptr;
+};
+
+}  // namespace lexim

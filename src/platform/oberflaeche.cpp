@@ -1,0 +1,68 @@
+#include "platform/oberflaeche.hpp"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+#include <cmath>
+
+namespace lexim {
+
+int twips(int wert) { return static_cast<int>(std::lround(wert / 15.0)); }
+
+QRect twips_rechteck(int links, int oben, int breite, int hoehe) {
+    return {twips(links), twips(oben), twips(breite), twips(hoehe)};
+}
+
+void schriften_einrichten() {
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+}
+
+QFont schrift(const QString& familie, double punkte, bool fett) {
+    QFont f(familie);
+    f.setPointSizeF(punkte);
+    f.setBold(fett);
+    return f;
+}
+
+void farben_setzen(QWidget* control, const QColor& hintergrund, const QColor& text) {
+    hintergrund_setzen(control, hintergrund);
+    textfarbe_setzen(control, text);
+}
+
+void hintergrund_setzen(QWidget* control, const QColor& hintergrund) {
+    QPalette p = control->palette();
+    for (auto rolle : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        p.setColor(QPalette::Active, rolle, hintergrund);
+        p.setColor(QPalette::Inactive, rolle, hintergrund);
+        p.setColor(QPalette::Disabled, rolle, hintergrund);
+    }
+    control->setPalette(p);
+    control->setAutoFillBackground(true);
+}
+
+void textfarbe_setzen(QWidget* control, const QColor& text) {
+    QPalette p = control->palette();
+    for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        p.setColor(QPalette::Active, rolle, text);
+        p.setColor(QPalette::Inactive, rolle, text);
+    }
+    control->setPalette(p);
+}
+
+QColor hintergrund(const QWidget* control) { return control->palette().color(QPalette::Active, QPalette::Window); }
+
+QColor textfarbe(const QWidget* control) {
+    return control->palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+QString qtext(const std::string& text) {
+    QString ergebnis = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    ergebnis.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return ergebnis;
+}
+
+std::string utf8(const QString& text) { return text.toStdString(); }
+
+}  // namespace lexim

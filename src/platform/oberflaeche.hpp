@@ -1,0 +1,47 @@
+#pragma once
+// Small helpers every window uses: twips to pixels, the fonts of the trainer, colours, text conversion.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <string>
+
+class QWidget;
+
+namespace lexim {
+
+// 15 twips are one pixel.
+int twips(int wert);
+QRect twips_rechteck(int links, int oben, int breite, int hoehe);
+
+// Maps "MS Sans Serif" and "Times New Roman" to the installed metric-compatible fonts; once at start.
+void schriften_einrichten();
+QFont schrift(const QString& familie, double punkte, bool fett = true);
+
+// Background and text colour of a control (labels, text boxes, buttons, picture boxes).
+void farben_setzen(QWidget* control, const QColor& hintergrund, const QColor& text);
+void hintergrund_setzen(QWidget* control, const QColor& hintergrund);
+void textfarbe_setzen(QWidget* control, const QColor& text);
+QColor hintergrund(const QWidget* control);
+QColor textfarbe(const QWidget* control);
+
+// UTF-8 to QString and back; CR LF of the messages becomes a plain line break on screen.
+QString qtext(const std::string& text);
+std::string utf8(const QString& text);
+
+namespace farbe {
+inline const QColor schwarz{0, 0, 0};
+inline const QColor weiss{255, 255, 255};
+inline const QColor hellgrau{192, 192, 192};
+inline const QColor blau{0, 0, 255};
+inline const QColor gelb{255, 255, 0};
+inline const QColor gruen{0, 255, 0};
+inline const QColor rot{255, 0, 0};
+inline const QColor magenta{255, 0, 255};
+inline const QColor dunkelrot{192, 0, 0};
+inline const QColor hellcyan{128, 255, 255};
+inline const QColor hellgelb{255, 255, 128};
+}  // namespace farbe
+
+}  // namespace lexim

@@ -1,0 +1,20 @@
+#pragma once
+// The platform services a window works with. The application holds the real ones; a test builds its own.
+
+#include "platform/dateien.hpp"
+#include "platform/dialoge.hpp"
+#include "platform/hilfe.hpp"
+#include "platform/kalender.hpp"
+#include "platform/zufall.hpp"
+
+namespace lexim {
+
+struct Plattform {
+    Dialoge& dialoge;
+    Hilfe& hilfe;
+    Dateidienste& dateien;
+    Zufall& zufall;
+    Kalender& kalender;
+};
+
+}  // namespace lexim

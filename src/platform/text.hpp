@@ -1,0 +1,46 @@
+#pragma once
+// Text and number helpers that follow the trainer's rules for files, fields and messages.
+// Inside the program every text is UTF-8; files hold Windows code page 1252 bytes.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace lexim {
+
+// The line break of every multi-line message.
+inline constexpr std::string_view nl_text = "\r\n";
+
+// Code page 1252 bytes to UTF-8. The five bytes that 1252 leaves undefined become U+FFFD.
+std::string cp1252_nach_utf8(std::string_view bytes);
+
+// UTF-8 to code page 1252. A character 1252 cannot hold (and any broken UTF-8 sequence) becomes "?".
+std::string utf8_nach_cp1252(std::string_view text);
+
+// Number of characters of a UTF-8 text, which is its width in a 1252 field (one byte per character).
+std::size_t zeichenzahl(std::string_view text);
+
+// The first n characters of a UTF-8 text.
+std::string zeichen_links(std::string_view text, std::size_t n);
+
+// Blanks (0x20) removed at both ends; nothing else is stripped.
+std::string trimmen(std::string_view text);
+
+// A number as the messages write it: non-negative with one leading blank (" 7"), negative with its sign ("-5").
+std::string zahl_text(long long zahl);
+
+// The numeric value a text begins with: leading blanks skipped, optional sign, digits, optional decimal point
+// and digits. A comma ends the number ("2,5" is 2). 0 when the text begins with no number.
+double zahlenwert(std::string_view text);
+
+// Nearest whole number, exact halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+double runden_gerade(double wert);
+
+// The rounded value as a 16-bit integer; values beyond the range are held at its ends, so that a huge entry
+// stays "too large" and a hugely negative one "too small".
+std::int16_t als_int16(double wert);
+
+// Upper case of the ASCII letters a-z and the German umlauts; used for drive letters and path matching.
+std::string grossbuchstaben(std::string_view text);
+
+}  // namespace lexim

@@ -1,0 +1,83 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/menue.hpp"
+#include "platform/oberflaeche.hpp"
+#include "support/gui_hilfen.hpp"
+
+namespace lexim {
+namespace {
+
+class Menuetest : public test::Fenstertest {
+protected:
+    void TearDown() override {
+        if (menue.isVisible()) menue.menuend();
+        test::Fenstertest::TearDown();
+    }
+    test::Testplattform t;
+    Programmzustand zustand;
+    Menue menue{zustand, t.plattform};
+};
+
+TEST_F(Menuetest, TitelFarbenUndRahmen) {
+    EXPECT_EQ(menue.windowTitle(),
+              QString::fromUtf8("= LEXIM = Lern- Übungs- und Prüfungsauswertungsprogramm   Version 2.01"));
+    EXPECT_EQ(hintergrund(menue.flaeche()), farbe::dunkelrot);
+    EXPECT_EQ(textfarbe(menue.flaeche()), farbe::weiss);
+    EXPECT_FALSE(menue.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(menue.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(menue.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(menue.windowIcon().isNull());
+}
+
+TEST_F(Menuetest, SiebenEintraegeInDerMenueleiste) {
+    QStringList texte;
+    for (QAction* a : menue.menuBar()->actions()) texte << a->text();
+    EXPECT_EQ(texte, (QStringList{"&Ende", "&Lernen", QString::fromUtf8("&Üben"), QString::fromUtf8("Prüfen &1"),
+                                  QString::fromUtf8("Prüfen &2"), "&Statistik", "&Information"}));
+}
+
+TEST_F(Menuetest, AktivierungFuelltDenBildschirmUndZentriertDieBilder) {
+    menue.show();
+    menue.bldstatistik->show();
+    menue.aktivierung();
+    QApplication::processEvents();
+    const QRect bildschirm = menue.screen()->geometry();
+    EXPECT_EQ(menue.frameGeometry().size(), bildschirm.size());
+    EXPECT_EQ(menue.frameGeometry().topLeft(), bildschirm.topLeft());
+    EXPECT_TRUE(menue.Bldtitel->isVisible());
+    EXPECT_TRUE(menue.bldstatistik->isVisible()) << "die Statistik behält ihre Sichtbarkeit";
+    EXPECT_EQ(menue.Bldtitel->size(), QSize(512, 384));
+    const QWidget* flaeche = menue.flaeche();
+    for (QWidget* bild : {static_cast<QWidget*>(menue.Bldtitel), static_cast<QWidget*>(menue.bldstatistik),
+                          static_cast<QWidget*>(menue.bldzufall)}) {
+        EXPECT_EQ(bild->x(), flaeche->width() / 2 - bild->width() / 2) << bild->objectName().toStdString();
+        EXPECT_EQ(bild->y(), flaeche->height() / 2 - bild->height() / 2) << bild->objectName().toStdString();
+    }
+    EXPECT_EQ(menue.bldstatistik->size(), QSize(625, 321));
+    EXPECT_EQ(menue.bldzufall->size(), QSize(381, 101));
+}
+
+TEST_F(Menuetest, SchliessenDurchDasFenstersystemWirdIgnoriert) {
+    menue.show();
+    EXPECT_FALSE(menue.close());
+    EXPECT_TRUE(menue.isVisible());
+}
+
+TEST_F(Menuetest, EndeVerbirgtDieStatistikUndBeendet) {
+    QSignalSpy ende(&menue, &Menue::programmende);
+    menue.show();
+    menue.bldstatistik->show();
+    menue.menuend_eintrag->trigger();
+    EXPECT_FALSE(menue.isVisible());
+    EXPECT_TRUE(menue.bldstatistik->isHidden());
+    EXPECT_EQ(ende.count(), 1);
+}
+
+}  // namespace
+}  // namespace lexim

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "platform/dateien.hpp"
+#include "support/tempordner.hpp"
+
+namespace lexim {
+namespace {
+
+namespace fs = std::filesystem;
+using test::datei_lesen;
+using test::datei_schreiben;
+using test::existiert;
+using test::TempOrdner;
+
+class Dateitest : public ::testing::Test {
+protected:
+    TempOrdner ordner;
+    Dateidienste dateien{ordner.pfad(), ordner / "keine-mounts"};
+
+    int fehler_von(const std::function<void()>& tat) {
+        try {
+            tat();
+        } catch (const Dateifehler& f) {
+            return f.nummer();
+        }
+        return 0;
+    }
+};
+
+TEST_F(Dateitest, PfadteileOhneRuecksichtAufGrossUndKlein) {
+    datei_schreiben(ordner / "laufwerke/D/Kvt/ust1.dat", "x");
+    EXPECT_EQ(dateien.aufloesen("D:\\kvt\\UST1.DAT"), ordner / "laufwerke/D/Kvt/ust1.dat");
+    EXPECT_TRUE(dateien.vorhanden("d:\\KVT\\Ust1.Dat"));
+    EXPECT_EQ(dateien.lesen("D:\\kvt\\UST1.DAT"), "x");
+}
+
+TEST_F(Dateitest, NamenOhneLaufwerkImProgrammordner) {
+    datei_schreiben(ordner / "ZUFALL.TMP", "abc");
+    EXPECT_EQ(dateien.aufloesen("ZUFALL.TMP"), ordner / "ZUFALL.TMP");
+    EXPECT_TRUE(dateien.vorhanden("ZUFALL.TMP"));
+    EXPECT_EQ(dateien.groesse("ZUFALL.TMP"), 3u);
+}
+
+TEST_F(Dateitest, KlassischeFehlernummern) {
+    fs::create_directories(ordner / "laufwerke/D/kvt");
+    EXPECT_EQ(fehler_von([&] { dateien.lesen("D:\\kvt\\FEHLT.DAT"); }), 53);
+    EXPECT_EQ(fehler_von([&] { dateien.lesen("D:\\anders\\UST1.DAT"); }), 76);
+    EXPECT_EQ(fehler_von([&] { dateien.lesen("E:\\kvt\\UST1.DAT"); }), 71);
+    EXPECT_EQ(fehler_von([&] { dateien.lesen("FEHLT.TXT"); }), 53);
+    EXPECT_EQ(fehler_von([&] { dateien.kopieren("D:\\kvt\\FEHLT.DAT", "FEHLT.DAT"); }), 53);
+    EXPECT_FALSE(dateien.vorhanden("E:\\system\\xxx.xxx"));
+    EXPECT_FALSE(dateien.vorhanden("D:\\kvt"));  // a folder is no file
+}
+
+TEST_F(Dateitest, KopierenErsetztDasZiel) {
+    datei_schreiben(ordner / "laufwerke/D/kvt/UST1.DAT", "neu");
+    datei_schreiben(ordner / "UST1.DAT", "alter Inhalt, länger");
+    dateien.kopieren("D:\\kvt\\UST1.DAT", "UST1.DAT");
+    EXPECT_EQ(datei_lesen(ordner / "UST1.DAT"), "neu");
+}
+
+TEST_F(Dateitest, LoeschenUndUmbenennen) {
+    datei_schreiben(ordner / "LISTE.NEU", "n");
+    datei_schreiben(ordner / "LISTE.DBF", "a");
+    dateien.umbenennen("LISTE.NEU", "LISTE.DBF");
+    EXPECT_EQ(datei_lesen(ordner / "LISTE.DBF"), "n");
+    EXPECT_FALSE(existiert(ordner / "LISTE.NEU"));
+    dateien.loeschen("LISTE.DBF");
+    EXPECT_FALSE(existiert(ordner / "LISTE.DBF"));
+    EXPECT_EQ(fehler_von([&] { dateien.loeschen("LISTE.DBF"); }), 53);
+    EXPECT_NO_THROW(dateien.loeschen_falls_vorhanden("LISTE.DBF"));
+}
+
+TEST_F(Dateitest, ErsetzenLaesstBeiFehlerDenAltenInhalt) {
+    datei_schreiben(ordner / "LISTE.DBF", "alt");
+    dateien.fehlerplan().schreibfehler_nach = 1;  // the scratch file is written, the rename fails
+    EXPECT_EQ(fehler_von([&] { dateien.ersetzen("LISTE.DBF", "neu"); }), 61);
+    EXPECT_EQ(datei_lesen(ordner / "LISTE.DBF"), "alt");
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner.pfad()), fs::directory_iterator()), 1)
+        << "keine Schmierdatei bleibt liegen";
+    dateien.fehlerplan() = {};
+    dateien.ersetzen("LISTE.DBF", "neu");
+    EXPECT_EQ(datei_lesen(ordner / "LISTE.DBF"), "neu");
+}
+
+TEST_F(Dateitest, SchreibgeschuetzterOrdnerVerweigertJedeAenderung) {
+    datei_schreiben(ordner / "A.TXT", "a");
+    dateien.fehlerplan().schreibgeschuetzt = ordner.pfad();
+    EXPECT_EQ(fehler_von([&] { dateien.loeschen("A.TXT"); }), 70);
+    EXPECT_EQ(fehler_von([&] { dateien.ersetzen("A.TXT", "b"); }), 70);
+    EXPECT_EQ(fehler_von([&] { dateien.umbenennen("A.TXT", "B.TXT"); }), 70);
+    EXPECT_EQ(datei_lesen(ordner / "A.TXT"), "a");
+    EXPECT_EQ(dateien.lesen("A.TXT"), "a");  // reading still works
+}
+
+TEST_F(Dateitest, GeplanterLesefehler) {
+    datei_schreiben(ordner / "A.TXT", "a");
+    dateien.fehlerplan().lesefehler_nach = 0;
+    EXPECT_EQ(fehler_von([&] { dateien.lesen("A.TXT"); }), 57);
+}
+
+TEST_F(Dateitest, FehlertextNenntDieUrsache) {
+    EXPECT_EQ(fehlertext(61), "Der Datenträger ist voll.");
+    const Dateifehler fehler(53, "UST1.DAT");
+    EXPECT_NE(std::string(fehler.what()).find("UST1.DAT"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lexim

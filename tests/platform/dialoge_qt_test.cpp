@@ -1,0 +1,130 @@
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/dialoge_qt.hpp"
+#include "support/gui_hilfen.hpp"
+
+namespace lexim {
+namespace {
+
+using test::bei_modalem_fenster;
+
+struct Boxbild {
+    QStringList knoepfe;
+    QString standard;
+    QString titel;
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+};
+
+// Shows the real box, notes what it offers and answers it with the button of the given text (or Escape).
+int zeigen_und_antworten(int stilnummer, const QString& knopftext, Boxbild& bild, const std::string& titel = "T") {
+    bei_modalem_fenster([&](QWidget* fenster) {
+        auto* box = qobject_cast<QMessageBox*>(fenster);
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* k : box->buttons()) bild.knoepfe << k->text();
+        bild.standard = box->defaultButton() ? box->defaultButton()->text() : QString();
+        bild.titel = box->windowTitle();
+        bild.symbol = box->icon();
+        if (knopftext == "Escape") {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        for (QAbstractButton* k : box->buttons()) {
+            if (k->text() == knopftext) k->click();
+        }
+    });
+    QtDialoge dialoge;
+    return dialoge.meldung("Text", titel, stilnummer);
+}
+
+TEST(Meldungsbox, KnoepfeSymbolUndErgebnisJeStil) {
+    struct Fall {
+        int stil;
+        QStringList knoepfe;
+        QMessageBox::Icon symbol;
+        QString klick;
+        int ergebnis;
+    };
+    const QString ja = QString::fromUtf8("&Ja"), nein = QString::fromUtf8("&Nein");
+    const std::vector<Fall> faelle = {
+        {0, {"OK"}, QMessageBox::NoIcon, "OK", 1},
+        {17, {"OK", "Abbrechen"}, QMessageBox::Critical, "Abbrechen", 2},
+        {17, {"OK", "Abbrechen"}, QMessageBox::Critical, "OK", 1},
+        {20, {ja, nein}, QMessageBox::Critical, ja, 6},
+        {36, {ja, nein}, QMessageBox::Question, nein, 7},
+        {48, {"OK"}, QMessageBox::Warning, "OK", 1},
+        {64, {"OK"}, QMessageBox::Information, "OK", 1},
+        {65, {"OK", "Abbrechen"}, QMessageBox::Information, "Abbrechen", 2},
+        {68, {ja, nein}, QMessageBox::Information, ja, 6},
+    };
+    for (const auto& fall : faelle) {
+        Boxbild bild;
+        EXPECT_EQ(zeigen_und_antworten(fall.stil, fall.klick, bild), fall.ergebnis) << fall.stil;
+        EXPECT_EQ(bild.knoepfe.size(), fall.knoepfe.size()) << fall.stil;
+        for (const auto& k : fall.knoepfe) EXPECT_TRUE(bild.knoepfe.contains(k)) << fall.stil << " " << k.toStdString();
+        EXPECT_EQ(bild.standard, fall.knoepfe.front()) << "der erste Knopf ist Standard, Stil " << fall.stil;
+        EXPECT_EQ(bild.symbol, fall.symbol) << fall.stil;
+    }
+}
+
+TEST(Meldungsbox, EscapeAntwortetAbbrechenOderNein) {
+    Boxbild bild;
+    EXPECT_EQ(zeigen_und_antworten(17, "Escape", bild), 2);
+    EXPECT_EQ(zeigen_und_antworten(36, "Escape", bild), 7);
+    EXPECT_EQ(zeigen_und_antworten(0, "Escape", bild), 1);
+}
+
+TEST(Meldungsbox, OhneTitelZeigtSieDenProgrammtitel) {
+    Boxbild bild;
+    zeigen_und_antworten(0, "OK", bild, "");
+    EXPECT_EQ(bild.titel, "=LEXIM=");
+}
+
+std::optional<std::string> eingeben(const std::string& vorgabe, const QString& tippen, bool abbrechen,
+                                    QString* vorausgewaehlt = nullptr) {
+    bei_modalem_fenster([=](QWidget* fenster) {
+        auto* box = qobject_cast<QInputDialog*>(fenster);
+        ASSERT_NE(box, nullptr);
+        auto* feld = box->findChild<QLineEdit*>();
+        ASSERT_NE(feld, nullptr);
+        // Let the box select its default first, then type as a user would.
+        QTimer::singleShot(0, box, [=] {
+            if (vorausgewaehlt) *vorausgewaehlt = feld->selectedText();
+            if (!tippen.isNull()) QTest::keyClicks(feld, tippen);
+            if (abbrechen) {
+                box->reject();
+            } else {
+                box->accept();
+            }
+        });
+    });
+    QtDialoge dialoge;
+    return dialoge.eingabe("Bitte eingeben", "Titel", vorgabe);
+}
+
+TEST(Eingabebox, VorgabeIstAusgewaehltUndWirdUeberschrieben) {
+    QString ausgewaehlt;
+    EXPECT_EQ(eingeben("60", QString(), false, &ausgewaehlt), "60");
+    EXPECT_EQ(ausgewaehlt, "60");
+    EXPECT_EQ(eingeben("60", "30", false), "30");
+}
+
+TEST(Eingabebox, AbbrechenUndLeereAntwortGebenKeineAntwort) {
+    EXPECT_EQ(eingeben("20", QString(), true), std::nullopt);
+    bei_modalem_fenster([](QWidget* fenster) {
+        auto* box = qobject_cast<QInputDialog*>(fenster);
+        box->setTextValue("");
+        box->accept();
+    });
+    QtDialoge dialoge;
+    EXPECT_EQ(dialoge.eingabe("Bitte eingeben", "Titel", "20"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace lexim

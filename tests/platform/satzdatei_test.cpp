@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "platform/satzdatei.hpp"
+#include "support/tempordner.hpp"
+
+namespace lexim {
+namespace {
+
+using test::datei_lesen;
+using test::datei_schreiben;
+using test::existiert;
+using test::TempOrdner;
+
+class Satzdateitest : public ::testing::Test {
+protected:
+    TempOrdner ordner;
+    Dateidienste dateien{ordner.pfad(), ordner / "keine-mounts"};
+};
+
+TEST_F(Satzdateitest, SatzNLiegtBeiNMinusEinsMalLaenge) {
+    datei_schreiben(ordner / "T.DAT", "aaaabbbbcccc");
+    Satzdatei datei(dateien, "T.DAT", 4, Oeffnung::bearbeiten);
+    EXPECT_EQ(datei.anzahl(), 3u);
+    EXPECT_EQ(datei.lesen(2), "bbbb");
+    datei.schreiben(3, "xy");
+    datei.schliessen();
+    EXPECT_EQ(datei_lesen(ordner / "T.DAT"), "aaaabbbbxy  ");
+}
+
+TEST_F(Satzdateitest, RestbytesZaehlenNicht) {
+    datei_schreiben(ordner / "T.DAT", std::string(4 * 12 + 3, 'z'));
+    Satzdatei datei(dateien, "T.DAT", 4);
+    EXPECT_EQ(datei.anzahl(), 12u);
+    EXPECT_EQ(satzanzahl(dateien, "T.DAT", 4), 12u);
+    try {
+        datei.lesen(13);
+        FAIL() << "Satz hinter dem Dateiende gelesen";
+    } catch (const Dateifehler& f) {
+        EXPECT_EQ(f.nummer(), 62);
+    }
+}
+
+TEST_F(Satzdateitest, NeuLeertEineFruehereDatei) {
+    datei_schreiben(ordner / "T.DAT", std::string(400, 'q'));
+    Satzdatei datei(dateien, "T.DAT", 4, Oeffnung::neu);
+    EXPECT_EQ(datei.anzahl(), 0u);
+    datei.schreiben(1, "abcdefgh");  // cut to the record length
+    datei.schliessen();
+    EXPECT_EQ(datei_lesen(ordner / "T.DAT"), "abcd");
+}
+
+TEST_F(Satzdateitest, BearbeitenLegtEineFehlendeDateiAn) {
+    {
+        Satzdatei datei(dateien, "LISTE.DBF", 63, Oeffnung::bearbeiten);
+        EXPECT_EQ(datei.anzahl(), 0u);
+    }
+    EXPECT_TRUE(existiert(ordner / "LISTE.DBF"));
+}
+
+TEST_F(Satzdateitest, LesenVerlangtEineVorhandeneDatei) {
+    try {
+        Satzdatei datei(dateien, "FEHLT.DAT", 4);
+        FAIL();
+    } catch (const Dateifehler& f) {
+        EXPECT_EQ(f.nummer(), 53);
+    }
+    EXPECT_FALSE(existiert(ordner / "FEHLT.DAT"));
+}
+
+TEST_F(Satzdateitest, GeplanterSchreibfehler) {
+    Satzdatei datei(dateien, "T.DAT", 4, Oeffnung::neu);
+    dateien.fehlerplan().schreibfehler_nach = 2;
+    datei.schreiben(1, "1111");
+    datei.schreiben(2, "2222");
+    try {
+        datei.schreiben(3, "3333");
+        FAIL();
+    } catch (const Dateifehler& f) {
+        EXPECT_EQ(f.nummer(), 61);
+    }
+    datei.schliessen();
+    EXPECT_EQ(datei_lesen(ordner / "T.DAT"), "11112222");
+}
+
+}  // namespace
+}  // namespace lexim

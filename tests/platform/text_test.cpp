@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "platform/text.hpp"
+
+namespace lexim {
+namespace {
+
+TEST(Codeseite1252, UmlauteZeichenUndAnfuehrungenHinUndZurueck) {
+    for (const std::string text : {"Übung §", "€", "„Zitat“", "Größe – Maß"}) {
+        EXPECT_EQ(cp1252_nach_utf8(utf8_nach_cp1252(text)), text);
+    }
+    EXPECT_EQ(utf8_nach_cp1252("Übung §"), "\xDC" "bung \xA7");
+    EXPECT_EQ(utf8_nach_cp1252("€"), "\x80");
+    EXPECT_EQ(utf8_nach_cp1252("„"), "\x84");
+}
+
+TEST(Codeseite1252, NichtDarstellbaresWirdFragezeichen) {
+    EXPECT_EQ(utf8_nach_cp1252("a≥b→c"), "a?b?c");
+    EXPECT_EQ(utf8_nach_cp1252("x\xC3"), "x?");         // cut-off sequence
+    EXPECT_EQ(utf8_nach_cp1252("\xFFy"), "?y");          // no UTF-8 at all
+}
+
+TEST(Codeseite1252, UndefinierteBytesWerdenErsatzzeichen) {
+    for (const char byte : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'}) {
+        EXPECT_EQ(cp1252_nach_utf8(std::string(1, byte)), "\xEF\xBF\xBD");
+    }
+}
+
+TEST(Zeichen, ZaehlenUndAbschneidenNachZeichen) {
+    EXPECT_EQ(zeichenzahl("Übung"), 5u);
+    EXPECT_EQ(zeichen_links("Übungsaufgabe", 3), "Übu");
+    EXPECT_EQ(zeichen_links("ab", 5), "ab");
+}
+
+TEST(Trimmen, NurLeerzeichenAnBeidenEnden) {
+    EXPECT_EQ(trimmen("  AC   "), "AC");
+    EXPECT_EQ(trimmen("     "), "");
+    EXPECT_EQ(trimmen("\tA "), "\tA");
+    EXPECT_EQ(trimmen(" a b "), "a b");
+}
+
+TEST(Zahltext, EinLeerzeichenStattVorzeichen) {
+    EXPECT_EQ("Frage " + zahl_text(7), "Frage  7");
+    EXPECT_EQ(zahl_text(0), " 0");
+    EXPECT_EQ(zahl_text(-5), "-5");
+}
+
+TEST(Zahlenwert, ZahlAmAnfangDesTextes) {
+    struct Fall {
+        const char* text;
+        double wert;
+    };
+    for (const Fall fall : {Fall{"30 Sekunden", 30}, Fall{"  12x", 12}, Fall{"2,5", 2}, Fall{"abc", 0},
+                            Fall{"-5", -5}, Fall{"2.5", 2.5}, Fall{"", 0}, Fall{" +7", 7}, Fall{".5", 0.5},
+                            Fall{"-", 0}, Fall{"99999", 99999}}) {
+        EXPECT_DOUBLE_EQ(zahlenwert(fall.text), fall.wert) << fall.text;
+    }
+}
+
+TEST(Runden, HalbeZurGeradenNachbarzahl) {
+    EXPECT_EQ(runden_gerade(2.5), 2);
+    EXPECT_EQ(runden_gerade(3.5), 4);
+    EXPECT_EQ(runden_gerade(0.5), 0);
+    EXPECT_EQ(runden_gerade(-2.5), -2);
+    EXPECT_EQ(runden_gerade(2.6), 3);
+}
+
+TEST(Int16, AusserhalbDesBereichsAmRandGehalten) {
+    EXPECT_EQ(als_int16(32767), 32767);
+    EXPECT_EQ(als_int16(99999), 32767);
+    EXPECT_EQ(als_int16(-99999), -32768);
+    EXPECT_EQ(als_int16(20.5), 20);
+}
+
+TEST(Grossbuchstaben, BuchstabenUndUmlaute) {
+    EXPECT_EQ(grossbuchstaben("d"), "D");
+    EXPECT_EQ(grossbuchstaben("kvt/ust1.dat"), "KVT/UST1.DAT");
+    EXPECT_EQ(grossbuchstaben("üben"), "ÜBEN");
+}
+
+}  // namespace
+}  // namespace lexim

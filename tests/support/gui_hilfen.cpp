@@ -1,0 +1,34 @@
+#include "support/gui_hilfen.hpp"
+
+namespace lexim::test {
+
+int offene_fenster() {
+    int anzahl = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) ++anzahl;
+    }
+    return anzahl;
+}
+
+void Fenstertest::TearDown() {
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Ein modales Fenster ist offen geblieben.";
+    EXPECT_EQ(offene_fenster(), 0) << "Ein Fenster ist offen geblieben.";
+}
+
+}  // namespace lexim::test
+
+#include <QTimer>
+
+namespace lexim::test {
+
+void bei_modalem_fenster(std::function<void(QWidget*)> tat) {
+    QTimer::singleShot(0, [tat = std::move(tat)]() mutable {
+        if (QWidget* fenster = QApplication::activeModalWidget()) {
+            tat(fenster);
+        } else {
+            bei_modalem_fenster(std::move(tat));
+        }
+    });
+}
+
+}  // namespace lexim::test

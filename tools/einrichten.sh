@@ -1,0 +1,34 @@
+# Shared by run.sh and test.sh: installs the Debian packages the build needs, when they are missing.
+# shellcheck shell=bash
+
+lexim_pakete=(cmake make g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation)
+
+pakete_einrichten() {
+  local fehlend=() paket
+  for paket in "${lexim_pakete[@]}" "$@"; do
+    dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$paket")
+  done
+  [ ${#fehlend[@]} -eq 0 ] && return 0
+  echo "LEXIM: installiere fehlende Pakete: ${fehlend[*]}"
+  local vor=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      vor=(sudo)
+    else
+      echo "LEXIM: Es fehlen die Debian-Pakete ${fehlend[*]}." >&2
+      echo "LEXIM: Bitte als Administrator installieren: apt-get install ${fehlend[*]}" >&2
+      exit 1
+    fi
+  fi
+  if ! { "${vor[@]}" apt-get update -qq && DEBIAN_FRONTEND=noninteractive "${vor[@]}" apt-get install -y -qq "${fehlend[@]}"; } >/dev/null; then
+    echo "LEXIM: Die Pakete ${fehlend[*]} konnten nicht installiert werden." >&2
+    echo "LEXIM: Bitte als Administrator installieren: apt-get install ${fehlend[*]}" >&2
+    exit 1
+  fi
+}
+
+bauen() {
+  local ordner=$1; shift
+  cmake -S . -B "$ordner" "$@" >/dev/null
+  cmake --build "$ordner" -j "$(nproc)"
+}
