@@ -1,0 +1,29 @@
+#include "answering/bewertung.hpp"
+
+namespace lexim {
+
+bool ist_antwort(std::string_view status) {
+    return !(status.empty() || status == "#" || status == "*" || status == "-" || status == "Z");
+}
+
+int punkte_zaehlen(std::string_view richtig, std::string_view status) {
+    int punkte = 0;
+    for (char buchstabe : richtig) {
+        if (status.find(buchstabe) != std::string_view::npos) ++punkte;
+    }
+    return punkte;
+}
+
+Note note_bestimmen(int punkte, int maxpunkte) {
+    const long long p = 100LL * punkte;
+    const long long m = maxpunkte;
+    if (m <= 0) return {6, "ungenügend"};
+    if (p > 91 * m) return {1, "sehr gut"};
+    if (p > 80 * m) return {2, "gut"};
+    if (p > 66 * m) return {3, "befriedigend"};
+    if (p > 49 * m) return {4, "ausreichend"};
+    if (p > 29 * m) return {5, "mangelhaft"};
+    return {6, "ungenügend"};
+}
+
+}  // namespace lexim

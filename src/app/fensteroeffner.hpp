@@ -1,0 +1,26 @@
+#pragma once
+// The opener of the running program: builds the mode window on the shared state, lets it run its opening steps
+// and shows it modally over the main window.
+
+#include "app/modusoeffner.hpp"
+#include "app/programmzustand.hpp"
+#include "catalogue/mischen.hpp"
+#include "platform/plattform.hpp"
+
+class QWidget;
+
+namespace lexim {
+
+class Fensteroeffner : public Modusoeffner {
+public:
+    Fensteroeffner(Programmzustand& zustand, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* hauptfenster);
+    void oeffnen(Modus modus) override;
+
+private:
+    Programmzustand& zustand_;
+    Plattform& plattform_;
+    Mischanzeige& mischanzeige_;
+    QWidget* hauptfenster_;
+};
+
+}  // namespace lexim

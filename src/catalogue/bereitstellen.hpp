@@ -1,0 +1,25 @@
+#pragma once
+// Staging a topic's catalogue from the data medium into the program folder, and the clean-up of the working
+// files when a mode window closes.
+
+#include <string>
+
+#include "app/programmzustand.hpp"
+#include "platform/dateien.hpp"
+#include "platform/dialoge.hpp"
+
+namespace lexim {
+
+// `datei` without its last four characters ("UST1.DAT" -> "UST1").
+std::string basisname(const std::string& datei);
+
+// Places the working copy `datei` in the program folder: a plain copy from the CD (`laufwerk` D to Z) or the
+// conversion of the diskette's ".RDO" text (`laufwerk` "A"). Every failure offers retry (OK) or cancel; cancel
+// sets `abbruch`. The caller has set `abbruch` to false.
+void katalog_bereitstellen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien);
+
+// Deletes "ZUFALL.TMP", `datei` and base name + ".RDO" from the program folder, each when present.
+// Never throws: a file that cannot be deleted stays until the next start or the next clean-up.
+void arbeitsdateien_aufraeumen(const Programmzustand& zustand, Dateidienste& dateien);
+
+}  // namespace lexim

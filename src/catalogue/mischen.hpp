@@ -1,0 +1,25 @@
+#pragma once
+// The random draw of a question set into "ZUFALL.TMP".
+
+#include "app/programmzustand.hpp"
+#include "platform/plattform.hpp"
+
+namespace lexim {
+
+// The progress panel shown while the questions are drawn (the main window's `bldzufall`).
+class Mischanzeige {
+public:
+    virtual ~Mischanzeige() = default;
+    virtual void beginnen() = 0;                          // made visible and cleared
+    virtual void fortschritt(int gezogen, int anzfragen) = 0;  // after each question, repainted at once
+    virtual void beenden() = 0;                           // hidden
+};
+
+// Draws `anzfragen` distinct records of the working copy `datei` in random order into "ZUFALL.TMP" and sets
+// `maxpunkte`. Counts the working copy itself (`anzahl`). Returns false, after a "FEHLER" message, when no
+// question set could be made (an empty catalogue, a file that cannot be read or written); then no window may
+// open on "ZUFALL.TMP". A request for more questions than the catalogue holds is lowered to `anzahl` with a
+// message.
+bool aufgaben_mischen(Programmzustand& zustand, Plattform& plattform, Mischanzeige& anzeige);
+
+}  // namespace lexim
