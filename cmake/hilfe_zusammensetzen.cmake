@@ -1,0 +1,28 @@
+# Puts a law-text help file together from its fragments: topic 1 is an entry page that links every topic of the
+# fragments, grouped by fragment, then the fragments follow.
+#   cmake -DEINSTELLUNGEN=file -P hilfe_zusammensetzen.cmake, where the file sets ZIEL, TITEL, EINLEITUNG, ORDNER and
+#   TEILE (a list of "fragment=heading").
+include("${EINSTELLUNGEN}")
+set(kopf "<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\"><title>${TITEL}</title></head><body>\n")
+set(uebersicht "<section data-kontext=\"1\">\n<h1>${TITEL}</h1>\n<p>${EINLEITUNG}</p>\n")
+set(rumpf "")
+foreach(teil IN LISTS TEILE)
+  string(REGEX REPLACE "=.*$" "" name "${teil}")
+  string(REGEX REPLACE "^[^=]*=" "" ueberschrift "${teil}")
+  set(datei "${ORDNER}/${name}.html")
+  if(NOT EXISTS "${datei}")
+    message(FATAL_ERROR "Hilfeteil fehlt: ${datei}")
+  endif()
+  file(READ "${datei}" inhalt)
+  string(APPEND rumpf "${inhalt}\n")
+  string(APPEND uebersicht "<h2>${ueberschrift}</h2>\n<ul>\n")
+  string(REGEX MATCHALL "<section data-kontext=\"[0-9]+\">[ \t\r\n]*<h2>[^<]*</h2>" themen "${inhalt}")
+  foreach(thema IN LISTS themen)
+    string(REGEX REPLACE "^<section data-kontext=\"([0-9]+)\">.*$" "\\1" nummer "${thema}")
+    string(REGEX REPLACE "^.*<h2>([^<]*)</h2>$" "\\1" titel "${thema}")
+    string(APPEND uebersicht "<li><a href=\"#${nummer}\">${titel}</a></li>\n")
+  endforeach()
+  string(APPEND uebersicht "</ul>\n")
+endforeach()
+string(APPEND uebersicht "</section>\n")
+file(WRITE "${ZIEL}" "${kopf}${uebersicht}${rumpf}</body></html>\n")
