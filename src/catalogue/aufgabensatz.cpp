@@ -17,9 +17,11 @@ std::string Aufgabensatz::feld(Feld f) const {
     return trimmen(cp1252_nach_utf8(std::string_view(bytes_).substr(lage.anfang, lage.breite)));
 }
 
-void Aufgabensatz::setzen(Feld f, std::string_view wert) {
+void Aufgabensatz::setzen(Feld f, std::string_view wert) { setzen_roh(f, utf8_nach_cp1252(wert)); }
+
+void Aufgabensatz::setzen_roh(Feld f, std::string_view bytes) {
     const Lage lage = lagen[f];
-    std::string roh = utf8_nach_cp1252(wert).substr(0, lage.breite);
+    std::string roh(bytes.substr(0, lage.breite));
     roh.resize(lage.breite, ' ');
     bytes_.replace(lage.anfang, lage.breite, roh);
 }
@@ -31,6 +33,13 @@ void Aufgabensatz::neu_auffuellen() {
         roh.resize(lage.breite, ' ');
         bytes_.replace(lage.anfang, lage.breite, roh);
     }
+}
+
+const char* feldname(Aufgabensatz::Feld f) {
+    static constexpr std::array<const char*, Aufgabensatz::feldzahl> namen = {
+        "zusatz1",  "hilfenr",  "ohnehinweis", "richtig",  "zusatz2",  "zusatz3",  "fragetext",
+        "antworta", "antwortb", "antwortc",    "antwortd", "antworte", "antwortf", "status"};
+    return f >= 0 && f < Aufgabensatz::feldzahl ? namen[f] : "?";
 }
 
 }  // namespace lexim

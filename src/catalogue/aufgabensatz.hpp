@@ -59,6 +59,8 @@ public:
     std::string feld(Feld f) const;
     // Stores a UTF-8 value: converted to 1252, cut to the field width, blank-padded.
     void setzen(Feld f, std::string_view wert);
+    // Stores code page 1252 bytes as they are: cut to the field width, blank-padded.
+    void setzen_roh(Feld f, std::string_view bytes);
 
     // Answer 0 (A) to 5 (F), trimmed.
     std::string antwort(int index) const { return feld(static_cast<Feld>(antworta + index)); }
@@ -69,5 +71,8 @@ public:
 private:
     std::string bytes_;
 };
+
+// The name of a field as the catalogue makers know it ("fragetext").
+const char* feldname(Aufgabensatz::Feld f);
 
 }  // namespace lexim

@@ -1,10 +1,106 @@
 #include "catalogue/bereitstellen.hpp"
 
 #include "app/programmstart.hpp"
+#include "catalogue/rdoleser.hpp"
+#include "platform/satzdatei.hpp"
+#include "platform/text.hpp"
 
 namespace lexim {
 
 std::string basisname(const std::string& datei) { return datei.size() > 4 ? datei.substr(0, datei.size() - 4) : ""; }
+
+std::string bereitstellungsfehler_text(bool diskette, int nummer, const Programmzustand& zustand) {
+    const std::string& nl = zustand.nl;
+    const std::string q = "\"";
+    if (diskette) {
+        const std::string schluss = "Bitte legen Sie die die Diskette mit der" + nl + "Aufschrift " + q + "DATEN" + q +
+                                    " in das Laufwerk " + q + zustand.laufwerk + q + " und" + nl +
+                                    "klicken Sie danach auf OK!";
+        switch (nummer) {
+            case fehlernummer::datei_nicht_gefunden:
+                return "Die gewünschte Datei wurde nicht gefunden !" + nl + nl + schluss;
+            case fehlernummer::laufwerk_nicht_bereit:
+                return "Die =LEXIM= DATEN-Diskette ist nicht eingelegt !" + nl + nl + schluss;
+            case fehlernummer::pfad_nicht_gefunden:
+                return "Der Pfad für die Arbeitsdateien wurde nicht gefunden !" + nl + nl +
+                       "Liegt die =LEXIM= DATEN-Diskette im Laufwerk " + q + "A" + q + " ?" + nl + nl + schluss;
+            default: return "Die Daten konnten nicht gefunden werden !" + nl + nl + schluss;
+        }
+    }
+    const std::string schluss = "Bitte legen Sie die CD in das Laufwerk " + q + zustand.laufwerk + q + " und" + nl +
+                                "klicken Sie danach auf OK!";
+    switch (nummer) {
+        case fehlernummer::datei_nicht_gefunden:
+            return "Die gewünschte Datei wurde nicht gefunden!" + nl + nl + schluss;
+        case fehlernummer::laufwerk_nicht_bereit: return "Die =LEXIM= CD ist nicht eingelegt!" + nl + nl + schluss;
+        case fehlernummer::pfad_nicht_gefunden:
+            return "Der Pfad für die Arbeitsdateien wurde nicht gefunden!" + nl + nl +
+                   "Liegt die =LEXIM= CD-Rom im eingestellten Laufwerk?" + nl + nl + schluss;
+        default: return "Die Daten konnten nicht gefunden werden!" + nl + nl + schluss;
+    }
+}
+
+namespace {
+
+// Runs one step of the staging. A failure shows the error dialog: OK runs the step again, Cancel sets
+// `abbruch` and gives false.
+template <class Schritt>
+bool schritt(Programmzustand& zustand, Dialoge& dialoge, bool diskette, Schritt&& tat) {
+    for (;;) {
+        int nummer = 0;
+        try {
+            tat();
+            return true;
+        } catch (const Dateifehler& fehler) {
+            nummer = fehler.nummer();
+        } catch (const Rdoformatfehler&) {
+            nummer = fehlernummer::hinter_dateiende;  // the reader ran past the end of the text
+        }
+        const int wahl = dialoge.meldung(bereitstellungsfehler_text(diskette, nummer, zustand),
+                                         "FEHLER" + zahl_text(nummer), stil::ok_abbrechen + stil::stopp);
+        if (wahl != antwort::ok) {
+            zustand.abbruch = true;
+            return false;
+        }
+    }
+}
+
+// The path of a file in \kvt\ of the data drive. A drive that is not known (the user gave up the drive
+// dialog) is a drive without a medium.
+std::string datentraegerpfad(const Programmzustand& zustand, const std::string& name) {
+    const std::string& lw = zustand.laufwerk;
+    const bool buchstabe = lw.size() == 1 && ((lw[0] >= 'A' && lw[0] <= 'Z') || (lw[0] >= 'a' && lw[0] <= 'z'));
+    if (!buchstabe) throw Dateifehler(fehlernummer::laufwerk_nicht_bereit, lw + ":\\kvt\\" + name);
+    return lw + ":\\kvt\\" + name;
+}
+
+}  // namespace
+
+void katalog_kopieren(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien) {
+    schritt(zustand, dialoge, false,
+            [&] { dateien.kopieren(datentraegerpfad(zustand, zustand.datei), zustand.datei); });
+}
+
+void katalog_umsetzen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien) {
+    const std::string kopie = basisname(zustand.datei) + ".RDO";
+    if (!schritt(zustand, dialoge, true, [&] { dateien.kopieren(datentraegerpfad(zustand, kopie), kopie); })) return;
+    const bool umgesetzt = schritt(zustand, dialoge, true, [&] {
+        const std::string text = dateien.lesen(kopie);
+        Satzdatei ziel(dateien, zustand.datei, Aufgabensatz::laenge, Oeffnung::neu);
+        rdo_umsetzen(text, ziel);
+        ziel.schliessen();
+    });
+    if (!umgesetzt) return;
+    schritt(zustand, dialoge, true, [&] { dateien.loeschen_falls_vorhanden(kopie); });
+}
+
+void katalog_bereitstellen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien) {
+    if (zustand.laufwerk == "A") {
+        katalog_umsetzen(zustand, dialoge, dateien);
+    } else {
+        katalog_kopieren(zustand, dialoge, dateien);
+    }
+}
 
 void arbeitsdateien_aufraeumen(const Programmzustand& zustand, Dateidienste& dateien) {
     std::vector<std::string> namen = {zufallsdatei};

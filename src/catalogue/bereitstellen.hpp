@@ -18,6 +18,16 @@ std::string basisname(const std::string& datei);
 // sets `abbruch`. The caller has set `abbruch` to false.
 void katalog_bereitstellen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien);
 
+// CD edition: copies `laufwerk` + ":\kvt\" + `datei` into the program folder.
+void katalog_kopieren(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien);
+
+// Floppy edition: copies base name + ".RDO" from "A:\kvt\" into the program folder, converts it into the
+// record file `datei` (created anew) and deletes the copy.
+void katalog_umsetzen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien);
+
+// The text of the error dialog for an error number (53, 71, 76; any other number is an other failure).
+std::string bereitstellungsfehler_text(bool diskette, int nummer, const Programmzustand& zustand);
+
 // Deletes "ZUFALL.TMP", `datei` and base name + ".RDO" from the program folder, each when present.
 // Never throws: a file that cannot be deleted stays until the next start or the next clean-up.
 void arbeitsdateien_aufraeumen(const Programmzustand& zustand, Dateidienste& dateien);

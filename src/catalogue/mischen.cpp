@@ -1,0 +1,115 @@
+#include "catalogue/mischen.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "app/programmstart.hpp"
+#include "catalogue/aufgabensatz.hpp"
+#include "platform/satzdatei.hpp"
+#include "platform/text.hpp"
+
+namespace lexim {
+
+namespace {
+
+// Draws after this many repeats in a row only happen with a broken generator (with 40 of 40 questions the
+// chance is below 1e-100); then the next free number is taken, so that the draw always ends.
+constexpr int hoechstversuche = 10000;
+
+bool schon_gezogen(const std::vector<int>& tabelle, int bis, int k) {
+    for (int j = 1; j < bis; ++j) {
+        if (tabelle[j] == k) return true;
+    }
+    return false;
+}
+
+// A catalogue record number from 1 to `anzahl` that is not among A(1) ... A(i - 1).
+int ziehen(Zufall& zufall, int anzahl, const std::vector<int>& tabelle, int i) {
+    int k = 1;
+    for (int versuch = 0; versuch < hoechstversuche; ++versuch) {
+        const double r = zufall.naechste();
+        k = static_cast<int>(std::clamp(static_cast<double>(anzahl) * r + 1.0, 1.0, static_cast<double>(anzahl)));
+        if (!schon_gezogen(tabelle, i, k)) return k;
+    }
+    for (int schritt = 1; schritt < anzahl; ++schritt) {
+        const int frei = (k - 1 + schritt) % anzahl + 1;
+        if (!schon_gezogen(tabelle, i, frei)) return frei;
+    }
+    return k;
+}
+
+std::string fehlertitel(int nummer) { return "FEHLER" + zahl_text(nummer); }
+
+bool abbrechen_mit(Dialoge& dialoge, const std::string& nl, const Dateifehler& fehler) {
+    dialoge.meldung("Die Aufgaben konnten nicht zusammengestellt werden!" + nl + nl + fehler.what(),
+                    fehlertitel(fehler.nummer()), stil::ausruf);
+    return false;
+}
+
+}  // namespace
+
+bool aufgaben_mischen(Programmzustand& zustand, Plattform& plattform, Mischanzeige& anzeige) {
+    Dateidienste& dateien = plattform.dateien;
+    const std::string& nl = zustand.nl;
+    zustand.maxpunkte = 0;
+
+    try {
+        dateien.loeschen_falls_vorhanden(zufallsdatei);
+        const std::size_t saetze = satzanzahl(dateien, zustand.datei, Aufgabensatz::laenge);
+        zustand.anzahl = static_cast<int>(std::min<std::size_t>(saetze, INT_MAX));
+    } catch (const Dateifehler& fehler) {
+        return abbrechen_mit(plattform.dialoge, nl, fehler);
+    }
+
+    if (zustand.anzahl < 1) {
+        plattform.dialoge.meldung("Der Fragenkatalog " + zustand.datei + " enthält keine Fragen!" + nl + nl +
+                                      "Bitte wählen Sie ein anderes Thema.",
+                                  "FEHLER", stil::ausruf);
+        return false;
+    }
+    if (zustand.anzfragen < 1) {
+        plattform.dialoge.meldung("Es wurde keine Anzahl von Fragen vorgegeben!", "FEHLER", stil::ausruf);
+        return false;
+    }
+    if (zustand.anzfragen > zustand.anzahl) {
+        // The exercise fixes 20 questions without looking at the catalogue; a draw of more questions than
+        // records would never end.
+        plattform.dialoge.meldung("Dieses Thema enthält nur" + zahl_text(zustand.anzahl) + " Fragen," + nl +
+                                      "Anzahl wurde angepasst!",
+                                  "Datei kleiner als die Vorgabe!", stil::nur_ok);
+        zustand.anzfragen = zustand.anzahl;
+    }
+
+    plattform.zufall.saeen(static_cast<std::uint32_t>(plattform.kalender.sekunden_seit_mitternacht()));
+    std::vector<int> tabelle(static_cast<std::size_t>(zustand.anzfragen) + 1, 0);  // index 0 not used
+
+    anzeige.beginnen();
+    try {
+        Satzdatei katalog(dateien, zustand.datei, Aufgabensatz::laenge, Oeffnung::lesen);
+        Satzdatei zufall(dateien, zufallsdatei, Aufgabensatz::laenge, Oeffnung::neu);
+        for (int i = 1; i <= zustand.anzfragen; ++i) {
+            tabelle[i] = ziehen(plattform.zufall, zustand.anzahl, tabelle, i);
+            zustand.satz = Aufgabensatz::aus_bytes(katalog.lesen(static_cast<std::size_t>(tabelle[i])));
+            zustand.maxpunkte += static_cast<int>(zeichenzahl(zustand.satz.feld(Aufgabensatz::richtig)));
+            zufall.schreiben(static_cast<std::size_t>(i), zustand.satz.bytes());
+            anzeige.fortschritt(i, zustand.anzfragen);
+        }
+        zufall.schliessen();
+        katalog.schliessen();
+    } catch (const Dateifehler& fehler) {
+        anzeige.beenden();
+        zustand.maxpunkte = 0;
+        // A half-written question set must not be worked on.
+        try {
+            dateien.loeschen_falls_vorhanden(zufallsdatei);
+        } catch (const Dateifehler&) {
+            // Removed by the clean-up of the window or at the next start.
+        }
+        return abbrechen_mit(plattform.dialoge, nl, fehler);
+    }
+    anzeige.beenden();
+    return true;
+}
+
+}  // namespace lexim

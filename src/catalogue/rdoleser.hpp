@@ -1,0 +1,85 @@
+#pragma once
+// The comma-separated catalogue text of the floppy edition (".RDO"): 14 values a question, normally one question
+// a line. A value in double quotes may hold commas and runs to the next double quote; a value without quotes
+// runs to the next comma or line end. Blanks before a value are skipped. Line ends (CR LF, LF, or CR) end a
+// value like a comma, so a question whose line ends early continues on the next line. Values 1 to 13 fill
+// `zusatz1` ... `antwortf`, value 14 is read and discarded, `status` stays blank.
+//
+// The reader works on bytes in memory and accepts any input: it never reads past the text and always ends.
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/aufgabensatz.hpp"
+#include "platform/satzdatei.hpp"
+
+namespace lexim {
+
+inline constexpr int rdo_werte_je_frage = 14;
+
+// A remark on a question that was read nevertheless (a value cut to its field, a question that starts in the
+// middle of a line); for the people who make catalogues.
+struct Rdohinweis {
+    std::size_t zeile;
+    std::string text;
+};
+
+// Where and why the text breaks off inside a question.
+struct Rdofehler {
+    std::size_t zeile;
+    std::string text;
+};
+
+class Rdoleser {
+public:
+    explicit Rdoleser(std::string_view text) : text_(text) {}
+
+    // Reads the next question into `satz`. False at the end of the text (only blanks and line ends left), and
+    // when the text breaks off inside a question; then `fehler()` says where.
+    bool naechste_frage(Aufgabensatz& satz);
+
+    // Line (from 1) on which the question read last begins.
+    std::size_t zeile() const { return fragezeile_; }
+    // Remarks on the question read last.
+    const std::vector<Rdohinweis>& hinweise() const { return hinweise_; }
+    const std::optional<Rdofehler>& fehler() const { return fehler_; }
+
+private:
+    enum class Trenner { anfang, komma, zeilenende, ende };
+
+    bool rest_leer() const;
+    bool zeilenende_hier() const;
+    void zeilenende_ueberspringen();
+    std::optional<std::string_view> wert_lesen();
+    void trenner_lesen();
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::size_t zeile_ = 1;
+    std::size_t wertzeile_ = 1;   // line on which the value read last begins
+    std::size_t fragezeile_ = 1;
+    Trenner trenner_ = Trenner::anfang;
+    std::vector<Rdohinweis> hinweise_;
+    std::optional<Rdofehler> fehler_;
+};
+
+// The text breaks off inside a question (fewer than 14 values, or a quote that is never closed).
+class Rdoformatfehler : public std::runtime_error {
+public:
+    explicit Rdoformatfehler(Rdofehler fehler) : std::runtime_error(fehler.text), zeile_(fehler.zeile) {}
+    std::size_t zeile() const { return zeile_; }
+
+private:
+    std::size_t zeile_;
+};
+
+// Converts a ".RDO" text into the records 1, 2, ... of `ziel` and returns the number of questions. When the
+// text breaks off inside a question, the questions before it are written and Rdoformatfehler is thrown.
+// File failures come as Dateifehler. `hinweise` (optional) collects the remarks of every question.
+std::size_t rdo_umsetzen(std::string_view text, Satzdatei& ziel, std::vector<Rdohinweis>* hinweise = nullptr);
+
+}  // namespace lexim
