@@ -1,0 +1,28 @@
+#pragma once
+// The evaluation pass of a running or finished test over "ZUFALL.TMP".
+
+#include "platform/dateien.hpp"
+#include "test/pruefungsform.hpp"
+
+namespace lexim {
+
+// Counters of one pass. Every question falls into exactly one class by its trimmed status, tested in this
+// order: "*" time ran out; "#" deselected (test I); blank open; "-" left unanswered (test I); "Z" deferred
+// (test I); anything else answered. Test II knows only the first, the blank and the last class, so "#", "-"
+// and "Z" count as answered there.
+struct Auswertung {
+    int zeitueber = 0;
+    int abgewaehlt = 0;
+    int offen = 0;
+    int unbeantwortet = 0;
+    int zurueckgestellt = 0;
+    int bearbeitet = 0;
+    int punkte = 0;        // points of the answered questions
+    int erste_offene = 0;  // test II: number of the first question with a blank status, 0 = none
+};
+
+// Reads every record of "ZUFALL.TMP" through a record buffer of its own (the shared `satz` keeps the question
+// shown). A file that cannot be read is reported as Dateifehler; the window reports it.
+Auswertung auswertungslauf(Dateidienste& dateien, Pruefungsform form);
+
+}  // namespace lexim
