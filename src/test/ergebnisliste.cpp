@@ -41,8 +41,12 @@ void ergebnis_anfuegen(Dateidienste& dateien, Ergebnissatz satz) {
     constexpr std::size_t groesste_nummer = std::numeric_limits<std::int16_t>::max();
     satz.nummer = static_cast<std::int16_t>(std::min(alte.size(), groesste_nummer));
 
-    // A scratch file of an interrupted earlier rewrite must not outlive this save.
-    dateien.loeschen_falls_vorhanden(ergebnis_hilfsdatei);
+    // A scratch file of an interrupted earlier rewrite should not outlive this save. The list never reads it,
+    // so one that cannot be removed does not stand in the way of saving the result.
+    try {
+        dateien.loeschen_falls_vorhanden(ergebnis_hilfsdatei);
+    } catch (const Dateifehler&) {
+    }
 
     // The last 20 of the old records and the new one; the oldest ones drop out, the rest keep order and number.
     const std::size_t bleiben = std::min(alte.size(), listenlaenge - 1);

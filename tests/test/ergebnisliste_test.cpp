@@ -100,6 +100,15 @@ TEST_F(Ergebnislistentest, UebriggebliebeneHilfsdateiWirdEntfernt) {
     EXPECT_EQ(saetze.back().werte()[0], "Neuer");
 }
 
+TEST_F(Ergebnislistentest, GeschuetzteHilfsdateiVerhindertDasSpeichernNicht) {
+    datei_schreiben(ordner / "LISTE.DBF", liste_aus(20));
+    datei_schreiben(ordner / "LISTE.NEU", "alt");
+    dateien.fehlerplan().schreibgeschuetzt = ordner / "LISTE.NEU";
+    ergebnis_anfuegen(dateien, ergebnis("Neuer"));
+    EXPECT_EQ(ergebnisliste_lesen(dateien).back().werte()[0], "Neuer");
+    EXPECT_EQ(datei_lesen(ordner / "LISTE.NEU"), "alt");
+}
+
 TEST_F(Ergebnislistentest, LangeFremdeListeBehaeltDieLetztenZwanzig) {
     datei_schreiben(ordner / "LISTE.DBF", liste_aus(25));
     ergebnis_anfuegen(dateien, ergebnis("Neuer"));
