@@ -1,5 +1,7 @@
 #include "answering/bewertung.hpp"
 
+#include "answering/fragebild.hpp"
+
 namespace lexim {
 
 bool ist_antwort(std::string_view status) {
@@ -8,7 +10,8 @@ bool ist_antwort(std::string_view status) {
 
 int punkte_zaehlen(std::string_view richtig, std::string_view status) {
     int punkte = 0;
-    for (char buchstabe : richtig) {
+    // Letter by letter, so that a character of more than one byte counts once, as in `maxpunkte`.
+    for (const std::string& buchstabe : buchstaben(richtig)) {
         if (status.find(buchstabe) != std::string_view::npos) ++punkte;
     }
     return punkte;

@@ -1,0 +1,259 @@
+#include "answering/antwortfenster.hpp"
+
+#include "answering/bewertung.hpp"
+#include "answering/fragebild.hpp"
+#include "answering/fragendatei.hpp"
+#include "platform/oberflaeche.hpp"
+#include "platform/text.hpp"
+
+namespace lexim {
+
+namespace {
+
+constexpr const char* gesicht_richtig = "face03.ico";
+constexpr const char* gesicht_falsch = "face01.ico";
+
+QRect rechteck(const Twipsmass& m) { return twips_rechteck(m.links, m.oben, m.breite, m.hoehe); }
+
+QPlainTextEdit* textfeld(QWidget* eltern, const char* name) {
+    auto* feld = new QPlainTextEdit(eltern);
+    feld->setObjectName(name);
+    feld->setReadOnly(true);
+    feld->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    feld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    feld->setFont(schrift("MS Sans Serif", 9.75));
+    farben_setzen(feld, farbe::weiss, farbe::schwarz);
+    return feld;
+}
+
+}  // namespace
+
+Antwortfenster::Antwortfenster(Programmzustand& zustand, Plattform& plattform, int hilfekontext_fenster,
+                               const Fragebereichsmasse& masse, QWidget* eltern)
+    : Modusfenster(zustand, plattform, hilfekontext_fenster, eltern), masse_(masse) {
+    bereich_anlegen();
+}
+
+void Antwortfenster::bereich_anlegen() {
+    Txtkopf = new QLineEdit(this);
+    Txtkopf->setObjectName("Txtkopf");
+    Txtkopf->setReadOnly(true);
+    Txtkopf->setFont(schrift("MS Sans Serif", 9.75));
+    Txtkopf->setGeometry(rechteck(masse_.kopf));
+    Txtkopf->setAccessibleName("Fragenummer");
+
+    Frage = textfeld(this, "Frage");
+    Frage->setGeometry(rechteck(masse_.frage));
+    Frage->setAccessibleName("Frage");
+
+    static constexpr const char* textnamen[6] = {"aa", "ab", "ac", "ad", "ae", "af"};
+    static constexpr const char* wahlnamen[6] = {"wahla", "wahlb", "wahlc", "wahld", "wahle", "wahlf"};
+    static constexpr const char* bildnamen[6] = {"Imga", "Imgb", "Imgc", "Imgd", "Imge", "Imgf"};
+    for (int i = 0; i < 6; ++i) {
+        const auto z = static_cast<std::size_t>(i);
+        const QString buchstabe = QString::fromStdString(zeilenbuchstabe(i));
+
+        antwortfeld[z] = textfeld(this, textnamen[i]);
+        antwortfeld[z]->setGeometry(twips_rechteck(masse_.text_links, masse_.zeilen_oben[z], masse_.text_breite,
+                                                   masse_.zeilenhoehe));
+
+        wahl[z] = new QPushButton("&" + buchstabe, this);
+        wahl[z]->setObjectName(wahlnamen[i]);
+        wahl[z]->setAccessibleName(buchstabe);
+        wahl[z]->setFont(schrift("Times New Roman", 27.75));
+        wahl[z]->setGeometry(twips_rechteck(masse_.wahl_links, masse_.zeilen_oben[z], masse_.wahl_breite,
+                                            masse_.zeilenhoehe));
+        wahl[z]->setEnabled(false);
+        connect(wahl[z], &QPushButton::clicked, this, [this, i] { wahl_geklickt(i); });
+
+        Img[z] = new Gesichtsbild(this);
+        Img[z]->setObjectName(bildnamen[i]);
+        Img[z]->setGeometry(twips_rechteck(masse_.bild_links, masse_.bilder_oben[z], masse_.bild_breite,
+                                           masse_.bild_hoehe));
+        Img[z]->hide();
+        connect(Img[z], &Gesichtsbild::angeklickt, this, &Antwortfenster::hinweis_zeigen);
+    }
+
+    bzf2ant = new QLabel(this);
+    bzf2ant->setObjectName("bzf2ant");
+    bzf2ant->setTextFormat(Qt::PlainText);
+    bzf2ant->setAlignment(Qt::AlignCenter);
+    bzf2ant->setFrameShape(QFrame::Box);
+    bzf2ant->setFont(schrift("Times New Roman", 13.5));
+    bzf2ant->setGeometry(rechteck(masse_.bzf2ant));
+}
+
+bool Antwortfenster::aufgabe_anzeigen() {
+    try {
+        zustand_.satz = frage_lesen(plattform_.dateien, zustand_.aktuell);
+    } catch (const Dateifehler& fehler) {
+        return dateifehler(fehler);
+    }
+    const Aufgabensatz& satz = zustand_.satz;
+
+    Txtkopf->setText(qtext("Frage " + zahl_text(zustand_.aktuell) + " von " + zahl_text(zustand_.anzfragen)));
+    Frage->setPlainText(qtext(satz.feld(Aufgabensatz::fragetext) + frage_zusatz()));
+
+    zeilen_anordnen(zeilenzahl(satz));
+    for (int i = 0; i < 6; ++i) {
+        const QString text = qtext(satz.antwort(i));
+        antwortfeld[static_cast<std::size_t>(i)]->setPlainText(text);
+        antwortfeld[static_cast<std::size_t>(i)]->setAccessibleName(text);
+    }
+
+    loesungsbuchstaben = satz.feld(Aufgabensatz::richtig);
+    antwort = satz.feld(Aufgabensatz::status);
+    eingabe.clear();
+    // A choice of two or three letters left unfinished (the question was left or timed out) ends here, so
+    // that its letters never reach another question.
+    if (!auswahl.leer()) {
+        auswahl.leeren();
+        auswahl_verworfen();
+    }
+
+    zustand_.anzrichtig = static_cast<int>(zeichenzahl(loesungsbuchstaben));
+    antwortzahl_zeigen();
+
+    for (int i = 0; i < 6; ++i) {
+        const auto z = static_cast<std::size_t>(i);
+        wahl[z]->setEnabled(true);
+        wahl[z]->setText("&" + QString::fromStdString(zeilenbuchstabe(i)));
+        Img[z]->hide();
+        farben_setzen(antwortfeld[z], farbe::weiss, farbe::schwarz);
+    }
+
+    anzeige_abschliessen();
+    return !geschlossen();
+}
+
+void Antwortfenster::antwortzahl_zeigen() {
+    switch (zustand_.anzrichtig) {
+        case 1: bzf2ant_setzen(" 1 Antwort! ", farbe::gruen, farbe::schwarz); break;
+        case 2: bzf2ant_setzen(" 2 Antworten! ", farbe::blau, farbe::weiss); break;
+        case 3: bzf2ant_setzen(" 3 Antworten! ", masse_.drei_antworten, farbe::weiss); break;
+        default: break;  // outside the data model: the label stays as it was
+    }
+    bzf2ant->show();
+}
+
+void Antwortfenster::zeilen_anordnen(int zeilen) {
+    for (int i = 0; i < 6; ++i) {
+        const auto z = static_cast<std::size_t>(i);
+        antwortfeld[z]->hide();
+        wahl[z]->hide();
+        Img[z]->hide();
+    }
+    const int oben_a = masse_.zeilen_oben[0];
+    for (int i = 0; i < 6; ++i) {
+        const Zeilenlage lage = zeilenlage(zeilen, i, oben_a);
+        if (!lage.sichtbar) continue;
+        const auto z = static_cast<std::size_t>(i);
+        const int oben = twips(lage.oben);
+        const int hoehe = twips(lage.hoehe);
+        wahl[z]->setGeometry(wahl[z]->x(), oben, wahl[z]->width(), hoehe);
+        Img[z]->move(Img[z]->x(), oben);
+        antwortfeld[z]->setGeometry(antwortfeld[z]->x(), oben, antwortfeld[z]->width(), hoehe);
+        wahl[z]->show();
+        antwortfeld[z]->show();
+    }
+}
+
+bool Antwortfenster::satz_schreiben() {
+    Aufgabensatz& satz = zustand_.satz;
+    satz.neu_auffuellen();
+    satz.setzen(Aufgabensatz::status, antwort);
+    try {
+        frage_schreiben(plattform_.dateien, zustand_.aktuell, satz);
+    } catch (const Dateifehler& fehler) {
+        return dateifehler(fehler);
+    }
+    return true;
+}
+
+void Antwortfenster::auswertung_zeigen() {
+    for (QPlainTextEdit* feld : antwortfeld) textfarbe_setzen(feld, farbe::hellgrau);
+    for (const std::string& c : buchstaben(loesungsbuchstaben)) {
+        const int zeile = zeile_von(c);
+        if (zeile >= 0) farben_setzen(antwortfeld[static_cast<std::size_t>(zeile)], farbe::blau, farbe::weiss);
+    }
+    const int treffer = punkte_zaehlen(loesungsbuchstaben, antwort);
+    if (auto zeile = auswertungszeile(loesungsbuchstaben, treffer)) {
+        bzf2ant_setzen(*zeile, farbe::gelb, farbe::schwarz);
+    } else {
+        farben_setzen(bzf2ant, farbe::gelb, farbe::schwarz);
+    }
+
+    // A face beside every chosen letter, in the upper half of its button's place.
+    const auto loesung = buchstaben(loesungsbuchstaben);
+    const auto gewaehlt = buchstaben(antwort);
+    for (std::size_t i = 0; i < loesung.size() && i < gewaehlt.size(); ++i) {
+        const int zeile = zeile_von(gewaehlt[i]);
+        if (zeile < 0) continue;
+        const auto z = static_cast<std::size_t>(zeile);
+        const bool richtig = loesungsbuchstaben.find(gewaehlt[i]) != std::string::npos;
+        Img[z]->laden(plattform_.dateien.programmordner(), richtig ? gesicht_richtig : gesicht_falsch);
+        const QRect knopf = wahl[z]->geometry();
+        const int bildhoehe = knopf.height() / 2;
+        Img[z]->setGeometry(Img[z]->x(), Img[z]->y(), Img[z]->width(), bildhoehe);
+        Img[z]->show();
+        wahl[z]->setGeometry(knopf.x(), knopf.y() + bildhoehe, knopf.width(), knopf.height() - bildhoehe);
+    }
+
+    const bool mit_hinweis = hat_hinweis();
+    if (mit_hinweis) {
+        zustand_.anwendungshilfe = zustand_.hinweisdatei;
+        zustand_.hilfekontext = hinweiskontext();
+        fensterhilfe_setzen(zustand_.hilfekontext);
+    } else {
+        zustand_.anwendungshilfe.clear();
+    }
+    nach_auswertung(mit_hinweis);
+}
+
+bool Antwortfenster::hat_hinweis() const {
+    return zustand_.satz.feld(Aufgabensatz::ohnehinweis).empty() && zustand_.mithinweis == 1;
+}
+
+int Antwortfenster::hinweiskontext() const {
+    return als_int16(zahlenwert(zustand_.satz.feld(Aufgabensatz::hilfenr))) + 10;
+}
+
+void Antwortfenster::hinweis_zeigen() {
+    uhr_leeren();
+    hinweis_oeffnen();
+}
+
+void Antwortfenster::hinweis_oeffnen() {
+    if (hat_hinweis()) {
+        zustand_.anwendungshilfe = zustand_.hinweisdatei;
+        zustand_.hilfekontext = hinweiskontext();
+        fensterhilfe_setzen(zustand_.hilfekontext);
+        hilfetaste();
+    } else {
+        meldung("Für diese Frage ist leider keine Lösungshilfe vorhanden", "Keine Lösungshilfe", stil::information);
+    }
+}
+
+void Antwortfenster::antwort_buchen() {
+    buchung_beginnen();
+    if (auto fertig = auswahl.waehlen(buchstabe, zustand_.anzrichtig)) {
+        eingabe = *fertig;
+        antwort_fertig();
+    } else {
+        bzf2ant->show();
+        auswahl_offen();
+    }
+}
+
+void Antwortfenster::bzf2ant_setzen(const std::string& text, const QColor& hintergrund, const QColor& textfarbe) {
+    bzf2ant->setText(qtext(text));
+    bzf2ant->setAccessibleName(qtext(text));
+    farben_setzen(bzf2ant, hintergrund, textfarbe);
+}
+
+bool Antwortfenster::dateifehler(const Dateifehler& fehler) {
+    dateifehler_melden(fehler, masse_.fehlerfolge);
+    return false;
+}
+
+}  // namespace lexim

@@ -1,0 +1,119 @@
+#pragma once
+// The question area that the exercise window and the two test windows share: header, question text, three to
+// six answer rows (answer text, choice button, face), the label `bzf2ant` with the number of correct answers,
+// the evaluation display and the hint. Each answering window derives from this class, adds its own buttons and
+// clocks, and gives what differs between the windows as measures (`Fragebereichsmasse`) and as the virtual
+// steps below.
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <array>
+#include <string>
+
+#include "answering/auswahl.hpp"
+#include "answering/gesichtsbild.hpp"
+#include "app/modusfenster.hpp"
+
+namespace lexim {
+
+// Left, top, width, height in twips.
+struct Twipsmass {
+    int links = 0;
+    int oben = 0;
+    int breite = 0;
+    int hoehe = 0;
+};
+
+// The design of a window's question area.
+struct Fragebereichsmasse {
+    Twipsmass kopf;     // Txtkopf
+    Twipsmass frage;    // Frage
+    Twipsmass bzf2ant;  // the label
+    int wahl_links = 4343;  // wahla ... wahlf
+    int wahl_breite = 574;
+    int text_links = 4958;  // aa ... af
+    int text_breite = 4575;
+    int zeilenhoehe = 975;                 // designed height of choice buttons and answer texts
+    std::array<int, 6> zeilen_oben{};      // designed tops of the rows A to F
+    int bild_links = 4343;                 // Imga ... Imgf
+    int bild_breite = 574;
+    int bild_hoehe = 465;
+    std::array<int, 6> bilder_oben{};
+    QColor drei_antworten;     // background of " 3 Antworten! " (red; test II magenta)
+    std::string fehlerfolge;   // last line of a file failure message, e.g. "Die Übung wird beendet."
+};
+
+class Antwortfenster : public Modusfenster {
+    Q_OBJECT
+public:
+    Antwortfenster(Programmzustand& zustand, Plattform& plattform, int hilfekontext_fenster,
+                   const Fragebereichsmasse& masse, QWidget* eltern);
+
+    // Shows question `aktuell` of "ZUFALL.TMP": the shared steps, then the window's `anzeige_abschliessen`.
+    // false when the question could not be read: the failure has been reported and the window is closed.
+    bool aufgabe_anzeigen();
+    // Hides all rows, then places and shows the choice buttons and answer texts of 3 to 6 rows.
+    void zeilen_anordnen(int zeilen);
+    // Stores `antwort` as the status of question `aktuell` in "ZUFALL.TMP"; false after a reported failure.
+    bool satz_schreiben();
+    // The evaluation of the question shown: correct answers highlighted, a face beside every chosen letter,
+    // the evaluation line, the hint switch.
+    void auswertung_zeigen();
+    // Click on a face: the clock picture cleared, then `hinweis_oeffnen`.
+    void hinweis_zeigen();
+    // The question's hint topic, or the message that it has none.
+    void hinweis_oeffnen();
+    bool hat_hinweis() const;
+    int hinweiskontext() const;  // numeric value of `hilfenr` + 10
+    // One letter (`buchstabe`) taken into the choice; the answer is finished when enough letters are chosen.
+    void antwort_buchen();
+
+    QLineEdit* Txtkopf;
+    QPlainTextEdit* Frage;
+    std::array<QPlainTextEdit*, 6> antwortfeld;  // aa ... af
+    std::array<QPushButton*, 6> wahl;            // wahla ... wahlf
+    std::array<Gesichtsbild*, 6> Img;            // Imga ... Imgf
+    QLabel* bzf2ant;
+
+    // State of the question shown.
+    std::string loesungsbuchstaben;  // trimmed `richtig`
+    std::string antwort;             // trimmed `status`
+    std::string buchstabe;           // letter of the choice button clicked last
+    std::string eingabe;             // the finished answer
+    Auswahl auswahl;                 // the choice in progress
+
+protected:
+    // Step 9 of the display: the window finishes it (clock, evaluation of an answered question).
+    virtual void anzeige_abschliessen() = 0;
+    // Text added below the question text (test I: a deferred question in the second pass).
+    virtual std::string frage_zusatz() const { return {}; }
+    // After the evaluation display: the window's part of the hint switch (the exercise's "&Hinw." button)
+    // and the status button enabled.
+    virtual void nach_auswertung(bool mit_hinweis) { (void)mit_hinweis; }
+    // The window's clock picture, cleared when a face is clicked.
+    virtual void uhr_leeren() {}
+    // Click on choice button 0 (A) to 5 (F).
+    virtual void wahl_geklickt(int zeile) = 0;
+    // Steps of `antwort_buchen`: before the letter is taken, while a choice of two or three letters is
+    // pending (the label is already visible), and when the answer `eingabe` is finished.
+    virtual void buchung_beginnen() {}
+    virtual void auswahl_offen() {}
+    virtual void antwort_fertig() = 0;
+    // A choice left unfinished was dropped because another question (or the same one anew) is shown.
+    virtual void auswahl_verworfen() {}
+
+    void bzf2ant_setzen(const std::string& text, const QColor& hintergrund, const QColor& textfarbe);
+    // Reports a failed file operation and closes the window; always false.
+    bool dateifehler(const Dateifehler& fehler);
+
+    const Fragebereichsmasse masse_;
+
+private:
+    void bereich_anlegen();
+    void antwortzahl_zeigen();
+};
+
+}  // namespace lexim
