@@ -1,0 +1,58 @@
+#pragma once
+// `lexim-daten`, the command-line tool for the people who make or check catalogues. Each command is one small
+// function in the table `datenbefehle()`; a new command is one more entry there. Messages are German, output is
+// UTF-8.
+
+#include <cstddef>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dateien.hpp"
+
+namespace lexim {
+
+namespace werkzeugende {
+inline constexpr int ok = 0;
+inline constexpr int befund = 1;  // something was found, or a file could not be read or written
+inline constexpr int aufruf = 2;  // wrong arguments
+}  // namespace werkzeugende
+
+// What a command gets: its arguments (without the command name), the two output streams and the file services
+// (names resolve against the current folder).
+struct Werkzeugaufruf {
+    std::vector<std::string> argumente;
+    std::ostream& aus;
+    std::ostream& fehler;
+    Dateidienste& dateien;
+
+    // One German line on the error stream, prefixed by the tool's name.
+    void melden(const std::string& text) const;
+};
+
+struct Datenbefehl {
+    std::string_view name;
+    std::string_view angaben;       // the arguments as the help shows them: "QUELLE.RDO ZIEL.DAT"
+    std::string_view beschreibung;  // one line
+    std::size_t mindestens;         // number of arguments
+    std::size_t hoechstens;         // SIZE_MAX: any number
+    int (*ausfuehren)(Werkzeugaufruf& aufruf);
+};
+
+const std::vector<Datenbefehl>& datenbefehle();
+
+// Runs the tool on its command line (without the program name); returns the exit code.
+int datenwerkzeug(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
+                  const std::filesystem::path& ordner);
+
+// The commands.
+int befehl_umsetzen(Werkzeugaufruf& aufruf);
+int befehl_zeigen(Werkzeugaufruf& aufruf);
+int befehl_pruefen(Werkzeugaufruf& aufruf);
+
+// The message of a file that cannot be read or written: "X kann nicht gelesen werden: <Ursache>".
+std::string dateimeldung(const std::string& name, const Dateifehler& fehler, bool schreiben = false);
+
+}  // namespace lexim

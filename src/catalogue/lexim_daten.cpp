@@ -1,0 +1,13 @@
+// lexim-daten: the command-line tool for catalogues (see datenwerkzeug.hpp).
+
+#include <filesystem>
+#include <iostream>
+
+#include "catalogue/datenwerkzeug.hpp"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> argumente(argv + 1, argv + argc);
+    std::error_code fehler;
+    const auto ordner = std::filesystem::current_path(fehler);
+    return lexim::datenwerkzeug(argumente, std::cout, std::cerr, fehler ? std::filesystem::path(".") : ordner);
+}
