@@ -4,8 +4,15 @@
 #include <QEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <functional>
 
+#include "app/fensteroeffner.hpp"
+#include "app/menuebaum.hpp"
+#include "app/programmstart.hpp"
+#include "app/statistik.hpp"
+#include "app/themenstart.hpp"
+#include "app/zufallsanzeige.hpp"
 #include "platform/oberflaeche.hpp"
 
 namespace lexim {
@@ -83,8 +90,32 @@ Menue::Menue(Programmzustand& zustand, Plattform& plattform, QWidget* eltern)
     menuprue2 = modusmenue(leiste, "menuprue2", QString::fromUtf8("Prüfen &2"));
     menustat = leiste->addAction("&Statistik");
     menustat->setObjectName("menustat");
+    statistik_ = new Statistikansicht(bldstatistik, Bldtitel, plattform_.dateien, this);
+    connect(menustat, &QAction::triggered, statistik_, &Statistikansicht::zeigen);
     mnuinfo = modusmenue(leiste, "mnuinfo", "&Information");
+
+    mischanzeige_ = std::make_unique<Zufallsanzeige>(*bldzufall);
+    fensteroeffner_ = std::make_unique<Fensteroeffner>(zustand_, plattform_, *mischanzeige_, this);
+    themenstart_ = std::make_unique<Themenstart>(zustand_, plattform_.dialoge, plattform_.dateien, *fensteroeffner_);
+    menuebaum_aufbauen(*this, *themenstart_);
+
+    // The help key opens the application's help file, as in every window.
+    auto* hilfetaste = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(hilfetaste, &QShortcut::activated, this, [this] {
+        if (!zustand_.anwendungshilfe.empty()) plattform_.hilfe.oeffnen(zustand_.anwendungshilfe, 0);
+    });
 }
+
+Menue::~Menue() = default;
+
+void Menue::oeffner_setzen(Modusoeffner& oeffner) { themenstart_->oeffner_setzen(oeffner); }
+
+void Menue::modusmenue_geoeffnet() {
+    statistik_verbergen();
+    if (zustand_.laufwerk == "?") laufwerkbestimmen(zustand_, plattform_.dialoge, plattform_.dateien);
+}
+
+void Menue::statistik_verbergen() { statistik_->verbergen(); }
 
 bool Menue::event(QEvent* ereignis) {
     if (ereignis->type() == QEvent::WindowActivate) aktivierung();

@@ -5,22 +5,37 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <memory>
 
+#include "app/modusoeffner.hpp"
 #include "app/programmzustand.hpp"
 #include "platform/bildfeld.hpp"
 #include "platform/plattform.hpp"
 
 namespace lexim {
 
+class Mischanzeige;
+class Statistikansicht;
+class Themenstart;
+
 class Menue : public QMainWindow {
     Q_OBJECT
 public:
     Menue(Programmzustand& zustand, Plattform& plattform, QWidget* eltern = nullptr);
+    ~Menue() override;
 
     // The layout applied each time the window becomes active: whole screen, pictures centred, title shown.
     void aktivierung();
     // "&Ende": hides the statistics and ends the program.
     void menuend();
+    // A mode menu opens: the statistics go, and the drive is asked for while it is not known.
+    void modusmenue_geoeffnet();
+    void statistik_verbergen();
+    Statistikansicht& statistik() { return *statistik_; }
+
+    // The mode windows open through this opener; tests put their own in.
+    void oeffner_setzen(Modusoeffner& oeffner);
+    Mischanzeige& mischanzeige() { return *mischanzeige_; }
 
     Programmzustand& zustand() { return zustand_; }
     Plattform& plattform() { return plattform_; }
@@ -51,6 +66,10 @@ private:
     Programmzustand& zustand_;
     Plattform& plattform_;
     QWidget* flaeche_;
+    std::unique_ptr<Mischanzeige> mischanzeige_;
+    std::unique_ptr<Modusoeffner> fensteroeffner_;
+    std::unique_ptr<Themenstart> themenstart_;
+    Statistikansicht* statistik_;
     bool beenden_ = false;
 };
 

@@ -1,0 +1,98 @@
+#include "app/menuebaum.hpp"
+
+#include <QMenu>
+
+#include "app/menue.hpp"
+#include "app/themen.hpp"
+#include "app/themenstart.hpp"
+
+namespace lexim {
+
+namespace {
+
+struct Modusteil {
+    QMenu* menue;
+    const char* teil;  // "lern", "ueb", "prue1", "prue2"
+    Modus modus;
+};
+
+void themeneintrag_verbinden(QAction* eintrag, const Thema& thema, Modus modus, Themenstart& start) {
+    QObject::connect(eintrag, &QAction::triggered, eintrag, [&thema, modus, &start] {
+        switch (modus) {
+            case Modus::lernen: start.lernen(thema); break;
+            case Modus::ueben: start.ueben(thema); break;
+            case Modus::pruefen1:
+            case Modus::pruefen2: start.pruefen(thema, modus); break;
+        }
+    });
+}
+
+void modusmenue_fuellen(Menue& menue, const Modusteil& modus, Themenstart& start) {
+    QMenu* untermenue = nullptr;
+    Untermenue aktuelles = Untermenue::keins;
+    for (const Thema& thema : themen) {
+        QMenu* ziel = modus.menue;
+        if (thema.untermenue != Untermenue::keins) {
+            if (thema.untermenue != aktuelles) {
+                const auto& eintrag = *std::find_if(untermenues.begin(), untermenues.end(),
+                                                    [&](const auto& u) { return u.art == thema.untermenue; });
+                untermenue = modus.menue->addMenu(QString::fromUtf8(eintrag.beschriftung));
+                const QString name = QString("mnu%1%2").arg(modus.teil, eintrag.schluessel);
+                untermenue->setObjectName(name);
+                untermenue->menuAction()->setObjectName(name);
+                const Untermenue art = thema.untermenue;
+                QObject::connect(untermenue, &QMenu::aboutToShow, &menue,
+                                 [&menue, art] { untermenue_geoeffnet(art, menue.zustand()); });
+            }
+            ziel = untermenue;
+        }
+        aktuelles = thema.untermenue;
+        QAction* eintrag = ziel->addAction(QString::fromUtf8(thema.beschriftung));
+        eintrag->setObjectName(QString("mnu%1%2").arg(modus.teil, thema.schluessel));
+        themeneintrag_verbinden(eintrag, thema, modus.modus, start);
+    }
+    QObject::connect(modus.menue, &QMenu::aboutToShow, &menue, [&menue] { menue.modusmenue_geoeffnet(); });
+}
+
+void hilfeeintrag(Menue& menue, QMenu* ziel, const char* name, const char* text, std::string Programmzustand::*datei,
+                  int kontext) {
+    QAction* eintrag = ziel->addAction(QString::fromUtf8(text));
+    eintrag->setObjectName(name);
+    QObject::connect(eintrag, &QAction::triggered, &menue, [&menue, datei, kontext] {
+        menue.plattform().hilfe.oeffnen(menue.zustand().*datei, kontext);
+    });
+}
+
+}  // namespace
+
+void menuebaum_aufbauen(Menue& menue, Themenstart& start) {
+    for (const Modusteil& modus : {Modusteil{menue.menulern, "lern", Modus::lernen},
+                                   Modusteil{menue.menuueb, "ueb", Modus::ueben},
+                                   Modusteil{menue.menuprue1, "prue1", Modus::pruefen1},
+                                   Modusteil{menue.menuprue2, "prue2", Modus::pruefen2}}) {
+        modusmenue_fuellen(menue, modus, start);
+    }
+
+    QMenu* info = menue.mnuinfo;
+    hilfeeintrag(menue, info, "mnuinfohotline", "&Hotline", &Programmzustand::hilfedatei, 110);
+    hilfeeintrag(menue, info, "mnuinfoprg", "&Programm =LEXIM=", &Programmzustand::hilfedatei, 2);
+    hilfeeintrag(menue, info, "mnuinfoverlaut", " &Verlag und Autoren", &Programmzustand::hilfedatei, 3);
+    QMenu* datenbank = info->addMenu("&Datenbank");
+    datenbank->setObjectName("mnudatenbank");
+    datenbank->menuAction()->setObjectName("mnudatenbank");
+    hilfeeintrag(menue, datenbank, "mnuinfo_E_L_K", "&EStG, LStG, KStG", &Programmzustand::hilfe_ELK, 1);
+    hilfeeintrag(menue, datenbank, "mnuinfo_U_G_V", "&UStG, GewStG, BewG/VStR", &Programmzustand::hilfe_UGV, 1);
+    QObject::connect(info, &QMenu::aboutToShow, &menue, [&menue] { menue.statistik_verbergen(); });
+}
+
+QAction* menueeintrag(QMenu* menue, const QString& name) {
+    for (QAction* eintrag : menue->actions()) {
+        if (eintrag->objectName() == name) return eintrag;
+        if (eintrag->menu()) {
+            if (QAction* tiefer = menueeintrag(eintrag->menu(), name)) return tiefer;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace lexim

@@ -1,0 +1,167 @@
+#include "app/themenstart.hpp"
+
+#include "catalogue/aufgabensatz.hpp"
+#include "catalogue/bereitstellen.hpp"
+#include "platform/satzdatei.hpp"
+#include "platform/text.hpp"
+
+namespace lexim {
+
+namespace {
+
+// The working copy goes when a set-up dialog is cancelled; a copy that cannot be deleted goes at the next
+// clean-up or start.
+void arbeitskopie_loeschen(const Programmzustand& zustand, Dateidienste& dateien) {
+    try {
+        dateien.loeschen_falls_vorhanden(zustand.datei);
+    } catch (const Dateifehler&) {
+    }
+}
+
+}  // namespace
+
+bool inhalt_zeigen(const std::string& inhaltsdatei, Programmzustand& zustand, Dialoge& dialoge,
+                   Dateidienste& dateien) {
+    std::string inhalt;
+    try {
+        inhalt = cp1252_nach_utf8(dateien.lesen(inhaltsdatei));
+    } catch (const Dateifehler& fehler) {
+        const std::string& nl = zustand.nl;
+        dialoge.meldung("Die Inhaltsdatei „" + inhaltsdatei + "“ konnte nicht gelesen werden:" + nl +
+                            fehlertext(fehler.nummer()) + nl + nl + "Das Lernen wird nicht gestartet.",
+                        "FEHLER", stil::ausruf);
+        return false;
+    }
+    return dialoge.meldung(inhalt, "Inhalt:", stil::ok_abbrechen + stil::information) == antwort::ok;
+}
+
+void uebungsvorgabe(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien) {
+    const std::string& nl = zustand.nl;
+    zustand.anzfragen = 20;
+    std::string prompt = "Damit es nicht zuviel wird, sind 20 Fragen voreingestellt. Sie müssen nur noch die Zeit "
+                         "wählen!" + nl + nl + "Bitte geben Sie jetzt die Sekunden ein." + nl +
+                         "60 Sekunden pro Frage sind voreingestellt.";
+    for (;;) {
+        const auto antwort = dialoge.eingabe(prompt, "Antwortzeit für eine Aufgabe", "60");
+        if (!antwort) {
+            zustand.abbruch = true;
+            arbeitskopie_loeschen(zustand, dateien);
+            return;
+        }
+        zustand.sekunden = als_int16(zahlenwert(*antwort));
+        if (zustand.sekunden >= 10 && zustand.sekunden <= 180) return;
+        prompt = "Der Wert " + *antwort + " ist unrealistisch!" + nl + nl + "Bitte nochmal!" + nl + "min = 10" + nl +
+                 "max = 180";
+    }
+}
+
+void pruefung_einrichten(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien) {
+    const std::string& nl = zustand.nl;
+    try {
+        zustand.anzahl = static_cast<int>(satzanzahl(dateien, zustand.datei, Aufgabensatz::laenge));
+    } catch (const Dateifehler& fehler) {
+        dialoge.meldung("Die Arbeitsdatei „" + zustand.datei + "“ konnte nicht gelesen werden:" + nl +
+                            fehlertext(fehler.nummer()) + nl + nl + "Die Prüfung wird nicht gestartet.",
+                        "FEHLER", stil::ausruf);
+        zustand.abbruch = true;
+        arbeitskopie_loeschen(zustand, dateien);
+        return;
+    }
+    std::string prompt = "Die Lösungszeit pro Aufgabe" + nl + "ist auf 1 Minute festgelegt." + nl + nl +
+                         "Wieviel Fragen sollen" + nl + "gestellt werden?" + nl + "geben Sie 10, 20, 30 " + nl +
+                         "oder 40 ein!" + nl + nl + "Voreingestellt sind 20 ";
+    for (;;) {
+        const auto antwort = dialoge.eingabe(prompt, "Anzahl der Prüfungsfragen", "20");
+        if (!antwort) {
+            zustand.abbruch = true;
+            arbeitskopie_loeschen(zustand, dateien);
+            return;
+        }
+        zustand.sekunden = 60;
+        zustand.anzfragen = als_int16(zahlenwert(*antwort));
+        const std::string bereich = nl + nl + "Bitte nochmal!" + nl + "min = 10" + nl + "max = 40";
+        if (zustand.anzfragen <= 0) {
+            prompt = "Sie haben " + *antwort + " gewählt" + nl + "Sie müssen 10, 20, 30 oder 40 wählen" + bereich;
+        } else if (zustand.anzfragen % 10 > 0 || zustand.anzfragen < 10 || zustand.anzfragen > 40) {
+            prompt = "Bitte wählen Sie statt " + *antwort + nl + "10, 20, 30 oder 40 aus" + bereich;
+        } else {
+            break;
+        }
+    }
+    if (zustand.anzfragen > zustand.anzahl) {
+        dialoge.meldung("Sie haben zuviel Fragen gewählt," + nl + "Anzahl wurde angepasst!",
+                        "Datei kleiner als Ihre Wahl!", stil::nur_ok);
+        zustand.anzfragen = zustand.anzahl;
+    }
+}
+
+void untermenue_geoeffnet(Untermenue untermenue, Programmzustand& zustand) {
+    switch (untermenue) {
+        case Untermenue::ust:
+            zustand.hinweisdatei = zustand.hilfe_UGV;
+            zustand.mithinweis = 1;
+            break;
+        case Untermenue::est:
+            zustand.hinweisdatei = zustand.hilfe_ELK;
+            zustand.mithinweis = 1;
+            break;
+        case Untermenue::buch: zustand.mithinweis = 0; break;
+        case Untermenue::keins: break;
+    }
+}
+
+Themenstart::Themenstart(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien, Modusoeffner& oeffner)
+    : zustand_(zustand), dialoge_(dialoge), dateien_(dateien), oeffner_(&oeffner) {}
+
+void Themenstart::hinweis_aus_tabelle(const Thema& thema) {
+    // Topics inside a sub-menu got their values when the sub-menu opened.
+    if (thema.untermenue != Untermenue::keins) return;
+    if (thema.hinweis == Hinweisquelle::ugv) zustand_.hinweisdatei = zustand_.hilfe_UGV;
+    if (thema.hinweis == Hinweisquelle::elk) zustand_.hinweisdatei = zustand_.hilfe_ELK;
+    zustand_.mithinweis = thema.mithinweis;
+}
+
+bool Themenstart::bereitstellen(const Thema& thema) {
+    zustand_.datei = thema.datei;
+    zustand_.abbruch = false;
+    katalog_bereitstellen(zustand_, dialoge_, dateien_);
+    if (zustand_.abbruch) {
+        zustand_.datei.clear();
+        return false;
+    }
+    return true;
+}
+
+void Themenstart::lernen(const Thema& thema) {
+    if (*thema.inhaltsdatei && !inhalt_zeigen(thema.inhaltsdatei, zustand_, dialoge_, dateien_)) return;
+    if (!bereitstellen(thema)) return;
+    hinweis_aus_tabelle(thema);
+    zustand_.titel = std::string("= LEXIM = Lernthema: ") + thema.titel_lernen;
+    zustand_.aktuell = 1;
+    oeffner_->oeffnen(Modus::lernen);
+}
+
+void Themenstart::ueben(const Thema& thema) {
+    hinweis_aus_tabelle(thema);
+    if (!bereitstellen(thema)) return;
+    zustand_.titel = std::string("= LEXIM = Übungsthema: ") + thema.titel_ueben;
+    zustand_.abbruch = false;
+    uebungsvorgabe(zustand_, dialoge_, dateien_);
+    if (zustand_.abbruch) return;
+    oeffner_->oeffnen(Modus::ueben);
+}
+
+void Themenstart::pruefen(const Thema& thema, Modus modus) {
+    hinweis_aus_tabelle(thema);
+    if (!bereitstellen(thema)) return;
+    zustand_.thema = thema.thema;
+    zustand_.titel = std::string(modus == Modus::pruefen1 ? "= LEXIM = Prüfen 1 / Thema: "
+                                                          : "= LEXIM = Prüfen 2 / Thema: ") +
+                     pruefungstitel(thema);
+    zustand_.abbruch = false;
+    pruefung_einrichten(zustand_, dialoge_, dateien_);
+    if (zustand_.abbruch) return;
+    oeffner_->oeffnen(modus);
+}
+
+}  // namespace lexim

@@ -1,0 +1,50 @@
+#pragma once
+// The start sequences of the topic entries (learn, exercise, test) and their set-up dialogs.
+
+#include <string>
+
+#include "app/modusoeffner.hpp"
+#include "app/programmzustand.hpp"
+#include "app/themen.hpp"
+#include "platform/dateien.hpp"
+#include "platform/dialoge.hpp"
+
+namespace lexim {
+
+// Shows the contents text of a learn topic (OK and Cancel); true when the user chose OK. A missing or unreadable
+// file is reported and counts as Cancel, so that the learn start stops before staging.
+bool inhalt_zeigen(const std::string& inhaltsdatei, Programmzustand& zustand, Dialoge& dialoge,
+                   Dateidienste& dateien);
+
+// The exercise set-up: 20 questions, the seconds per question asked (10 to 180). An empty answer sets
+// `abbruch` and deletes the working copy.
+void uebungsvorgabe(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien);
+
+// The test set-up of both tests: the record count, the number of questions asked (10, 20, 30 or 40, lowered to
+// the record count), 60 seconds per question. An empty answer sets `abbruch` and deletes the working copy.
+void pruefung_einrichten(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien);
+
+// The hint values that sub-menu openings set.
+void untermenue_geoeffnet(Untermenue untermenue, Programmzustand& zustand);
+
+class Themenstart {
+public:
+    Themenstart(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien, Modusoeffner& oeffner);
+
+    void lernen(const Thema& thema);
+    void ueben(const Thema& thema);
+    void pruefen(const Thema& thema, Modus modus);  // Modus::pruefen1 or Modus::pruefen2
+
+    void oeffner_setzen(Modusoeffner& oeffner) { oeffner_ = &oeffner; }
+
+private:
+    bool bereitstellen(const Thema& thema);
+    void hinweis_aus_tabelle(const Thema& thema);
+
+    Programmzustand& zustand_;
+    Dialoge& dialoge_;
+    Dateidienste& dateien_;
+    Modusoeffner* oeffner_;
+};
+
+}  // namespace lexim

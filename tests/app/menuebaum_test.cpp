@@ -1,0 +1,163 @@
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include "app/menue.hpp"
+#include "app/menuebaum.hpp"
+#include "support/gui_hilfen.hpp"
+
+namespace lexim {
+namespace {
+
+using test::datei_schreiben;
+
+class Menuebaumtest : public test::Fenstertest {
+protected:
+    void SetUp() override {
+        zustand.hilfedatei = "LXKVTHLP.HLP";
+        zustand.hilfe_ELK = "E_L_KST.HLP";
+        zustand.hilfe_UGV = "U_G_VST.HLP";
+    }
+    void TearDown() override {
+        menue.menuend();
+        test::Fenstertest::TearDown();
+    }
+    QAction* eintrag(const QString& name) {
+        for (QMenu* m : {menue.menulern, menue.menuueb, menue.menuprue1, menue.menuprue2, menue.mnuinfo}) {
+            if (m->objectName() == name) return m->menuAction();
+            if (QAction* a = menueeintrag(m, name)) return a;
+        }
+        return nullptr;
+    }
+    test::Testplattform t;
+    Programmzustand zustand;
+    Menue menue{zustand, t.plattform};
+};
+
+TEST_F(Menuebaumtest, JederEintragMitNamenUndBeschriftung) {
+    const std::vector<std::pair<const char*, const char*>> themeneintraege = {
+        {"ust", "&Umsatzsteuer"}, {"ust1", "Allgemeines, §§ &1 - 2  UStG"}, {"ust2", "§§  &3 - 12 UStG"},
+        {"ust3", "§§ 13 - 1&6 UStG"}, {"ust4", "§§ 1&8 - 25a UStG"}, {"est", "&Einkommensteuer"},
+        {"est1", "§§ &1 - 6 EStG"}, {"est2", "§§ &7, 7a - 7k EStG, § 82a EStDV"}, {"est3", "§§ &8, 9, 13 - 23 EStG "},
+        {"est4", "&Sonstige..."}, {"lst", "&Lohnsteuer"}, {"gst", "&Gewerbesteuer"}, {"kst", "&Körperschaftsteuer"},
+        {"vst", "&Vermögensteuer/BewG"}, {"wirt", "&Wirtschaftslehre"}, {"buch", "&Buchführung"},
+        {"buch1", "&Grundlagen, Buchungen"}, {"buch2", "&Organisation, Jahresabschluß"},
+        {"buch3", "&Bewertung, Besonderheiten SKR03"}};
+    int themen = 0;
+    for (const char* modus : {"lern", "ueb", "prue1", "prue2"}) {
+        for (const auto& [schluessel, text] : themeneintraege) {
+            const QString name = QString("mnu%1%2").arg(modus, schluessel);
+            QAction* a = eintrag(name);
+            ASSERT_NE(a, nullptr) << name.toStdString();
+            EXPECT_EQ(a->text(), QString::fromUtf8(text)) << name.toStdString();
+            if (!a->menu()) ++themen;
+        }
+    }
+    EXPECT_EQ(themen, 64);
+    const std::vector<std::pair<const char*, const char*>> info = {
+        {"mnuinfohotline", "&Hotline"}, {"mnuinfoprg", "&Programm =LEXIM="}, {"mnuinfoverlaut", " &Verlag und Autoren"},
+        {"mnudatenbank", "&Datenbank"}, {"mnuinfo_E_L_K", "&EStG, LStG, KStG"},
+        {"mnuinfo_U_G_V", "&UStG, GewStG, BewG/VStR"}};
+    for (const auto& [name, text] : info) {
+        ASSERT_NE(eintrag(name), nullptr) << name;
+        EXPECT_EQ(eintrag(name)->text(), QString::fromUtf8(text)) << name;
+    }
+}
+
+TEST_F(Menuebaumtest, ReihenfolgeEinesModusmenues) {
+    QStringList texte;
+    for (QAction* a : menue.menuprue1->actions()) texte << a->objectName();
+    EXPECT_EQ(texte, (QStringList{"mnuprue1ust", "mnuprue1est", "mnuprue1lst", "mnuprue1gst", "mnuprue1kst",
+                                  "mnuprue1vst", "mnuprue1wirt", "mnuprue1buch"}));
+}
+
+TEST_F(Menuebaumtest, UntermenueSetztHinweiswerteBeiJedemOeffnen) {
+    for (const char* modus : {"lern", "ueb", "prue1", "prue2"}) {
+        zustand.hinweisdatei.clear();
+        zustand.mithinweis = 0;
+        emit eintrag(QString("mnu%1ust").arg(modus))->menu()->aboutToShow();
+        EXPECT_EQ(zustand.hinweisdatei, "U_G_VST.HLP") << modus;
+        EXPECT_EQ(zustand.mithinweis, 1);
+        emit eintrag(QString("mnu%1buch").arg(modus))->menu()->aboutToShow();
+        EXPECT_EQ(zustand.mithinweis, 0);
+        EXPECT_EQ(zustand.hinweisdatei, "U_G_VST.HLP");
+        emit eintrag(QString("mnu%1est").arg(modus))->menu()->aboutToShow();
+        EXPECT_EQ(zustand.hinweisdatei, "E_L_KST.HLP");
+        EXPECT_EQ(zustand.mithinweis, 1);
+    }
+}
+
+TEST_F(Menuebaumtest, InformationseintraegeOeffnenDieHilfe) {
+    zustand.hinweisdatei = "U_G_VST.HLP";
+    zustand.hilfekontext = 55;
+    for (const char* name : {"mnuinfohotline", "mnuinfoprg", "mnuinfoverlaut", "mnuinfo_E_L_K", "mnuinfo_U_G_V"}) {
+        eintrag(name)->trigger();
+    }
+    EXPECT_EQ(t.hilfe.aufrufe, (std::vector<test::Hilfeaufruf>{{"LXKVTHLP.HLP", 110},
+                                                               {"LXKVTHLP.HLP", 2},
+                                                               {"LXKVTHLP.HLP", 3},
+                                                               {"E_L_KST.HLP", 1},
+                                                               {"U_G_VST.HLP", 1}}));
+    EXPECT_EQ(zustand.hilfekontext, 55) << "ein Hilfeaufruf ändert nichts am Programmzustand";
+}
+
+TEST_F(Menuebaumtest, MenueoeffnungVerbirgtDieStatistik) {
+    for (QMenu* m : {menue.menulern, menue.menuueb, menue.menuprue1, menue.menuprue2, menue.mnuinfo}) {
+        zustand.laufwerk = "D";
+        menue.bldstatistik->show();
+        menue.Bldtitel->hide();
+        emit m->aboutToShow();
+        EXPECT_TRUE(menue.bldstatistik->isHidden()) << m->objectName().toStdString();
+        EXPECT_FALSE(menue.Bldtitel->isHidden());
+    }
+}
+
+TEST_F(Menuebaumtest, LaufwerksdialogBeiJedemOeffnenSolangeKeinLaufwerkBekannt) {
+    const std::string titel = "CD-ROM-Laufwerk bestimmen...";
+    zustand.laufwerk = "?";
+    for (QMenu* m : {menue.menulern, menue.menuueb}) {
+        t.dialoge.erwarte_eingabe(test::beliebig, titel, std::nullopt)
+            .erwarte_meldung(test::beliebig, "ABBRUCH der Laufwerksbestimmung", 48);
+        emit m->aboutToShow();
+    }
+    EXPECT_EQ(zustand.laufwerk, "?");
+    datei_schreiben(t.ordner / "laufwerke/E/system/xxx.xxx", "");
+    t.dialoge.erwarte_eingabe(test::beliebig, titel, "e")
+        .erwarte_meldung("Laufwerk mit =LEXIM= CD vorhanden!", "Jetzt kann es los gehen...", 64);
+    emit menue.menuprue1->aboutToShow();
+    EXPECT_EQ(zustand.laufwerk, "E");
+    for (QMenu* m : {menue.menulern, menue.menuueb, menue.menuprue1, menue.menuprue2}) emit m->aboutToShow();
+    EXPECT_EQ(t.dialoge.gezeigt().size(), 6u) << "nach einem bestätigten Buchstaben kein Dialog mehr";
+}
+
+TEST_F(Menuebaumtest, InformationsmenueFragtNichtNachDemLaufwerk) {
+    zustand.laufwerk = "?";
+    emit menue.mnuinfo->aboutToShow();
+    EXPECT_TRUE(t.dialoge.gezeigt().empty());
+}
+
+TEST_F(Menuebaumtest, DiskettenausgabeFragtNie) {
+    zustand.laufwerk = "A";
+    emit menue.menulern->aboutToShow();
+    EXPECT_TRUE(t.dialoge.gezeigt().empty());
+}
+
+}  // namespace
+}  // namespace lexim
+
+namespace lexim {
+namespace {
+
+TEST_F(Menuebaumtest, StatistikZeigtDieListeBisZumNaechstenMenue) {
+    zustand.laufwerk = "D";
+    menue.menustat->trigger();
+    EXPECT_FALSE(menue.bldstatistik->isHidden());
+    EXPECT_TRUE(menue.Bldtitel->isHidden());
+    EXPECT_EQ(menue.bldstatistik->zeilen().front(), QString::fromUtf8("Die letzten 20 Prüfungsergebnisse:"));
+    emit menue.menuprue2->aboutToShow();
+    EXPECT_TRUE(menue.bldstatistik->isHidden());
+    EXPECT_FALSE(menue.Bldtitel->isHidden());
+}
+
+}  // namespace
+}  // namespace lexim

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include "app/themenstart.hpp"
+#include "catalogue/aufgabensatz.hpp"
+#include "support/tempordner.hpp"
+#include "support/testdialoge.hpp"
+
+namespace lexim {
+namespace {
+
+using test::beliebig;
+using test::datei_schreiben;
+using test::existiert;
+using test::TempOrdner;
+using test::TestDialoge;
+
+class TestOeffner : public Modusoeffner {
+public:
+    void oeffnen(Modus modus) override { geoeffnet.push_back(modus); }
+    std::vector<Modus> geoeffnet;
+};
+
+const Thema& thema(const std::string& schluessel) {
+    for (const auto& t : themen) {
+        if (t.schluessel == schluessel) return t;
+    }
+    throw std::runtime_error("kein Thema " + schluessel);
+}
+
+std::string katalog(int saetze) { return std::string(static_cast<std::size_t>(saetze) * Aufgabensatz::laenge, ' '); }
+
+const std::string uebungsprompt =
+    "Damit es nicht zuviel wird, sind 20 Fragen voreingestellt. Sie müssen nur noch die Zeit wählen!\r\n\r\n"
+    "Bitte geben Sie jetzt die Sekunden ein.\r\n60 Sekunden pro Frage sind voreingestellt.";
+const std::string uebungstitel = "Antwortzeit für eine Aufgabe";
+
+std::string unrealistisch(const std::string& wert) {
+    return "Der Wert " + wert + " ist unrealistisch!\r\n\r\nBitte nochmal!\r\nmin = 10\r\nmax = 180";
+}
+
+const std::string pruefungsprompt =
+    "Die Lösungszeit pro Aufgabe\r\nist auf 1 Minute festgelegt.\r\n\r\nWieviel Fragen sollen\r\ngestellt werden?\r\n"
+    "geben Sie 10, 20, 30 \r\noder 40 ein!\r\n\r\nVoreingestellt sind 20 ";
+const std::string pruefungstitel_box = "Anzahl der Prüfungsfragen";
+const std::string bereich = "\r\n\r\nBitte nochmal!\r\nmin = 10\r\nmax = 40";
+
+class Starttest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zustand.hilfe_ELK = "E_L_KST.HLP";
+        zustand.hilfe_UGV = "U_G_VST.HLP";
+        zustand.hilfedatei = "LXKVTHLP.HLP";
+        zustand.laufwerk = "D";
+        for (const auto& t : themen) datei_schreiben(ordner / ("laufwerke/D/kvt/" + std::string(t.datei)), katalog(24));
+        datei_schreiben(ordner / "I_UST1.TXT", "Dieser Katalog behandelt \xA7\xA7 1 - 2 UStG.\r\n");
+    }
+    TempOrdner ordner;
+    Dateidienste dateien{ordner.pfad(), ordner / "keine-mounts"};
+    Programmzustand zustand;
+    TestDialoge dialoge;
+    TestOeffner oeffner;
+    Themenstart start{zustand, dialoge, dateien, oeffner};
+};
+
+TEST_F(Starttest, InhaltZeigenMitOkUndAbbrechen) {
+    dialoge.erwarte_meldung("Dieser Katalog behandelt §§ 1 - 2 UStG.\r\n", "Inhalt:", 65, 1)
+        .erwarte_meldung(beliebig, "Inhalt:", 65, 2);
+    EXPECT_TRUE(inhalt_zeigen("I_UST1.TXT", zustand, dialoge, dateien));
+    EXPECT_FALSE(inhalt_zeigen("I_UST1.TXT", zustand, dialoge, dateien));
+}
+
+TEST_F(Starttest, FehlendeInhaltsdateiStopptVorDerBereitstellung) {
+    std::filesystem::remove(ordner / "I_UST1.TXT");
+    dialoge.erwarte_meldung("Die Inhaltsdatei „I_UST1.TXT“ konnte nicht gelesen werden:\r\nDie Datei wurde nicht "
+                            "gefunden.\r\n\r\nDas Lernen wird nicht gestartet.",
+                            "FEHLER", 48);
+    start.lernen(thema("ust1"));
+    EXPECT_TRUE(oeffner.geoeffnet.empty());
+    EXPECT_FALSE(existiert(ordner / "UST1.DAT"));
+}
+
+TEST_F(Starttest, AbbrechenImInhaltOeffnetNichtsUndStelltNichtsBereit) {
+    zustand.datei = "VORHER.DAT";
+    dialoge.erwarte_meldung(beliebig, "Inhalt:", 65, 2);
+    start.lernen(thema("ust1"));
+    EXPECT_TRUE(oeffner.geoeffnet.empty());
+    EXPECT_EQ(zustand.datei, "VORHER.DAT");
+    EXPECT_FALSE(existiert(ordner / "UST1.DAT"));
+}
+
+TEST_F(Starttest, LernenOhneInhaltsdateiUndAbFrageEins) {
+    zustand.aktuell = 9;
+    start.lernen(thema("wirt"));
+    ASSERT_EQ(oeffner.geoeffnet, std::vector<Modus>{Modus::lernen});
+    EXPECT_EQ(zustand.datei, "BWL.DAT");
+    EXPECT_TRUE(existiert(ordner / "BWL.DAT"));
+    EXPECT_EQ(zustand.titel, "= LEXIM = Lernthema: Wirtschaftslehre");
+    EXPECT_EQ(zustand.aktuell, 1);
+    EXPECT_EQ(zustand.mithinweis, 0);
+}
+
+TEST_F(Starttest, LernenMitHinweisAusDerTabelle) {
+    datei_schreiben(ordner / "I_KST.TXT", "KSt");
+    dialoge.erwarte_meldung("KSt", "Inhalt:", 65, 1);
+    start.lernen(thema("kst"));
+    EXPECT_EQ(zustand.hinweisdatei, "E_L_KST.HLP");
+    EXPECT_EQ(zustand.mithinweis, 1);
+    EXPECT_EQ(zustand.titel, "= LEXIM = Lernthema: Körperschaftsteuer");
+}
+
+TEST_F(Starttest, PruefenZweiUmsatzsteuerVier) {
+    untermenue_geoeffnet(Untermenue::ust, zustand);
+    dialoge.erwarte_eingabe(pruefungsprompt, pruefungstitel_box, "20", "20");
+    start.pruefen(thema("ust4"), Modus::pruefen2);
+    ASSERT_EQ(oeffner.geoeffnet, std::vector<Modus>{Modus::pruefen2});
+    EXPECT_TRUE(existiert(ordner / "UST4.DAT"));
+    EXPECT_EQ(zustand.datei, "UST4.DAT");
+    EXPECT_EQ(zustand.thema, "Umsatzsteuer IV");
+    EXPECT_EQ(zustand.titel, "= LEXIM = Prüfen 2 / Thema: Umsatzsteuer IV");
+    EXPECT_EQ(zustand.hinweisdatei, "U_G_VST.HLP");
+    EXPECT_EQ(zustand.mithinweis, 1);
+    EXPECT_EQ(zustand.anzahl, 24);
+    EXPECT_EQ(zustand.anzfragen, 20);
+    EXPECT_EQ(zustand.sekunden, 60);
+}
+
+TEST_F(Starttest, VermoegensteuerHatKurzenThemennamenUndLangenTitel) {
+    dialoge.erwarte_eingabe(pruefungsprompt, pruefungstitel_box, "10", "20");
+    start.pruefen(thema("vst"), Modus::pruefen1);
+    EXPECT_EQ(zustand.thema, "BewG/Vermögenst.");
+    EXPECT_EQ(zustand.titel, "= LEXIM = Prüfen 1 / Thema: Bewertungsgesetz und Vermögensteuer");
+    EXPECT_EQ(zustand.hinweisdatei, "U_G_VST.HLP");
+}
+
+TEST_F(Starttest, UebenSetztTitelUndOeffnet) {
+    zustand.hinweisdatei = "ALT.HLP";
+    dialoge.erwarte_eingabe(uebungsprompt, uebungstitel, "60", "60");
+    start.ueben(thema("wirt"));
+    ASSERT_EQ(oeffner.geoeffnet, std::vector<Modus>{Modus::ueben});
+    EXPECT_EQ(zustand.titel, "= LEXIM = Übungsthema: Wirtschaftslehre");
+    EXPECT_EQ(zustand.hinweisdatei, "ALT.HLP") << "Wirtschaftslehre lässt die Hinweisdatei, wie sie war";
+    EXPECT_EQ(zustand.mithinweis, 0);
+    EXPECT_EQ(zustand.anzfragen, 20);
+    EXPECT_EQ(zustand.sekunden, 60);
+}
+
+TEST_F(Starttest, Uebungsvorgabe) {
+    struct Fall {
+        std::vector<std::string> antworten;  // the refused ones, then the accepted one
+        int sekunden;
+    };
+    for (const Fall& fall : {Fall{{"9", "181", "10"}, 10}, Fall{{"180"}, 180}, Fall{{"30 Sekunden"}, 30},
+                             Fall{{"abc", "60"}, 60}, Fall{{"9.4", "10.5"}, 10}}) {
+        TestDialoge boxen;
+        std::string prompt = uebungsprompt;
+        for (const auto& antwort : fall.antworten) {
+            boxen.erwarte_eingabe(prompt, uebungstitel, antwort, "60");
+            prompt = unrealistisch(antwort);
+        }
+        zustand.abbruch = false;
+        uebungsvorgabe(zustand, boxen, dateien);
+        EXPECT_FALSE(zustand.abbruch);
+        EXPECT_EQ(zustand.sekunden, fall.sekunden) << fall.antworten.back();
+        EXPECT_EQ(zustand.anzfragen, 20);
+    }
+}
+
+TEST_F(Starttest, UebungsvorgabeLeereAntwortLoeschtDieArbeitskopie) {
+    datei_schreiben(ordner / "UST1.DAT", katalog(3));
+    zustand.datei = "UST1.DAT";
+    dialoge.erwarte_eingabe(uebungsprompt, uebungstitel, "", "60");
+    uebungsvorgabe(zustand, dialoge, dateien);
+    EXPECT_TRUE(zustand.abbruch);
+    EXPECT_FALSE(existiert(ordner / "UST1.DAT"));
+}
+
+TEST_F(Starttest, PruefungEinrichtenPrueftInDieserReihenfolge) {
+    datei_schreiben(ordner / "UST1.DAT", katalog(50));
+    zustand.datei = "UST1.DAT";
+    const auto statt = [](const std::string& a) { return "Bitte wählen Sie statt " + a + "\r\n10, 20, 30 oder 40 aus" + bereich; };
+    const auto gewaehlt = [](const std::string& a) {
+        return "Sie haben " + a + " gewählt\r\nSie müssen 10, 20, 30 oder 40 wählen" + bereich;
+    };
+    dialoge.erwarte_eingabe(pruefungsprompt, pruefungstitel_box, "abc", "20")
+        .erwarte_eingabe(gewaehlt("abc"), pruefungstitel_box, "-5", "20")
+        .erwarte_eingabe(gewaehlt("-5"), pruefungstitel_box, "-99999", "20")
+        .erwarte_eingabe(gewaehlt("-99999"), pruefungstitel_box, "25", "20")
+        .erwarte_eingabe(statt("25"), pruefungstitel_box, "5", "20")
+        .erwarte_eingabe(statt("5"), pruefungstitel_box, "50", "20")
+        .erwarte_eingabe(statt("50"), pruefungstitel_box, "100000", "20")
+        .erwarte_eingabe(statt("100000"), pruefungstitel_box, "20 Fragen", "20");
+    pruefung_einrichten(zustand, dialoge, dateien);
+    EXPECT_FALSE(zustand.abbruch);
+    EXPECT_EQ(zustand.anzahl, 50);
+    EXPECT_EQ(zustand.anzfragen, 20);
+    EXPECT_EQ(zustand.sekunden, 60);
+}
+
+TEST_F(Starttest, PruefungEinrichtenPasstAnDieDateigroesseAn) {
+    datei_schreiben(ordner / "UST1.DAT", katalog(24) + "Rest");
+    zustand.datei = "UST1.DAT";
+    dialoge.erwarte_eingabe(pruefungsprompt, pruefungstitel_box, "30", "20")
+        .erwarte_meldung("Sie haben zuviel Fragen gewählt,\r\nAnzahl wurde angepasst!", "Datei kleiner als Ihre Wahl!", 0);
+    pruefung_einrichten(zustand, dialoge, dateien);
+    EXPECT_EQ(zustand.anzahl, 24);
+    EXPECT_EQ(zustand.anzfragen, 24);
+}
+
+TEST_F(Starttest, PruefungEinrichtenAbbrechenLoeschtDieArbeitskopie) {
+    datei_schreiben(ordner / "UST1.DAT", katalog(24));
+    zustand.datei = "UST1.DAT";
+    dialoge.erwarte_eingabe(pruefungsprompt, pruefungstitel_box, std::nullopt, "20");
+    pruefung_einrichten(zustand, dialoge, dateien);
+    EXPECT_TRUE(zustand.abbruch);
+    EXPECT_FALSE(existiert(ordner / "UST1.DAT"));
+}
+
+TEST_F(Starttest, AbgebrochenerSetupOeffnetKeinFenster) {
+    dialoge.erwarte_eingabe(pruefungsprompt, pruefungstitel_box, std::nullopt, "20");
+    start.pruefen(thema("gst"), Modus::pruefen1);
+    EXPECT_TRUE(oeffner.geoeffnet.empty());
+    EXPECT_FALSE(existiert(ordner / "GST.DAT"));
+}
+
+TEST_F(Starttest, UntermenuesSetzenDieHinweiswerte) {
+    untermenue_geoeffnet(Untermenue::est, zustand);
+    EXPECT_EQ(zustand.hinweisdatei, "E_L_KST.HLP");
+    EXPECT_EQ(zustand.mithinweis, 1);
+    untermenue_geoeffnet(Untermenue::buch, zustand);
+    EXPECT_EQ(zustand.hinweisdatei, "E_L_KST.HLP");
+    EXPECT_EQ(zustand.mithinweis, 0);
+    untermenue_geoeffnet(Untermenue::ust, zustand);
+    EXPECT_EQ(zustand.hinweisdatei, "U_G_VST.HLP");
+    EXPECT_EQ(zustand.mithinweis, 1);
+}
+
+}  // namespace
+}  // namespace lexim

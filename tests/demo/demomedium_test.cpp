@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/themen.hpp"
+#include "catalogue/aufgabensatz.hpp"
+#include "platform/dateien.hpp"
+#include "platform/hilfedatei.hpp"
+#include "platform/satzdatei.hpp"
+#include "platform/text.hpp"
+#include "support/tempordner.hpp"
+
+namespace lexim {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Demomedium : public ::testing::Test {
+protected:
+    fs::path ordner = test::programmordner_des_builds();
+    Dateidienste dateien{ordner, "/nicht-da"};
+
+    std::vector<Aufgabensatz> katalog(const std::string& datei) {
+        Satzdatei kat(dateien, "D:\\kvt\\" + datei, Aufgabensatz::laenge);
+        std::vector<Aufgabensatz> saetze;
+        for (std::size_t n = 1; n <= kat.anzahl(); ++n) saetze.push_back(Aufgabensatz::aus_bytes(kat.lesen(n)));
+        return saetze;
+    }
+};
+
+TEST_F(Demomedium, DieCdIstAlsLaufwerkDErkennbar) {
+    EXPECT_EQ(dateien.laufwerke().cdlaufwerk(), "D");
+    EXPECT_TRUE(dateien.vorhanden("D:\\system\\xxx.xxx"));
+}
+
+TEST_F(Demomedium, JederKatalogHatGenugFragen) {
+    for (const Thema& thema : themen) {
+        const auto saetze = katalog(thema.datei);
+        const std::size_t mindestens =
+            std::string(thema.datei) == "UST1.DAT" || std::string(thema.datei) == "BUCH1.DAT" ? 40 : 20;
+        EXPECT_GE(saetze.size(), mindestens) << thema.datei;
+        std::set<std::string> fragen;
+        std::set<std::size_t> antwortzahlen, richtigzahlen;
+        for (const auto& satz : saetze) {
+            EXPECT_TRUE(fragen.insert(satz.feld(Aufgabensatz::fragetext)).second)
+                << thema.datei << ": doppelte Frage " << satz.feld(Aufgabensatz::fragetext);
+            std::size_t antworten = 0;
+            for (int i = 0; i < 6; ++i) antworten += satz.antwort(i).empty() ? 0 : 1;
+            antwortzahlen.insert(antworten);
+            richtigzahlen.insert(satz.feld(Aufgabensatz::richtig).size());
+        }
+        EXPECT_GE(antwortzahlen.size(), 3u) << thema.datei << ": zu wenig Abwechslung in der Zahl der Antworten";
+        EXPECT_EQ(richtigzahlen, (std::set<std::size_t>{1, 2, 3})) << thema.datei;
+    }
+}
+
+TEST_F(Demomedium, JederHinweisHatSeinThemaInDerHinweisdatei) {
+    for (const Thema& thema : themen) {
+        if (thema.hinweis == Hinweisquelle::unveraendert) continue;
+        const std::string hilfename = thema.hinweis == Hinweisquelle::ugv ? "U_G_VST.HLP" : "E_L_KST.HLP";
+        const auto hilfe = Hilfedatei::aus_html(dateien.lesen(hilfename));
+        ASSERT_NE(hilfe.thema(1), nullptr) << hilfename << " braucht die Einstiegsseite";
+        int mit = 0, ohne = 0;
+        for (const auto& satz : katalog(thema.datei)) {
+            if (!satz.feld(Aufgabensatz::ohnehinweis).empty()) {
+                ++ohne;
+                continue;
+            }
+            ++mit;
+            const int kontext = static_cast<int>(runden_gerade(zahlenwert(satz.feld(Aufgabensatz::hilfenr)))) + 10;
+            EXPECT_NE(hilfe.thema(kontext), nullptr)
+                << thema.datei << ": Hinweis " << kontext << " fehlt in " << hilfename;
+        }
+        EXPECT_GT(mit, 3 * ohne) << thema.datei << ": die meisten Fragen sollen einen Hinweis haben";
+        EXPECT_GT(ohne, 0) << thema.datei << ": einige Fragen sollen keinen Hinweis haben";
+    }
+}
+
+TEST_F(Demomedium, InhaltstexteUndHauptthemenSindDa) {
+    for (const Thema& thema : themen) {
+        if (*thema.inhaltsdatei) {
+            EXPECT_TRUE(dateien.vorhanden(thema.inhaltsdatei)) << thema.inhaltsdatei;
+        }
+    }
+    const auto haupthilfe = Hilfedatei::aus_html(dateien.lesen("LXKVTHLP.HLP"));
+    for (int kontext : {2, 3, 110, 20, 30, 40, 50}) EXPECT_NE(haupthilfe.thema(kontext), nullptr) << kontext;
+    for (const char* gesicht : {"face01.ico", "face03.ico"}) EXPECT_TRUE(dateien.vorhanden(gesicht)) << gesicht;
+}
+
+}  // namespace
+}  // namespace lexim
