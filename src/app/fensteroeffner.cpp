@@ -1,19 +1,31 @@
 #include "app/fensteroeffner.hpp"
 
-#include <memory>
-
 #include "app/platzhalterfenster.hpp"
+#include "learn/zeiglern.hpp"
 
 namespace lexim {
+
+namespace {
+
+// The opening steps run before the window is shown; a window that could not open has closed itself already.
+template <typename Fenster>
+void zeigen(Fenster& fenster) {
+    if (fenster.starten()) fenster.exec();
+}
+
+}  // namespace
 
 Fensteroeffner::Fensteroeffner(Programmzustand& zustand, Plattform& plattform, Mischanzeige& mischanzeige,
                                QWidget* hauptfenster)
     : zustand_(zustand), plattform_(plattform), mischanzeige_(mischanzeige), hauptfenster_(hauptfenster) {}
 
 void Fensteroeffner::oeffnen(Modus modus) {
-    // Each mode gets its own window as it is built; until then a placeholder stands in.
     switch (modus) {
-        case Modus::lernen:
+        case Modus::lernen: {
+            zeiglern fenster(zustand_, plattform_, hauptfenster_);
+            zeigen(fenster);
+            break;
+        }
         case Modus::ueben:
         case Modus::pruefen1:
         case Modus::pruefen2: {
