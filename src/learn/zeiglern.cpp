@@ -108,22 +108,22 @@ void zeiglern::controls_anlegen() {
             twips_rechteck(antwort_links, sechs_zeilen[i].oben, antwort_breite, sechs_zeilen[i].hoehe));
     }
 
-    bzf2ant = new QLabel(" 1 Antwort ", this);
+    bzf2ant = new QLabel(this);
     bzf2ant->setObjectName("bzf2ant");
-    bzf2ant->setAccessibleName("1 Antwort");
     bzf2ant->setTextFormat(Qt::PlainText);
     bzf2ant->setAlignment(Qt::AlignCenter);
     bzf2ant->setFrameStyle(QFrame::Box | QFrame::Plain);
     bzf2ant->setLineWidth(1);
     bzf2ant->setFont(schrift("Times New Roman", 12));
     farben_setzen(bzf2ant, farbe::weiss, farbe::schwarz);
-    bzf2ant->setGeometry(twips_rechteck(bzf2ant_links, bzf2ant_oben, bzf2ant_breite, bzf2ant_hoehe));
+    beschriftung_setzen(" 1 Antwort ");
 
     zurueck = knopf(this, "zurueck", QString::fromUtf8("&Zurück"), QString::fromUtf8("Zurück"), 120, 5070, 1350, 413);
     Gehezu = knopf(this, "Gehezu", "&Gehe zu..", "Gehe zu", 1560, 5070, 1350, 413);
     vor = knopf(this, "vor", "&Vor", "Vor", 3000, 5070, 1350, 413);
     Ergaenz = knopf(this, "Ergaenz", "&Hinweis", "Hinweis", 120, 5550, 1350, 413);
-    loesung = knopf(this, "loesung", QString::fromUtf8("&Lösung"), QString::fromUtf8("Lösung"), 1560, 5550, 1351, 413);
+    loesung =
+        knopf(this, "loesung", QString::fromUtf8("&Lösung"), QString::fromUtf8("Lösung"), 1560, 5550, 1351, 413);
     ende = knopf(this, "ende", "&ENDE", "Ende", 3000, 5550, 1350, 413);
 
     connect(zurueck, &QPushButton::clicked, this, &zeiglern::zurueck_click);

@@ -1,6 +1,7 @@
 // The learn window on a small catalogue built here: paging, go-to, solution, row layouts, hints, end.
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -171,6 +172,19 @@ TEST_F(Lernfenstertest, ControlsMitNamenLageUndSchrift) {
     EXPECT_EQ(f.bzf2ant->font().family(), "Times New Roman");
     EXPECT_DOUBLE_EQ(f.bzf2ant->font().pointSizeF(), 12);
     beschriftung_passt(f);
+}
+
+TEST_F(Lernfenstertest, LageBeimOeffnenUndBeiJederAktivierung) {
+    katalog_mit(2);
+    zeiglern& f = oeffnen();
+    const QRect schirm = f.screen()->geometry();
+    const QPoint soll(schirm.left() + (schirm.width() - twips(9600)) / 2,
+                      schirm.top() + (schirm.height() - twips(6810)) / 2 - twips(180));
+    EXPECT_EQ(f.pos(), soll);
+    f.move(3, 4);
+    QEvent aktiviert(QEvent::WindowActivate);
+    QApplication::sendEvent(&f, &aktiviert);
+    EXPECT_EQ(f.pos(), soll);
 }
 
 TEST_F(Lernfenstertest, TabfolgeUndFokusBeimOeffnen) {
@@ -453,6 +467,15 @@ TEST_F(Lernfenstertest, VierBuchstabenOderKeinerLassenDieBeschriftungStehen) {
     EXPECT_EQ(f.bzf2ant->text(), " 2 Antworten! ");
 }
 
+TEST_F(Lernfenstertest, VierBuchstabenBeiDerErstenFrageZeigenDieEntworfeneBeschriftung) {
+    katalog({{"vier", {"a", "b", "c", "d"}, "ABCD"}});
+    zeiglern& f = oeffnen();
+    EXPECT_EQ(f.bzf2ant->text(), " 1 Antwort ");
+    EXPECT_EQ(hintergrund(f.bzf2ant), farbe::weiss);
+    EXPECT_EQ(textfarbe(f.bzf2ant), farbe::schwarz);
+    beschriftung_passt(f);
+}
+
 TEST_F(Lernfenstertest, LoesungMarkiertNurBuchstabenAbisF) {
     katalog({{"F", {"a", "b", "c", "d", "e", "f"}, "Bx9"}});
     zeiglern& f = oeffnen();
@@ -559,7 +582,9 @@ TEST_F(Lernfenstertest, OhneHinweisdateiKeinHinweisUndDieHilfetasteSchweigt) {
 }
 
 TEST_F(Lernfenstertest, FrageOhneHinweisSperrtDenKnopfBisZurNaechsten) {
-    katalog({{"mit", {"a", "b", "c"}, "A", "3"}, {"ohne", {"a", "b", "c"}, "A", "3", "X"}, {"mit", {"a", "b", "c"}, "A", "5"}});
+    katalog({{"mit", {"a", "b", "c"}, "A", "3"},
+             {"ohne", {"a", "b", "c"}, "A", "3", "X"},
+             {"mit", {"a", "b", "c"}, "A", "5"}});
     zeiglern& f = oeffnen();
     EXPECT_TRUE(f.Ergaenz->isEnabled());
     QTest::mouseClick(f.vor, Qt::LeftButton);
