@@ -307,6 +307,11 @@ TEST_F(Lernfenstertest, TastaturBedienung) {
     QTest::keyClick(f.vor, Qt::Key_Escape);
     EXPECT_TRUE(f.isVisible()) << "Escape schließt das Fenster nicht";
     EXPECT_EQ(zustand.aktuell, 3);
+    for (QWidget* feld : std::initializer_list<QWidget*>{f.Txtkopf, f.antwort[0]}) {
+        feld->setFocus();
+        QTest::keyClick(feld, Qt::Key_Return);
+        EXPECT_EQ(zustand.aktuell, 3) << "Enter in einem Textfeld löst keinen Knopf aus";
+    }
 
     // Alt+E belongs to the end button alone: the letter button E is disabled and takes no key.
     QTest::keyClick(f.Frage, Qt::Key_E, Qt::AltModifier);
