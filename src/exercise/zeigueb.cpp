@@ -1,0 +1,333 @@
+#include "exercise/zeigueb.hpp"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include "catalogue/mischen.hpp"
+#include "exercise/uebungsstand.hpp"
+#include "platform/oberflaeche.hpp"
+#include "platform/satzdatei.hpp"
+
+namespace lexim {
+
+namespace {
+
+constexpr int hilfekontext_uebung = 30;
+
+Fragebereichsmasse uebungsmasse() {
+    Fragebereichsmasse m;
+    m.kopf = {90, 30, 4215, 360};
+    m.frage = {90, 420, 4215, 4095};
+    m.bzf2ant = {84, 4560, 4215, 375};
+    m.zeilen_oben = {30, 1110, 2190, 3270, 4350, 5430};
+    m.bilder_oben = {30, 1140, 2220, 3300, 4350, 5460};
+    m.bild_hoehe = 465;
+    m.drei_antworten = farbe::rot;
+    m.fehlerfolge = "Die Übung wird beendet.";
+    return m;
+}
+
+QPushButton* knopf(QWidget* eltern, const char* name, const char* beschriftung, const QRect& lage) {
+    auto* k = new QPushButton(QString::fromUtf8(beschriftung), eltern);
+    k->setObjectName(name);
+    k->setAccessibleName(QString::fromUtf8(beschriftung).remove('&'));
+    k->setFont(schrift("Times New Roman", 12));
+    k->setGeometry(lage);
+    return k;
+}
+
+}  // namespace
+
+zeigueb::zeigueb(Programmzustand& zustand, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* eltern)
+    : Antwortfenster(zustand, plattform, hilfekontext_uebung, uebungsmasse(), eltern), mischanzeige_(mischanzeige) {
+    setObjectName("zeigueb");
+    setWindowTitle(qtext(zustand_.titel));
+    // Only the window's own background: the buttons keep their usual face.
+    QPalette p = palette();
+    p.setColor(QPalette::Window, farbe::hellcyan);
+    setPalette(p);
+    setAutoFillBackground(true);
+    setFont(schrift("MS Sans Serif", 8.25));
+    controls_anlegen();
+}
+
+void zeigueb::controls_anlegen() {
+    zurueck = knopf(this, "zurueck", "&Zurück", twips_rechteck(84, 5610, 915, 420));
+    vor = knopf(this, "vor", "&Vor", twips_rechteck(1050, 5610, 855, 420));
+    statfeld = knopf(this, "statfeld", "&Stand", twips_rechteck(1950, 5610, 765, 420));
+    bsfpause = knopf(this, "bsfpause", "&Pause", twips_rechteck(2760, 5610, 765, 420));
+    uebende = knopf(this, "uebende", "E&nde", twips_rechteck(3563, 5610, 736, 420));
+    vor->setDefault(true);
+    for (QPushButton* k : {vor, statfeld, bsfpause, uebende}) k->setFocusPolicy(Qt::ClickFocus);
+    connect(zurueck, &QPushButton::clicked, this, &zeigueb::zurueck_click);
+    connect(vor, &QPushButton::clicked, this, &zeigueb::vor_click);
+    connect(statfeld, &QPushButton::clicked, this, &zeigueb::statfeld_click);
+    connect(bsfpause, &QPushButton::clicked, this, &zeigueb::bsfpause_click);
+    connect(uebende, &QPushButton::clicked, this, &zeigueb::uebende_click);
+
+    Imguhr = new QLabel(this);
+    Imguhr->setObjectName("Imguhr");
+    Imguhr->setAccessibleName("Uhr");
+    Imguhr->setGeometry(twips_rechteck(84, 5010, 525, 525));
+    Imguhr->setScaledContents(true);
+    Imguhr->setPixmap(QPixmap(":/bilder/uhr.ico"));
+    Imguhr->installEventFilter(this);
+
+    Picuhr = new Bildfeld(this);
+    Picuhr->setObjectName("Picuhr");
+    Picuhr->setAccessibleName("Restzeit");
+    Picuhr->setGeometry(twips_rechteck(635, 5010, 3675, 525));
+    hintergrund_setzen(Picuhr, farbe::hellcyan);
+    Picuhr->leeren();
+
+    Zeit1 = new QTimer(this);
+    Zeit1->setObjectName("Zeit1");
+    Zeit1->setInterval(1000);
+    connect(Zeit1, &QTimer::timeout, this, &zeigueb::Zeit1_Timer);
+
+    // The header and the question text first; the choice buttons and Zurück follow in the tab order.
+    setTabOrder(Frage, antwortfeld[0]);
+}
+
+bool zeigueb::starten() {
+    zustand_.nl = "\r\n";
+    zustand = 1;
+    hoechste = 1;
+    merkzeit = 0;
+    try {
+        zustand_.anzahl =
+            static_cast<int>(satzanzahl(plattform_.dateien, zustand_.datei, Aufgabensatz::laenge));
+    } catch (const Dateifehler& fehler) {
+        return dateifehler(fehler);
+    }
+    if (!aufgaben_mischen(zustand_, plattform_, mischanzeige_)) {
+        schliessen();
+        return false;
+    }
+    return mit_frage_eins_beginnen();
+}
+
+bool zeigueb::mit_frage_eins_beginnen() {
+    zustand_.aktuell = 1;
+    laufzeit = 0;
+    setWindowTitle(qtext(zustand_.titel));
+    if (!aufgabe_anzeigen()) return false;
+    Frage->setFocus();
+    return true;
+}
+
+void zeigueb::anzeige_abschliessen() {
+    laufzeit = merkzeit;
+    Picuhr->leeren();
+    if (zustand < 3) Zeit1->start();  // a finished exercise is only reviewed
+    bsfpause->setText("&Pause");
+    bsfpause->setAccessibleName("Pause");
+    zustand_.anwendungshilfe.clear();  // no hint while a question is open
+    if (antwort.empty()) return;
+
+    for (QPushButton* k : wahl) k->setEnabled(false);
+    auswertung_zeigen();
+    Picuhr->leeren();
+    Zeit1->stop();
+    if (antwort == "*") {
+        bzf2ant_setzen(" Zeitüberschreitung ", farbe::rot, farbe::weiss);
+        bzf2ant->show();
+    } else if (antwort == "#") {
+        bzf2ant_setzen(" Frage wurde abgewählt ", farbe::rot, farbe::weiss);
+        bzf2ant->show();
+    }
+}
+
+void zeigueb::nach_auswertung(bool mit_hinweis) {
+    if (mit_hinweis) {
+        bsfpause->setEnabled(true);
+        bsfpause->setText("&Hinw.");
+        bsfpause->setAccessibleName("Hinw.");
+    }
+    statfeld->setEnabled(true);
+}
+
+void zeigueb::wahl_geklickt(int zeile) {
+    buchstabe = std::string(1, static_cast<char>('A' + zeile));
+    wahl[static_cast<std::size_t>(zeile)]->setEnabled(false);
+    antwort_buchen();
+}
+
+void zeigueb::auswahl_offen() { navigation_freigeben(false); }
+
+void zeigueb::antwort_fertig() {
+    Zeit1->stop();
+    for (QPushButton* k : wahl) k->setEnabled(false);
+    antwort = eingabe;
+    if (!satz_schreiben()) return;
+    if (!aufgabe_anzeigen()) return;
+    navigation_freigeben(true);
+    uebende->setEnabled(true);
+    vor->setFocus();
+}
+
+void zeigueb::auswahl_verworfen() {
+    // The buttons that the pending choice had disabled; the pause only while the exercise runs.
+    vor->setEnabled(true);
+    zurueck->setEnabled(true);
+    statfeld->setEnabled(true);
+    bsfpause->setEnabled(zustand < 3);
+}
+
+void zeigueb::navigation_freigeben(bool frei) {
+    for (QPushButton* k : {vor, zurueck, statfeld, bsfpause}) k->setEnabled(frei);
+}
+
+void zeigueb::Zeit1_Timer() {
+    // The seconds while one of the window's boxes is open do not count (a pause is a real pause, and a
+    // time-out cannot strike in the middle of the deselect question).
+    if (!Zeit1->isActive() || box_offen() || geschlossen()) return;
+    ++laufzeit;
+    uhr = uhr_zeichnen(*Picuhr, laufzeit, zustand_.sekunden);
+    if (laufzeit >= zustand_.sekunden) {
+        antwort = "*";
+        vor_click();
+    }
+}
+
+void zeigueb::nach_box() {
+    // The second the box interrupted starts anew.
+    if (Zeit1->isActive()) Zeit1->start();
+}
+
+void zeigueb::vor_click() {
+    const std::string& nl = zustand_.nl;
+    if (zustand < 3 && antwort.empty()) {
+        if (meldung("ACHTUNG!" + nl + "Wollen diese Frage wirklich abwählen?", "Frage abwählen!",
+                    stil::ja_nein + stil::stopp) != lexim::antwort::ja) {
+            return;
+        }
+        antwort = "#";
+        if (!satz_schreiben()) return;
+    } else if (zustand < 3 && antwort == "*") {
+        if (!satz_schreiben()) return;
+    }
+
+    ++zustand_.aktuell;
+    if (zustand_.aktuell > zustand_.anzfragen) {
+        meldung("Dateiende erreicht!", "Ende", stil::nur_ok);
+        zustand_.aktuell = zustand_.anzfragen;
+        if (!aufgabe_anzeigen()) return;
+        uebende->setFocus();
+        zustand = 3;
+        Zeit1->stop();
+        bsfpause->setEnabled(false);
+        stand_zeigen();
+        return;
+    }
+    if (zustand_.aktuell > hoechste) {
+        hoechste = zustand_.aktuell;
+        merkzeit = 0;
+    }
+    if (!aufgabe_anzeigen()) return;
+    vor->setFocus();
+}
+
+void zeigueb::zurueck_click() {
+    --zustand_.aktuell;
+    merkzeit = laufzeit;
+    if (zustand_.aktuell == 0) {
+        meldung("Dateianfang erreicht!", "Anfang der Datei", stil::nur_ok);
+        zustand_.aktuell = 1;
+        if (zustand == 3) stand_zeigen();
+        return;
+    }
+    if (!aufgabe_anzeigen()) return;
+    vor->setFocus();
+}
+
+void zeigueb::bsfpause_click() {
+    if (bsfpause->text() == "&Hinw.") {
+        hilfetaste();
+    } else {
+        meldung("Ende mit 'OK'", "Pause", stil::nur_ok);
+    }
+}
+
+void zeigueb::uebende_click() {
+    const int ja_nein_frage = stil::ja_nein + stil::frage;
+    if (zustand < 3) {
+        if (meldung("Wollen Sie eine Auswertung bevor Sie beenden?", "Übung beenden", ja_nein_frage) ==
+            lexim::antwort::ja) {
+            try {
+                offene_auslassen(plattform_.dateien);
+            } catch (const Dateifehler& fehler) {
+                dateifehler(fehler);
+                return;
+            }
+            zustand = 3;
+            Zeit1->stop();
+            bsfpause->setEnabled(false);
+            stand_zeigen();
+        } else {
+            beenden();
+        }
+    } else if (zustand == 3) {
+        if (meldung("Wollen Sie wirklich beenden?", "Übung beenden", ja_nein_frage) == lexim::antwort::ja) beenden();
+    } else {
+        beenden();
+    }
+}
+
+void zeigueb::stand_zeigen() {
+    Uebungsstand stand;
+    try {
+        stand = uebungsstand_zaehlen(plattform_.dateien);
+    } catch (const Dateifehler& fehler) {
+        dateifehler(fehler);
+        return;
+    }
+    const std::string& nl = zustand_.nl;
+    if (zustand < 3) {
+        meldung(standtext(stand, zustand_.anzfragen, hoechste, zustand_.maxpunkte, nl), "Stand dieser Übung",
+                stil::information);
+        return;
+    }
+    if (zustand != 3) return;
+
+    uebende->setFocus();
+    const Note note = note_bestimmen(stand.punkte, zustand_.maxpunkte);
+    if (meldung(ergebnistext(stand, zustand_.anzfragen, hoechste, zustand_.maxpunkte, note, nl),
+                "Ergebnis dieser Übung", stil::ja_nein + stil::information) == lexim::antwort::ja) {
+        zustand_.aktuell = 1;
+        aufgabe_anzeigen();
+    } else {
+        zustand = 5;
+        beenden();
+    }
+}
+
+void zeigueb::Imguhr_click() { Picuhr->setVisible(Picuhr->isHidden()); }
+
+void zeigueb::beenden() {
+    // The clean-up of the window deletes "ZUFALL.TMP" and the working copies.
+    zustand_.aktuell = 1;
+    Zeit1->stop();
+    schliessen();
+}
+
+void zeigueb::mousePressEvent(QMouseEvent* ereignis) {
+    Picuhr->leeren();  // the next tick draws the clock again
+    Antwortfenster::mousePressEvent(ereignis);
+}
+
+bool zeigueb::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == Imguhr && ereignis->type() == QEvent::MouseButtonPress) {
+        Imguhr_click();
+        return true;
+    }
+    return Antwortfenster::eventFilter(objekt, ereignis);
+}
+
+void zeigueb::hideEvent(QHideEvent* ereignis) {
+    Zeit1->stop();
+    Antwortfenster::hideEvent(ereignis);
+}
+
+}  // namespace lexim

@@ -1,0 +1,79 @@
+#pragma once
+// The exercise window: draws the question set, shows one question at a time with its clock, lets the user
+// answer, deselect, go back and forth, pause, look at the state of the exercise, and ends with the result
+// (points and grade) and the review of all questions.
+
+#include <QTimer>
+
+#include "answering/antwortfenster.hpp"
+#include "answering/uhr.hpp"
+#include "platform/bildfeld.hpp"
+
+namespace lexim {
+
+class Mischanzeige;
+
+class zeigueb : public Antwortfenster {
+    Q_OBJECT
+public:
+    zeigueb(Programmzustand& zustand, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* eltern);
+
+    // The opening: counts the working copy, draws the question set and shows question 1. false when no
+    // exercise could be made (the failure has been reported) and the window is closed again.
+    bool starten();
+
+    // Event handlers.
+    void vor_click();
+    void zurueck_click();
+    void bsfpause_click();
+    void statfeld_click() { stand_zeigen(); }
+    void uebende_click();
+    void Imguhr_click();
+    void Zeit1_Timer();  // one second of the question's clock
+
+    // The state of the exercise while it runs, the result once it is finished (`zustand` 3).
+    void stand_zeigen();
+
+    QPushButton* zurueck;
+    QPushButton* vor;
+    QPushButton* statfeld;
+    QPushButton* bsfpause;
+    QPushButton* uebende;
+    QLabel* Imguhr;
+    Bildfeld* Picuhr;
+    QTimer* Zeit1;
+
+    // Window state.
+    int laufzeit = 0;  // seconds elapsed on the question shown
+    int merkzeit = 0;  // the seconds the next display of the open question starts from
+    int zustand = 1;   // 1 running, 3 finished (result offered, review), 5 closing
+    int hoechste = 1;  // highest question number shown so far
+    Uhrbild uhr;       // the last clock drawing
+
+protected:
+    // The opening steps after the draw: question 1 shown. A test that writes "ZUFALL.TMP" itself starts here.
+    bool mit_frage_eins_beginnen();
+
+    void anzeige_abschliessen() override;
+    void nach_auswertung(bool mit_hinweis) override;
+    void uhr_leeren() override { Picuhr->leeren(); }
+    void wahl_geklickt(int zeile) override;
+    void buchung_beginnen() override { vor->setEnabled(true); }
+    void auswahl_offen() override;
+    void antwort_fertig() override;
+    void auswahl_verworfen() override;
+
+    void nach_box() override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void hideEvent(QHideEvent* ereignis) override;
+
+private:
+    void controls_anlegen();
+    void navigation_freigeben(bool frei);
+    void beenden();
+
+    Mischanzeige& mischanzeige_;
+};
+
+}  // namespace lexim
