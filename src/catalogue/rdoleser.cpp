@@ -8,19 +8,6 @@ namespace {
 
 std::string zahl(std::size_t wert) { return std::to_string(wert); }
 
-// Line ends inside a quoted value, so that later line numbers stay right.
-std::size_t zeilenenden(std::string_view text) {
-    std::size_t anzahl = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++anzahl;
-        } else if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) {
-            ++anzahl;
-        }
-    }
-    return anzahl;
-}
-
 // Characters beyond the field width that are not blanks: what cutting the value loses.
 bool geht_verloren(std::string_view wert, std::size_t breite) {
     return wert.size() > breite && wert.find_first_not_of(' ', breite) != std::string_view::npos;
@@ -69,14 +56,15 @@ std::optional<std::string_view> Rdoleser::wert_lesen() {
 
     std::string_view wert;
     if (text_[pos_] == '"') {
+        // The closing quote stands on the same line; an open quote would swallow the lines below it.
         const std::size_t anfang = pos_ + 1;
-        const std::size_t ende = text_.find('"', anfang);
-        if (ende == std::string_view::npos) {
-            fehler_ = Rdofehler{zeile_, "Zeile " + zahl(zeile_) + ": Das Anführungszeichen wird nicht geschlossen."};
+        const std::size_t ende = text_.find_first_of("\"\r\n", anfang);
+        if (ende == std::string_view::npos || text_[ende] != '"') {
+            fehler_ = Rdofehler{zeile_, "Zeile " + zahl(zeile_) +
+                                            ": Das Anführungszeichen wird in dieser Zeile nicht geschlossen."};
             return std::nullopt;
         }
         wert = text_.substr(anfang, ende - anfang);
-        zeile_ += zeilenenden(wert);
         pos_ = ende + 1;
         // Anything between the closing quote and the next comma or line end does not belong to the value.
         while (pos_ < text_.size() && text_[pos_] != ',' && !zeilenende_hier()) ++pos_;

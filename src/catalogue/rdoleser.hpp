@@ -1,7 +1,7 @@
 #pragma once
 // The comma-separated catalogue text of the floppy edition (".RDO"): 14 values a question, normally one question
-// a line. A value in double quotes may hold commas and runs to the next double quote; a value without quotes
-// runs to the next comma or line end. Blanks before a value are skipped. Line ends (CR LF, LF, or CR) end a
+// a line. A value in double quotes may hold commas and runs to the next double quote, which must stand on the
+// same line; a value without quotes runs to the next comma or line end. Blanks before a value are skipped. Line ends (CR LF, LF, or CR) end a
 // value like a comma, so a question whose line ends early continues on the next line. Values 1 to 13 fill
 // `zusatz1` ... `antwortf`, value 14 is read and discarded, `status` stays blank.
 //
@@ -67,7 +67,7 @@ private:
     std::optional<Rdofehler> fehler_;
 };
 
-// The text breaks off inside a question (fewer than 14 values, or a quote that is never closed).
+// The text breaks off inside a question (fewer than 14 values, or a quote not closed on its line).
 class Rdoformatfehler : public std::runtime_error {
 public:
     explicit Rdoformatfehler(Rdofehler fehler) : std::runtime_error(fehler.text), zeile_(fehler.zeile) {}

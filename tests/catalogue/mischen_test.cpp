@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "catalogue/katalogbau.hpp"
+#include "catalogue/mischen.hpp"
+#include "support/tempordner.hpp"
+#include "support/testdialoge.hpp"
+
+namespace lexim {
+namespace {
+
+using test::datei_lesen;
+using test::datei_schreiben;
+using test::existiert;
+
+// Records what the panel is told.
+struct Protokollanzeige : Mischanzeige {
+    std::vector<std::string> aufrufe;
+    void beginnen() override { aufrufe.push_back("beginnen"); }
+    void fortschritt(int gezogen, int anzfragen) override {
+        aufrufe.push_back(std::to_string(gezogen) + "/" + std::to_string(anzfragen));
+    }
+    void beenden() override { aufrufe.push_back("beenden"); }
+};
+
+class Mischen : public ::testing::Test {
+protected:
+    test::TempOrdner ordner;
+    Dateidienste dateien{ordner.pfad(), ordner / "keine-mounts"};
+    test::TestDialoge dialoge;
+    test::TestHilfe hilfe;
+    test::TestZufall zufall{{0.13, 0.71, 0.42, 0.05, 0.97, 0.33, 0.58, 0.21, 0.86, 0.64, 0.49, 0.02}};
+    test::TestKalender kalender;
+    Plattform plattform{dialoge, hilfe, dateien, zufall, kalender};
+    Programmzustand zustand;
+    Protokollanzeige anzeige;
+
+    void katalog(const std::vector<Aufgabensatz>& saetze, const std::string& anhang = "") {
+        zustand.datei = "UST1.DAT";
+        test::katalog_schreiben(ordner / "UST1.DAT", saetze, anhang);
+    }
+
+    bool mischen(int anzfragen) {
+        zustand.anzfragen = anzfragen;
+        return aufgaben_mischen(zustand, plattform, anzeige);
+    }
+
+    std::vector<Aufgabensatz> gezogen() const { return test::saetze_lesen(ordner / "ZUFALL.TMP"); }
+
+    // The catalogue numbers of the drawn records (their texts are "Frage n").
+    std::vector<int> nummern() const {
+        std::vector<int> n;
+        for (const auto& satz : gezogen()) n.push_back(std::stoi(satz.feld(Aufgabensatz::fragetext).substr(6)));
+        return n;
+    }
+};
+
+TEST_F(Mischen, ZiehtNachDerFormelUndVerwirftWiederholungen) {
+    katalog(test::nummerierte_fragen(10));
+    // k = whole part of 10 r + 1: 4, 4 again, 1, 10, 4 again, 1 again, 6
+    zufall = test::TestZufall({0.35, 0.30, 0.0, 0.99, 0.399, 0.05, 0.5});
+    ASSERT_TRUE(mischen(4));
+    EXPECT_EQ(nummern(), (std::vector<int>{4, 1, 10, 6}));
+    EXPECT_EQ(zustand.anzahl, 10);
+    EXPECT_EQ(zufall.startwerte, (std::vector<std::uint32_t>{12u * 3600u})) << "Startwert: Sekunden seit Mitternacht";
+}
+
+TEST_F(Mischen, KeineWiederholungUndJederSatzUnveraendert) {
+    std::vector<Aufgabensatz> saetze = test::nummerierte_fragen(30);
+    for (auto& satz : saetze) satz.setzen(Aufgabensatz::zusatz2, "z");
+    katalog(saetze);
+    EchterZufall echt;
+    Plattform mit_echtem{dialoge, hilfe, dateien, echt, kalender};
+    zustand.anzfragen = 20;
+    ASSERT_TRUE(aufgaben_mischen(zustand, mit_echtem, anzeige));
+    const auto n = nummern();
+    ASSERT_EQ(n.size(), 20u);
+    EXPECT_EQ(std::set<int>(n.begin(), n.end()).size(), 20u);
+    const auto z = gezogen();
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        EXPECT_EQ(z[i].bytes(), saetze[n[i] - 1].bytes()) << "Satz " << i + 1 << " ist eine Kopie";
+    }
+    EXPECT_EQ(zustand.satz.bytes(), z.back().bytes()) << "`satz` hält den zuletzt gezogenen Satz";
+}
+
+TEST_F(Mischen, AlleFragenErgebenEinePermutation) {
+    katalog(test::nummerierte_fragen(40));
+    for (int sekunden : {0, 1, 43210, 86399}) {
+        kalender.sekunden = sekunden;
+        EchterZufall echt;
+        Plattform mit_echtem{dialoge, hilfe, dateien, echt, kalender};
+        zustand.anzfragen = 40;
+        ASSERT_TRUE(aufgaben_mischen(zustand, mit_echtem, anzeige));
+        auto n = nummern();
+        std::sort(n.begin(), n.end());
+        std::vector<int> alle(40);
+        for (int i = 0; i < 40; ++i) alle[i] = i + 1;
+        EXPECT_EQ(n, alle) << sekunden;
+    }
+}
+
+TEST_F(Mischen, AlteZufallsdateiWirdErsetzt) {
+    katalog(test::nummerierte_fragen(12));
+    test::katalog_schreiben(ordner / "ZUFALL.TMP", test::nummerierte_fragen(40));
+    ASSERT_TRUE(mischen(10));
+    EXPECT_EQ(datei_lesen(ordner / "ZUFALL.TMP").size(), 10u * 3735u);
+}
+
+TEST_F(Mischen, MaxpunkteIstDieSummeDerRichtigenAntworten) {
+    katalog({test::frage("Frage 1", "A"), test::frage("Frage 2", "BC"), test::frage("Frage 3", "ACF")});
+    zustand.maxpunkte = 99;
+    ASSERT_TRUE(mischen(3));
+    EXPECT_EQ(zustand.maxpunkte, 6);
+    EXPECT_EQ(zustand.anzfragen, 3);
+}
+
+TEST_F(Mischen, FortschrittNachJederFrage) {
+    katalog(test::nummerierte_fragen(5));
+    ASSERT_TRUE(mischen(3));
+    EXPECT_EQ(anzeige.aufrufe, (std::vector<std::string>{"beginnen", "1/3", "2/3", "3/3", "beenden"}));
+}
+
+TEST_F(Mischen, EineFrageGehtSofortAufDieVolleBreite) {
+    katalog(test::nummerierte_fragen(5));
+    ASSERT_TRUE(mischen(1));
+    EXPECT_EQ(anzeige.aufrufe, (std::vector<std::string>{"beginnen", "1/1", "beenden"}));
+    EXPECT_EQ(gezogen().size(), 1u);
+}
+
+TEST_F(Mischen, RestbytesDesKatalogsZaehlenNicht) {
+    katalog(test::nummerierte_fragen(12), std::string(100, 'x'));
+    zustand.anzahl = 13;
+    ASSERT_TRUE(mischen(12));
+    EXPECT_EQ(zustand.anzahl, 12);
+    auto n = nummern();
+    EXPECT_EQ(std::set<int>(n.begin(), n.end()).size(), 12u);
+}
+
+TEST_F(Mischen, MehrFragenAlsImKatalogWerdenAngepasst) {
+    katalog(test::nummerierte_fragen(7));
+    dialoge.erwarte_meldung("Dieses Thema enthält nur 7 Fragen,\r\nAnzahl wurde angepasst!",
+                            "Datei kleiner als die Vorgabe!", 0);
+    ASSERT_TRUE(mischen(20));
+    EXPECT_EQ(zustand.anzfragen, 7);
+    auto n = nummern();
+    std::sort(n.begin(), n.end());
+    EXPECT_EQ(n, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(Mischen, EinHaengenderGeneratorBeendetDieZiehungTrotzdem) {
+    katalog(test::nummerierte_fragen(5));
+    zufall = test::TestZufall({0.5});
+    ASSERT_TRUE(mischen(5));
+    auto n = nummern();
+    std::sort(n.begin(), n.end());
+    EXPECT_EQ(n, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(Mischen, LeererKatalogWirdAbgelehnt) {
+    katalog({}, std::string(3734, ' '));
+    datei_schreiben(ordner / "ZUFALL.TMP", "alt");
+    dialoge.erwarte_meldung("Der Fragenkatalog UST1.DAT enthält keine Fragen!\r\n\r\nBitte wählen Sie ein anderes "
+                            "Thema.",
+                            "FEHLER", 48);
+    EXPECT_FALSE(mischen(20));
+    EXPECT_EQ(zustand.anzahl, 0);
+    EXPECT_TRUE(anzeige.aufrufe.empty()) << "die Anzeige erscheint gar nicht";
+    EXPECT_FALSE(existiert(ordner / "ZUFALL.TMP"));
+}
+
+TEST_F(Mischen, FehlendeArbeitskopieIstEinFehler) {
+    zustand.datei = "UST1.DAT";
+    dialoge.erwarte_meldung("Die Aufgaben konnten nicht zusammengestellt werden!\r\n\r\n"
+                            "Die Datei wurde nicht gefunden. (UST1.DAT)",
+                            "FEHLER 53", 48);
+    EXPECT_FALSE(mischen(10));
+    EXPECT_FALSE(existiert(ordner / "ZUFALL.TMP"));
+}
+
+TEST_F(Mischen, LesefehlerWaehrendDerZiehung) {
+    katalog(test::nummerierte_fragen(20));
+    // The count and the opening read once each; then records 1, 2 and 3 are read, the fourth fails.
+    dateien.fehlerplan().lesefehler_nach = 5;
+    dialoge.erwarte_meldung("Die Aufgaben konnten nicht zusammengestellt werden!\r\n\r\n"
+                            "Beim Lesen oder Schreiben ist ein Gerätefehler aufgetreten. (UST1.DAT)",
+                            "FEHLER 57", 48);
+    EXPECT_FALSE(mischen(10));
+    EXPECT_EQ(anzeige.aufrufe.front(), "beginnen");
+    EXPECT_EQ(anzeige.aufrufe.back(), "beenden");
+    EXPECT_EQ(anzeige.aufrufe.size(), 2u + 3u);
+    EXPECT_FALSE(existiert(ordner / "ZUFALL.TMP")) << "kein halber Fragensatz bleibt liegen";
+    EXPECT_EQ(zustand.maxpunkte, 0);
+}
+
+TEST_F(Mischen, SchreibfehlerWaehrendDerZiehung) {
+    katalog(test::nummerierte_fragen(20));
+    dateien.fehlerplan().schreibfehler_nach = 4;  // creating, records 1 to 3, then the disk is full
+    dialoge.erwarte_meldung(test::beliebig, "FEHLER 61", 48);
+    EXPECT_FALSE(mischen(10));
+    EXPECT_EQ(anzeige.aufrufe.size(), 2u + 3u);
+    EXPECT_EQ(anzeige.aufrufe.back(), "beenden");
+    ASSERT_EQ(dialoge.gezeigt().size(), 1u);
+    EXPECT_NE(dialoge.gezeigt()[0].text.find("Der Datenträger ist voll. (ZUFALL.TMP)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lexim
