@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+#include "answering/fragebild.hpp"
 #include "catalogue/mischen.hpp"
 #include "exercise/uebungsstand.hpp"
 #include "platform/oberflaeche.hpp"
@@ -149,7 +150,7 @@ void zeigueb::nach_auswertung(bool mit_hinweis) {
 }
 
 void zeigueb::wahl_geklickt(int zeile) {
-    buchstabe = std::string(1, static_cast<char>('A' + zeile));
+    buchstabe = zeilenbuchstabe(zeile);
     wahl[static_cast<std::size_t>(zeile)]->setEnabled(false);
     antwort_buchen();
 }
@@ -326,7 +327,9 @@ bool zeigueb::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void zeigueb::hideEvent(QHideEvent* ereignis) {
+    // Closed: no clock, and the hint of the last question shown no longer belongs to the help key.
     Zeit1->stop();
+    zustand_.anwendungshilfe.clear();
     Antwortfenster::hideEvent(ereignis);
 }
 

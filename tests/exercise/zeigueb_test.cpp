@@ -723,5 +723,42 @@ TEST_F(Uebung, LesefehlerImStand) {
     EXPECT_TRUE(fenster.geschlossen());
 }
 
+
+TEST_F(Uebung, TastaturBedienung) {
+    starten();
+    fenster.activateWindow();
+    QApplication::processEvents();
+    const std::pair<QPushButton*, QKeySequence> zugriff[] = {
+        {fenster.zurueck, QKeySequence(Qt::ALT | Qt::Key_Z)},  {fenster.vor, QKeySequence(Qt::ALT | Qt::Key_V)},
+        {fenster.statfeld, QKeySequence(Qt::ALT | Qt::Key_S)}, {fenster.bsfpause, QKeySequence(Qt::ALT | Qt::Key_P)},
+        {fenster.uebende, QKeySequence(Qt::ALT | Qt::Key_N)},  {fenster.wahl[0], QKeySequence(Qt::ALT | Qt::Key_A)},
+        {fenster.wahl[5], QKeySequence(Qt::ALT | Qt::Key_F)}};
+    for (const auto& [knopf, taste] : zugriff) {
+        EXPECT_EQ(knopf->shortcut(), taste) << knopf->objectName().toStdString();
+    }
+    QTest::keyClick(fenster.Frage, Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(fenster.wahl[1]->isDown()) << "Alt+B drückt den Knopf B";
+    waehlen("B");  // the click itself, without waiting for the key's animation
+    EXPECT_EQ(status(1), "B");
+    ASSERT_EQ(fenster.focusWidget(), fenster.vor);
+    QTest::keyClick(fenster.vor, Qt::Key_Return);
+    EXPECT_EQ(zustand.aktuell, 2) << "Enter auf Vor blättert weiter";
+    QTest::keyClick(fenster.antwortfeld[0], Qt::Key_X);
+    EXPECT_EQ(fenster.antwortfeld[0]->toPlainText(), "a") << "Tasten in den Antworten werden verworfen";
+    QTest::keyClick(fenster.vor, Qt::Key_Escape);
+    EXPECT_TRUE(fenster.isVisible()) << "Escape schließt das Fenster nicht";
+}
+
+
+TEST_F(Uebung, NachDemSchliessenGehoertDerHinweisNichtMehrZurHilfetaste) {
+    starten();
+    waehlen("B");
+    ASSERT_EQ(zustand.anwendungshilfe, "U_G_VST.HLP");
+    t.dialoge.erwarte_meldung("Wollen Sie eine Auswertung bevor Sie beenden?", "Übung beenden", 36, antwort::nein);
+    klicken(fenster.uebende);
+    EXPECT_TRUE(fenster.geschlossen());
+    EXPECT_EQ(zustand.anwendungshilfe, "");
+}
+
 }  // namespace
 }  // namespace lexim
