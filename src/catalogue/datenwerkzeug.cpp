@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <ostream>
 
+#include "test/listenausgabe.hpp"
+
 namespace lexim {
 
 namespace {
@@ -38,6 +40,11 @@ const std::vector<Datenbefehl>& datenbefehle() {
         {"pruefen", "DATEI.DAT ...",
          "meldet jeden Datensatz, der nicht dem Katalogformat entspricht; Rückgabewert 1 bei Befunden.", 1, SIZE_MAX,
          befehl_pruefen},
+        {"liste", "LISTE.DBF",
+         "zeigt die gespeicherten Prüfungsergebnisse, älteste zuerst: Name, Datum, Thema, Fragen, möglich, erreicht, "
+         "Note, durch Tabulatoren getrennt.",
+         1, 1,
+         [](Werkzeugaufruf& a) { return ergebnisliste_ausgeben(a.dateien, a.argumente[0], a.aus, a.fehler); }},
     };
     return tabelle;
 }

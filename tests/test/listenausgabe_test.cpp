@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "catalogue/datenwerkzeug.hpp"
 #include "support/tempordner.hpp"
 #include "test/ergebnisliste.hpp"
 #include "test/listenausgabe.hpp"
@@ -59,6 +60,19 @@ TEST_F(Listenausgabetest, LesefehlerGibtEinsUndEineMeldung) {
     EXPECT_EQ(aus.str(), "");
     EXPECT_NE(fehler.str().find("LISTE.DBF"), std::string::npos);
     EXPECT_NE(fehler.str().find("Fehler 57"), std::string::npos);
+}
+
+TEST_F(Listenausgabetest, BefehlListeDesDatenwerkzeugs) {
+    ergebnis_anfuegen(dateien, ergebnissatz_bilden(Pruefungsform::zwei, "Kandidat", "05.03.97",
+                                                   {20, 31, 25, 2, "Umsatzsteuer I"}));
+    EXPECT_EQ(datenwerkzeug({"liste", "LISTE.DBF"}, aus, fehler, ordner.pfad()), 0);
+    EXPECT_EQ(aus.str(), "Kandidat\t05.03.97\tUmsatzsteuer I\t20\t31\t25\t2\n");
+    EXPECT_EQ(fehler.str(), "");
+
+    aus.str("");
+    EXPECT_EQ(datenwerkzeug({"liste", "FEHLT.DBF"}, aus, fehler, ordner.pfad()), 0);
+    EXPECT_EQ(aus.str(), "");
+    EXPECT_EQ(datenwerkzeug({"liste"}, aus, fehler, ordner.pfad()), 2) << "die Datei muss genannt sein";
 }
 
 }  // namespace
