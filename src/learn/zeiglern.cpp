@@ -1,6 +1,7 @@
 #include "learn/zeiglern.hpp"
 
 #include <QFontMetrics>
+#include <QHideEvent>
 #include <algorithm>
 #include <vector>
 
@@ -345,6 +346,12 @@ void zeiglern::Ergaenz_click() {
     zustand_.hilfekontext = hinweiskontext();
     fensterhilfe_setzen(zustand_.hilfekontext);
     hilfetaste();
+}
+
+void zeiglern::hideEvent(QHideEvent* ereignis) {
+    // Closed: the hint of the last question shown no longer belongs to the help key of the main window.
+    zustand_.anwendungshilfe.clear();
+    Modusfenster::hideEvent(ereignis);
 }
 
 void zeiglern::ende_click() {

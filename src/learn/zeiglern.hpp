@@ -45,6 +45,9 @@ public:
     QPushButton* loesung;
     QPushButton* ende;
 
+protected:
+    void hideEvent(QHideEvent* ereignis) override;
+
 private:
     void controls_anlegen();
     void tabfolge_setzen();

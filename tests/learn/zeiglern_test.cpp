@@ -623,7 +623,9 @@ TEST_F(Lernfenstertest, EndeRaeumtAufUndSetztAktuellZurueck) {
     zustand.aktuell = 3;
     zeiglern& f = oeffnen();
     QTest::mouseClick(f.vor, Qt::LeftButton);
+    ASSERT_EQ(zustand.anwendungshilfe, "U_G_VST.HLP");
     QTest::mouseClick(f.ende, Qt::LeftButton);
+    EXPECT_EQ(zustand.anwendungshilfe, "") << "der Hinweis gehört nicht mehr zur Hilfetaste";
     EXPECT_TRUE(f.geschlossen());
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(zustand.aktuell, 1);
