@@ -1,6 +1,7 @@
 #include "app/fensteroeffner.hpp"
 
 #include "app/platzhalterfenster.hpp"
+#include "exercise/zeigueb.hpp"
 #include "learn/zeiglern.hpp"
 
 namespace lexim {
@@ -26,7 +27,11 @@ void Fensteroeffner::oeffnen(Modus modus) {
             zeigen(fenster);
             break;
         }
-        case Modus::ueben:
+        case Modus::ueben: {
+            zeigueb fenster(zustand_, plattform_, mischanzeige_, hauptfenster_);
+            zeigen(fenster);
+            break;
+        }
         case Modus::pruefen1:
         case Modus::pruefen2: {
             Platzhalterfenster fenster(zustand_, plattform_, hauptfenster_);
