@@ -172,7 +172,8 @@ bool zeiglern::frage_zeigen() {
     // The working copy is opened for each read and closed again.
     try {
         Satzdatei katalog(plattform_.dateien, zustand_.datei, Aufgabensatz::laenge);
-        zustand_.satz = Aufgabensatz::aus_bytes(katalog.lesen(static_cast<std::size_t>(std::max(zustand_.aktuell, 0))));
+        const auto nummer = static_cast<std::size_t>(std::max(zustand_.aktuell, 0));
+        zustand_.satz = Aufgabensatz::aus_bytes(katalog.lesen(nummer));
         katalog.schliessen();
     } catch (const Dateifehler& fehler) {
         lesefehler(fehler);
