@@ -67,7 +67,12 @@ std::optional<std::string_view> Rdoleser::wert_lesen() {
         wert = text_.substr(anfang, ende - anfang);
         pos_ = ende + 1;
         // Anything between the closing quote and the next comma or line end does not belong to the value.
+        const std::size_t nach = pos_;
         while (pos_ < text_.size() && text_[pos_] != ',' && !zeilenende_hier()) ++pos_;
+        if (text_.substr(nach, pos_ - nach).find_first_not_of(' ') != std::string_view::npos) {
+            hinweise_.push_back({zeile_, "Zeile " + zahl(zeile_) +
+                                             ": Text nach dem schließenden Anführungszeichen wird übergangen."});
+        }
     } else {
         const std::size_t anfang = pos_;
         while (pos_ < text_.size() && text_[pos_] != ',' && !zeilenende_hier()) ++pos_;
@@ -97,7 +102,7 @@ bool Rdoleser::naechste_frage(Aufgabensatz& satz) {
             fragezeile_ = wertzeile_;
             if (mitten_in_zeile) {
                 hinweise_.push_back({fragezeile_, "Zeile " + zahl(fragezeile_) +
-                                                      ": Die Frage beginnt mitten in der Zeile (die Zeile davor hat "
+                                                      ": Die Frage beginnt mitten in der Zeile (die Frage davor hat "
                                                       "mehr als 14 Werte)."});
             }
         }

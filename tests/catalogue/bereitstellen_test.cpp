@@ -145,6 +145,33 @@ TEST_F(Bereitstellen, DisketteFehlermeldungenMitAbbrechen) {
     }
 }
 
+// OK repeats the failed step: once the cause is gone (the medium is there, the failure over), staging succeeds.
+void beheben(const fs::path& o, Dateidienste& d) {
+    datei_schreiben(o / "laufwerke/D/kvt/UST1.DAT", std::string(2 * 3735, 'k'));
+    datei_schreiben(o / "laufwerke/A/kvt/UST1.RDO", rdo_zeile("eins") + rdo_zeile("zwei"));
+    d.fehlerplan() = Fehlerplan{};
+}
+
+TEST_F(Bereitstellen, FehlermeldungenMitOkNachDemBehebenGelingen) {
+    for (const bool diskette : {false, true}) {
+        for (const auto& fall : fehlerfaelle()) {
+            SCOPED_TRACE(std::string(fall.name) + (diskette ? " (Diskette)" : " (CD)"));
+            test::TempOrdner eigener;
+            Dateidienste d(eigener.pfad(), eigener / "keine-mounts");
+            test::TestDialoge box;
+            fall.vorbereiten(eigener.pfad(), d);
+            zustand.laufwerk = diskette ? "A" : "D";
+            zustand.abbruch = false;
+            box.erwarte_meldung(diskette ? fall.text_disk : fall.text_cd, fall.titel, 17, antwort::ok,
+                                [&] { beheben(eigener.pfad(), d); });
+            katalog_bereitstellen(zustand, box, d);
+            EXPECT_FALSE(zustand.abbruch);
+            EXPECT_EQ(datei_lesen(eigener / "UST1.DAT").size(), 2u * 3735u);
+            EXPECT_FALSE(existiert(eigener / "UST1.RDO"));
+        }
+    }
+}
+
 TEST_F(Bereitstellen, CdOkNachEinlegenDerCdGelingt) {
     zustand.laufwerk = "D";
     dialoge.erwarte_meldung("Die =LEXIM= CD ist nicht eingelegt!" + NL + NL + tail_cd_d, "FEHLER 71", 17,

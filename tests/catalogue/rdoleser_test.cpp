@@ -78,6 +78,14 @@ TEST(Rdoleser, WerteOhneAnfuehrungszeichenUndFuehrendeLeerzeichen) {
     EXPECT_EQ(s.antwort(0), "x");
     EXPECT_EQ(s.antwort(1), "y");
     EXPECT_EQ(s.antwort(2), "z");
+    EXPECT_TRUE(g.hinweise.empty()) << "Leerzeichen nach dem Anführungszeichen sind unauffällig";
+
+    const auto nachgestellt = lesen("a,b,c,d,e,f,\"Frage\"?!,x,y,z,,,,\n");
+    ASSERT_EQ(nachgestellt.fragen.size(), 1u);
+    EXPECT_EQ(nachgestellt.fragen[0].feld(Aufgabensatz::fragetext), "Frage");
+    EXPECT_EQ(nachgestellt.fragen[0].antwort(0), "x");
+    ASSERT_EQ(nachgestellt.hinweise.size(), 1u);
+    EXPECT_EQ(nachgestellt.hinweise[0].text, "Zeile 1: Text nach dem schließenden Anführungszeichen wird übergangen.");
 }
 
 TEST(Rdoleser, FruehesZeilenendeSetztAufDerNaechstenZeileFort) {
