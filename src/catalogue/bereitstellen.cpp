@@ -55,6 +55,8 @@ bool schritt(Programmzustand& zustand, Dialoge& dialoge, bool diskette, Schritt&
             nummer = fehler.nummer();
         } catch (const Rdoformatfehler&) {
             nummer = fehlernummer::hinter_dateiende;  // the reader ran past the end of the text
+        } catch (const std::exception&) {
+            nummer = fehlernummer::ein_ausgabe;  // anything else the system reports is an other failure too
         }
         const int wahl = dialoge.meldung(bereitstellungsfehler_text(diskette, nummer, zustand),
                                          "FEHLER" + zahl_text(nummer), stil::ok_abbrechen + stil::stopp);

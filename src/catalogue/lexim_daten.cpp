@@ -9,5 +9,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string> argumente(argv + 1, argv + argc);
     std::error_code fehler;
     const auto ordner = std::filesystem::current_path(fehler);
-    return lexim::datenwerkzeug(argumente, std::cout, std::cerr, fehler ? std::filesystem::path(".") : ordner);
+    try {
+        return lexim::datenwerkzeug(argumente, std::cout, std::cerr, fehler ? std::filesystem::path(".") : ordner);
+    } catch (const std::exception& ausnahme) {
+        std::cerr << "lexim-daten: Unerwarteter Fehler: " << ausnahme.what() << '\n';
+        return lexim::werkzeugende::befund;
+    }
 }

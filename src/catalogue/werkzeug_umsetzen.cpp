@@ -9,6 +9,18 @@
 
 namespace lexim {
 
+namespace {
+
+void verwerfen(Dateidienste& dateien, const std::string& name) {
+    try {
+        dateien.loeschen_falls_vorhanden(name);
+    } catch (const Dateifehler&) {
+        // A scratch file beside the target; it does no harm.
+    }
+}
+
+}  // namespace
+
 int befehl_umsetzen(Werkzeugaufruf& aufruf) {
     const std::string& quelle = aufruf.argumente[0];
     const std::string& ziel = aufruf.argumente[1];
@@ -33,13 +45,10 @@ int befehl_umsetzen(Werkzeugaufruf& aufruf) {
     } catch (const Rdoformatfehler& fehler) {
         for (const auto& hinweis : hinweise) aufruf.melden(quelle + ", " + hinweis.text);
         aufruf.melden(quelle + ", " + fehler.what() + " " + ziel + " wurde nicht geschrieben.");
-        aufruf.dateien.loeschen_falls_vorhanden(neu);
+        verwerfen(aufruf.dateien, neu);
         return werkzeugende::befund;
     } catch (const Dateifehler& fehler) {
-        try {
-            aufruf.dateien.loeschen_falls_vorhanden(neu);
-        } catch (const Dateifehler&) {
-        }
+        verwerfen(aufruf.dateien, neu);
         aufruf.melden(dateimeldung(ziel, fehler, true));
         return werkzeugende::befund;
     }
