@@ -54,7 +54,7 @@ TEST_F(Datenwerkzeug, HilfeNenntAlleBefehle) {
 
 TEST_F(Datenwerkzeug, FalscheAufrufeGebenEineZeileUndRueckgabewertZwei) {
     const std::vector<std::vector<std::string>> faelle = {
-        {}, {"liste"}, {"umsetzen", "A.RDO"}, {"umsetzen", "A.RDO", "B.DAT", "C"}, {"zeigen"},
+        {}, {"unbekannt"}, {"umsetzen", "A.RDO"}, {"umsetzen", "A.RDO", "B.DAT", "C"}, {"zeigen"},
         {"zeigen", "A.DAT", "1", "2"}, {"zeigen", "A.DAT", "abc"}, {"zeigen", "A.DAT", "0"}, {"zeigen", "A.DAT", "-3"},
         {"pruefen"}};
     for (const auto& fall : faelle) {
