@@ -1,6 +1,9 @@
 #include "platform/oberflaeche.hpp"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QScrollBar>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -26,6 +29,16 @@ QFont schrift(const QString& familie, double punkte, bool fett) {
     return f;
 }
 
+namespace {
+
+// The scroll bars of a text box keep the plain colours; only the text area takes the marking.
+void scrollbalken_schlicht(QWidget* control) {
+    if (!qobject_cast<QAbstractScrollArea*>(control)) return;
+    for (QScrollBar* balken : control->findChildren<QScrollBar*>()) balken->setPalette(QApplication::palette(balken));
+}
+
+}  // namespace
+
 void farben_setzen(QWidget* control, const QColor& hintergrund, const QColor& text) {
     hintergrund_setzen(control, hintergrund);
     textfarbe_setzen(control, text);
@@ -40,6 +53,7 @@ void hintergrund_setzen(QWidget* control, const QColor& hintergrund) {
     }
     control->setPalette(p);
     control->setAutoFillBackground(true);
+    scrollbalken_schlicht(control);
 }
 
 void textfarbe_setzen(QWidget* control, const QColor& text) {
@@ -49,6 +63,7 @@ void textfarbe_setzen(QWidget* control, const QColor& text) {
         p.setColor(QPalette::Inactive, rolle, text);
     }
     control->setPalette(p);
+    scrollbalken_schlicht(control);
 }
 
 QColor hintergrund(const QWidget* control) { return control->palette().color(QPalette::Active, QPalette::Window); }
