@@ -58,6 +58,7 @@ Hilfebetrachter::Hilfebetrachter(std::filesystem::path programmordner, QWidget* 
     teiler->addWidget(liste_);
     teiler->addWidget(anzeige_);
     teiler->setStretchFactor(1, 3);
+    teiler->setSizes({300, 460});
 
     auto* rahmen = new QVBoxLayout(this);
     rahmen->addLayout(leiste);
