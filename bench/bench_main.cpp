@@ -1,0 +1,138 @@
+// The benchmarks of the trainer, with the targets they are held against: after the usual report, each target
+// is shown with its measured value. Exit code 1 when a target was measured and missed.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Messwert {
+    double sekunden = 0;          // real time per iteration
+    double je_sekunde = 0;        // items per second, when the benchmark counts items
+    std::map<std::string, double> zaehler;
+    bool fehler = false;
+};
+
+// The console report, and every run kept by its name ("BM_Ziehung/aus:40").
+class Sammler : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            // With repetitions the median stands for the benchmark.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            std::string name = run.run_name.function_name;
+            if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
+            Messwert wert;
+            wert.fehler = run.error_occurred;
+            wert.sekunden = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const auto items = run.counters.find("items_per_second");
+            if (items != run.counters.end()) wert.je_sekunde = items->second;
+            for (const auto& [zaehler, zahl] : run.counters) wert.zaehler[zaehler] = zahl;
+            if (run.run_type == Run::RT_Aggregate || !werte.count(name) || !werte[name].fehler) werte[name] = wert;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::optional<Messwert> wert(const std::string& name) const {
+        const auto it = werte.find(name);
+        if (it == werte.end() || it->second.fehler) return std::nullopt;
+        return it->second;
+    }
+
+private:
+    std::map<std::string, Messwert> werte;
+};
+
+struct Ziel {
+    std::string text;
+    std::function<std::optional<std::pair<double, bool>>(const Sammler&)> messen;  // value and whether it holds
+    const char* einheit;
+};
+
+std::optional<std::pair<double, bool>> verhaeltnis(const Sammler& s, const char* zaehler, const char* nenner,
+                                                   double hoechstens) {
+    const auto a = s.wert(zaehler);
+    const auto b = s.wert(nenner);
+    if (!a || !b || b->sekunden <= 0) return std::nullopt;
+    const double v = a->sekunden / b->sekunden;
+    return std::pair{v, v <= hoechstens};
+}
+
+// The ratio of two counters of one benchmark.
+std::optional<std::pair<double, bool>> zaehlerverhaeltnis(const Sammler& s, const char* name, const char* zaehler,
+                                                          const char* nenner, double hoechstens) {
+    const auto a = s.wert(name);
+    if (!a || !a->zaehler.count(zaehler) || !a->zaehler.count(nenner) || a->zaehler.at(nenner) <= 0) {
+        return std::nullopt;
+    }
+    const double v = a->zaehler.at(zaehler) / a->zaehler.at(nenner);
+    return std::pair{v, v <= hoechstens};
+}
+
+std::optional<std::pair<double, bool>> unter_ms(const Sammler& s, const char* name) {
+    const auto a = s.wert(name);
+    if (!a) return std::nullopt;
+    return std::pair{a->sekunden * 1000.0, a->sekunden < 0.001};
+}
+
+std::optional<std::pair<double, bool>> mindestens(const Sammler& s, const char* name, double je_sekunde) {
+    const auto a = s.wert(name);
+    if (!a || a->je_sekunde <= 0) return std::nullopt;
+    return std::pair{a->je_sekunde, a->je_sekunde >= je_sekunde};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    Sammler sammler;
+    benchmark::RunSpecifiedBenchmarks(&sammler);
+    benchmark::Shutdown();
+
+    const std::vector<Ziel> ziele = {
+        {"Bereitstellung (CD) / Kopie durch das Dateisystem <= 1,5",
+         [](const Sammler& s) { return verhaeltnis(s, "BM_Bereitstellen_CD", "BM_Kopie_Dateisystem", 1.5); }, ""},
+        {"Umsetzen (Diskette, ganze Bereitstellung) >= 20000 Fragen/s",
+         [](const Sammler& s) { return mindestens(s, "BM_Umsetzen_Bereitstellung", 20000); }, "Fragen/s"},
+        {"Umsetzen (nur Leser) >= 20000 Fragen/s",
+         [](const Sammler& s) { return mindestens(s, "BM_Umsetzen_Leser", 20000); }, "Fragen/s"},
+        {"Ziehung 40 aus 40 < 1 ms", [](const Sammler& s) { return unter_ms(s, "BM_Ziehung/aus:40"); }, "ms"},
+        {"Ziehung 40 aus 2000 < 1 ms", [](const Sammler& s) { return unter_ms(s, "BM_Ziehung/aus:2000"); }, "ms"},
+        {"Auswertungslauf über 40 Sätze < 1 ms", [](const Sammler& s) { return unter_ms(s, "BM_Auswertungslauf"); },
+         "ms"},
+        {"Stand der Übung über 40 Sätze < 1 ms", [](const Sammler& s) { return unter_ms(s, "BM_Uebungsstand"); }, "ms"},
+        {"Antwort speichern (Satz 40) < 1 ms", [](const Sammler& s) { return unter_ms(s, "BM_Antwort_speichern"); },
+         "ms"},
+        {"Ergebnisliste speichern mit Schnitt < 1 ms",
+         [](const Sammler& s) { return unter_ms(s, "BM_Ergebnis_speichern_mit_Schnitt"); }, "ms"},
+        {"Start bis zum Hauptfenster / leeres QMainWindow <= 1,5",
+         [](const Sammler& s) { return zaehlerverhaeltnis(s, "BM_Start", "lexim_ms", "leer_ms", 1.5); }, ""},
+    };
+    // Not a target: how much of the start is the trainer's own, beside a window that shows the same at once.
+    const auto vergleich = zaehlerverhaeltnis(sammler, "BM_Start", "lexim_ms", "mit_inhalt_ms", 1.5);
+
+    std::printf("\nZiele:\n");
+    bool verfehlt = false;
+    for (const Ziel& ziel : ziele) {
+        const auto ergebnis = ziel.messen(sammler);
+        if (!ergebnis) {
+            std::printf("  %-62s nicht gemessen\n", ziel.text.c_str());
+            continue;
+        }
+        verfehlt = verfehlt || !ergebnis->second;
+        std::printf("  %-62s %10.3f %-9s %s\n", ziel.text.c_str(), ergebnis->first, ziel.einheit,
+                    ergebnis->second ? "erreicht" : "VERFEHLT");
+    }
+    if (vergleich) {
+        std::printf("  %-62s %10.3f (zum Vergleich, kein Ziel)\n",
+                    "Start bis zum Hauptfenster / QMainWindow mit Menüleiste und Bild", vergleich->first);
+    }
+    return verfehlt ? 1 : 0;
+}

@@ -1,0 +1,75 @@
+#pragma once
+// What the benchmarks share: a temp program folder, quiet platform services, and catalogues, question sets and
+// results lists of a given size, built here rather than checked in.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/programmzustand.hpp"
+#include "platform/plattform.hpp"
+
+namespace lexim::bench {
+
+// A program folder of its own under the system's temp folder, removed again afterwards.
+class Benchordner {
+public:
+    Benchordner();
+    ~Benchordner();
+    Benchordner(const Benchordner&) = delete;
+    Benchordner& operator=(const Benchordner&) = delete;
+    const std::filesystem::path& pfad() const { return pfad_; }
+
+private:
+    std::filesystem::path pfad_;
+};
+
+// Every box answers OK and is counted: a box during a measurement means the operation failed.
+class StilleDialoge : public Dialoge {
+public:
+    int meldung(const std::string& text, const std::string&, int) override {
+        ++boxen;
+        letzter_text = text;
+        return antwort::ok;
+    }
+    std::optional<std::string> eingabe(const std::string& prompt, const std::string&, const std::string&) override {
+        ++boxen;
+        letzter_text = prompt;
+        return std::nullopt;
+    }
+    int boxen = 0;
+    std::string letzter_text;
+};
+
+class KeineHilfe : public Hilfe {
+public:
+    void oeffnen(const std::string&, int) override {}
+};
+
+// The real file, random and date services on a temp program folder, with quiet boxes.
+struct Benchplattform {
+    Benchordner ordner;
+    StilleDialoge dialoge;
+    KeineHilfe hilfe;
+    Dateidienste dateien{ordner.pfad(), ordner.pfad() / "keine-mounts"};
+    EchterZufall zufall;
+    SystemKalender kalender;
+    Plattform plattform{dialoge, hilfe, dateien, zufall, kalender};
+};
+
+// A catalogue as the floppy edition holds it: `fragen` questions of realistic length in ".RDO" text, code page
+// 1252, CR LF, every value quoted. The same seed gives the same text.
+std::string rdo_text(int fragen, unsigned seed = 1);
+
+// The same kind of catalogue as records (the CD edition), `fragen` x 3735 bytes.
+std::string katalogbytes(int fragen, unsigned seed = 1);
+
+// A question set of `fragen` records as a running test leaves it: every status class occurs.
+std::string fragensatz_mit_status(int fragen);
+
+// A results list of `saetze` records of 63 bytes.
+std::string ergebnisliste_bytes(int saetze);
+
+void datei_schreiben(const std::filesystem::path& pfad, const std::string& bytes);
+
+}  // namespace lexim::bench

@@ -1,0 +1,71 @@
+// Start-up to the first shown main window on the offscreen platform: the trainer beside a bare QMainWindow
+// program, each started as a process of its own, as the user starts them. A third program, a bare QMainWindow
+// with the trainer's menu bar and title picture, tells Qt's own cost of the first text and picture apart.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace lexim::bench {
+namespace {
+
+// Runs a program to its end; false when it could not be started or did not end well.
+bool laufen_lassen(const std::vector<std::string>& aufruf) {
+    std::vector<char*> argv;
+    for (const std::string& teil : aufruf) argv.push_back(const_cast<char*>(teil.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t umleitung;
+    posix_spawn_file_actions_init(&umleitung);
+    posix_spawn_file_actions_addopen(&umleitung, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&umleitung, 2, "/dev/null", O_WRONLY, 0);
+    pid_t kind = 0;
+    const int fehler = posix_spawn(&kind, argv[0], &umleitung, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&umleitung);
+    if (fehler != 0) return false;
+    int status = 0;
+    if (waitpid(kind, &status, 0) != kind) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The median of a list of times.
+double median(std::vector<double> werte) {
+    std::sort(werte.begin(), werte.end());
+    const std::size_t mitte = werte.size() / 2;
+    return werte.size() % 2 ? werte[mitte] : (werte[mitte - 1] + werte[mitte]) / 2;
+}
+
+// Each iteration starts the three programs one after the other, so that the load of the machine falls on all
+// three alike; the medians are the figures.
+void BM_Start(benchmark::State& state) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("QT_QPA_FONTDIR", "/usr/share/fonts/truetype", 0);
+    const std::vector<std::vector<std::string>> programme = {
+        {LEXIM_STARTPROGRAMM, LEXIM_PROGRAMMORDNER}, {LEXIM_LEERES_FENSTER}, {LEXIM_FENSTER_MIT_INHALT, LEXIM_TITELBILD}};
+    std::vector<std::vector<double>> zeiten(programme.size());
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < programme.size(); ++i) {
+            const auto anfang = std::chrono::steady_clock::now();
+            if (!laufen_lassen(programme[i])) {
+                state.SkipWithError(("Start misslungen: " + programme[i][0]).c_str());
+                return;
+            }
+            zeiten[i].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count());
+        }
+    }
+    state.counters["lexim_ms"] = median(zeiten[0]);
+    state.counters["leer_ms"] = median(zeiten[1]);
+    state.counters["mit_inhalt_ms"] = median(zeiten[2]);
+}
+BENCHMARK(BM_Start)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
+
+}  // namespace
+}  // namespace lexim::bench
