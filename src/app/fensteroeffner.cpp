@@ -3,6 +3,7 @@
 #include "app/platzhalterfenster.hpp"
 #include "exercise/zeigueb.hpp"
 #include "learn/zeiglern.hpp"
+#include "test/zeigprf1.hpp"
 
 namespace lexim {
 
@@ -32,7 +33,11 @@ void Fensteroeffner::oeffnen(Modus modus) {
             zeigen(fenster);
             break;
         }
-        case Modus::pruefen1:
+        case Modus::pruefen1: {
+            zeigprf1 fenster(zustand_, plattform_, mischanzeige_, hauptfenster_);
+            zeigen(fenster);
+            break;
+        }
         case Modus::pruefen2: {
             Platzhalterfenster fenster(zustand_, plattform_, hauptfenster_);
             fenster.exec();
