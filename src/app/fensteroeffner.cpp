@@ -1,17 +1,18 @@
 #include "app/fensteroeffner.hpp"
 
-#include "app/platzhalterfenster.hpp"
 #include "exercise/zeigueb.hpp"
 #include "learn/zeiglern.hpp"
 #include "test/zeigprf1.hpp"
+#include "test/zeigprf2.hpp"
 
 namespace lexim {
 
 namespace {
 
 // The opening steps run before the window is shown; a window that could not open has closed itself already.
-template <typename Fenster>
-void zeigen(Fenster& fenster) {
+template <typename Fenster, typename... Argumente>
+void zeigen(Argumente&&... argumente) {
+    Fenster fenster(std::forward<Argumente>(argumente)...);
     if (fenster.starten()) fenster.exec();
 }
 
@@ -23,26 +24,10 @@ Fensteroeffner::Fensteroeffner(Programmzustand& zustand, Plattform& plattform, M
 
 void Fensteroeffner::oeffnen(Modus modus) {
     switch (modus) {
-        case Modus::lernen: {
-            zeiglern fenster(zustand_, plattform_, hauptfenster_);
-            zeigen(fenster);
-            break;
-        }
-        case Modus::ueben: {
-            zeigueb fenster(zustand_, plattform_, mischanzeige_, hauptfenster_);
-            zeigen(fenster);
-            break;
-        }
-        case Modus::pruefen1: {
-            zeigprf1 fenster(zustand_, plattform_, mischanzeige_, hauptfenster_);
-            zeigen(fenster);
-            break;
-        }
-        case Modus::pruefen2: {
-            Platzhalterfenster fenster(zustand_, plattform_, hauptfenster_);
-            fenster.exec();
-            break;
-        }
+        case Modus::lernen: zeigen<zeiglern>(zustand_, plattform_, hauptfenster_); break;
+        case Modus::ueben: zeigen<zeigueb>(zustand_, plattform_, mischanzeige_, hauptfenster_); break;
+        case Modus::pruefen1: zeigen<zeigprf1>(zustand_, plattform_, mischanzeige_, hauptfenster_); break;
+        case Modus::pruefen2: zeigen<zeigprf2>(zustand_, plattform_, mischanzeige_, hauptfenster_); break;
     }
 }
 
