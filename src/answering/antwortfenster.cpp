@@ -249,6 +249,9 @@ void Antwortfenster::bzf2ant_setzen(const std::string& text, const QColor& hinte
     bzf2ant->setText(qtext(text));
     bzf2ant->setAccessibleName(qtext(text));
     farben_setzen(bzf2ant, hintergrund, textfarbe);
+    // The narrow labels of the test windows cannot hold " Sie haben CA gewählt" at their designed width.
+    const Twipsmass& m = masse_.bzf2ant;
+    beschriftung_einpassen(bzf2ant, twips_rechteck(m.links, m.oben, m.breite, m.hoehe), Frage);
 }
 
 bool Antwortfenster::dateifehler(const Dateifehler& fehler) {

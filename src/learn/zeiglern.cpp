@@ -231,11 +231,7 @@ void zeiglern::antwortzahl_zeigen() {
 void zeiglern::beschriftung_setzen(const QString& text) {
     bzf2ant->setText(text);
     bzf2ant->setAccessibleName(text.trimmed());
-    const int mitte = twips(bzf2ant_links) + twips(bzf2ant_breite) / 2;
-    const int noetig = bzf2ant->fontMetrics().horizontalAdvance(text) + 2 * bzf2ant->frameWidth() + 4;
-    const int breite = std::min(std::max(twips(bzf2ant_breite), noetig), Frage->width());
-    const int links = std::clamp(mitte - breite / 2, Frage->x(), Frage->x() + Frage->width() - breite);
-    bzf2ant->setGeometry(links, twips(bzf2ant_oben), breite, twips(bzf2ant_hoehe));
+    beschriftung_einpassen(bzf2ant, twips_rechteck(bzf2ant_links, bzf2ant_oben, bzf2ant_breite, bzf2ant_hoehe), Frage);
 }
 
 bool zeiglern::hat_hinweis() const {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QLabel>
+#include <algorithm>
 #include <QPalette>
 #include <QWidget>
 #include <cmath>
@@ -70,6 +71,14 @@ QColor hintergrund(const QWidget* control) { return control->palette().color(QPa
 
 QColor textfarbe(const QWidget* control) {
     return control->palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+void beschriftung_einpassen(QLabel* label, const QRect& entwurf, const QWidget* grenze) {
+    const int mitte = entwurf.left() + entwurf.width() / 2;
+    const int noetig = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth() + 4;
+    const int breite = std::min(std::max(entwurf.width(), noetig), grenze->width());
+    const int links = std::clamp(mitte - breite / 2, grenze->x(), grenze->x() + grenze->width() - breite);
+    label->setGeometry(links, entwurf.top(), breite, entwurf.height());
 }
 
 QString qtext(const std::string& text) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <string>
 
+class QLabel;
 class QWidget;
 
 namespace lexim {
@@ -25,6 +26,10 @@ void hintergrund_setzen(QWidget* control, const QColor& hintergrund);
 void textfarbe_setzen(QWidget* control, const QColor& text);
 QColor hintergrund(const QWidget* control);
 QColor textfarbe(const QWidget* control);
+
+// A label at its designed place, widened about its centre when its caption needs more room, but never beyond
+// the left and right edges of `grenze` (a sibling control). The designed width is the least it gets.
+void beschriftung_einpassen(QLabel* label, const QRect& entwurf, const QWidget* grenze);
 
 // UTF-8 to QString and back; CR LF of the messages becomes a plain line break on screen.
 QString qtext(const std::string& text);

@@ -182,6 +182,8 @@ TEST_F(Pruefung1, ZweiRichtigeErsterKlickMarkiertZweiterSchliesstAb) {
     EXPECT_EQ(beschriftungen(), (std::vector<QString>{"&X", "&B", "&X", "&D", "&E", "&F"}));
     EXPECT_EQ(wahl_frei(), (std::vector<bool>{true, false, true, false, false, false}));
     EXPECT_EQ(fenster.bzf2ant->text(), " Sie haben CA gewählt");
+    EXPECT_GE(fenster.bzf2ant->width(), fenster.bzf2ant->fontMetrics().horizontalAdvance(fenster.bzf2ant->text()))
+        << "die ganze Beschriftung ist lesbar";
     EXPECT_EQ(hintergrund(fenster.bzf2ant), farbe::rot);
     EXPECT_EQ(textfarbe(fenster.bzf2ant), farbe::weiss);
     EXPECT_EQ(unten_frei(), (std::vector<bool>{false, true, true, true, true}));

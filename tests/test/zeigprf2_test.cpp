@@ -97,7 +97,14 @@ TEST_F(Pruefung2, SteuerelementeUndEntwurf) {
     EXPECT_EQ(fenster.zurueck->nextInFocusChain(), fenster.vor);
     EXPECT_EQ(fenster.Txtkopf->geometry(), twips_rechteck(84, 30, 4215, 360));
     EXPECT_EQ(fenster.Frage->geometry(), twips_rechteck(84, 420, 4215, 4155));
-    EXPECT_EQ(fenster.bzf2ant->geometry(), twips_rechteck(1560, 4620, 1215, 375));
+    // The label keeps its designed place and centre; it widens only as far as its caption needs.
+    const QRect entwurf = twips_rechteck(1560, 4620, 1215, 375);
+    const QRect lage = fenster.bzf2ant->geometry();
+    EXPECT_EQ(lage.top(), entwurf.top());
+    EXPECT_EQ(lage.height(), entwurf.height());
+    EXPECT_GE(lage.width(), entwurf.width());
+    EXPECT_LE(std::abs(lage.center().x() - entwurf.center().x()), 1);
+    EXPECT_GE(lage.width(), fenster.bzf2ant->fontMetrics().horizontalAdvance(fenster.bzf2ant->text()));
     EXPECT_EQ(fenster.Imguhr->geometry(), twips_rechteck(84, 5520, 525, 525));
     EXPECT_EQ(fenster.Picuhr->geometry(), twips_rechteck(635, 5520, 3675, 525));
     EXPECT_EQ(hintergrund(&fenster), farbe::hellgelb);
