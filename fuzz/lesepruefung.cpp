@@ -1,0 +1,466 @@
+#include "lesepruefung.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+#include <vector>
+
+#include "answering/auswahl.hpp"
+#include "answering/bewertung.hpp"
+#include "answering/fragebild.hpp"
+#include "answering/fragendatei.hpp"
+#include "app/programmstart.hpp"
+#include "catalogue/bereitstellen.hpp"
+#include "catalogue/datenwerkzeug.hpp"
+#include "catalogue/rdoleser.hpp"
+#include "catalogue/satzpruefung.hpp"
+#include "exercise/uebungsstand.hpp"
+#include "platform/satzdatei.hpp"
+#include "platform/text.hpp"
+#include "test/auswertung.hpp"
+#include "test/ergebnisliste.hpp"
+#include "test/listenausgabe.hpp"
+
+namespace lexim::fuzz {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- helpers ----
+
+void leeren(const fs::path& ordner) {
+    std::error_code egal;
+    for (const auto& eintrag : fs::directory_iterator(ordner, egal)) fs::remove_all(eintrag.path(), egal);
+}
+
+void schreiben(const fs::path& pfad, std::string_view bytes) {
+    fs::create_directories(pfad.parent_path());
+    std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
+    datei.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string lesen(const fs::path& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+bool gueltiges_utf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        std::size_t folge = 0;
+        if (b < 0x80) {
+            folge = 0;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            folge = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            folge = 2;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            folge = 3;
+        } else {
+            return false;
+        }
+        for (std::size_t k = 1; k <= folge; ++k) {
+            if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        }
+        i += folge + 1;
+    }
+    return true;
+}
+
+bool getrimmt(std::string_view text) { return text.empty() || (text.front() != ' ' && text.back() != ' '); }
+
+std::string zahl(std::size_t n) { return std::to_string(n); }
+
+// The bytes that code page 1252 leaves undefined; they read as U+FFFD and are written back as "?".
+bool undefiniert_1252(unsigned char b) { return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D; }
+
+std::string_view feldbytes(const Aufgabensatz& satz, Aufgabensatz::Feld f) {
+    const auto lage = Aufgabensatz::lagen[f];
+    return std::string_view(satz.bytes()).substr(lage.anfang, lage.breite);
+}
+
+// Answers every box with Cancel and keeps what it was shown.
+class AbbrechendeDialoge : public Dialoge {
+public:
+    int meldung(const std::string& text, const std::string& titel, int) override {
+        titel_.push_back(titel);
+        texte_.push_back(text);
+        return antwort::abbrechen;
+    }
+    std::optional<std::string> eingabe(const std::string& prompt, const std::string& titel,
+                                       const std::string&) override {
+        titel_.push_back(titel);
+        texte_.push_back(prompt);
+        return std::nullopt;
+    }
+    std::vector<std::string> titel_;
+    std::vector<std::string> texte_;
+};
+
+// ---- ".RDO" text ----
+
+struct Gelesen {
+    std::vector<Aufgabensatz> saetze;
+    std::optional<Rdofehler> fehler;
+    std::size_t hinweise = 0;
+};
+
+Gelesen rdo_lesen(std::string_view text) {
+    Gelesen ergebnis;
+    Rdoleser leser(text);
+    Aufgabensatz satz;
+    while (leser.naechste_frage(satz)) {
+        ergebnis.saetze.push_back(satz);
+        ergebnis.hinweise += leser.hinweise().size();
+    }
+    ergebnis.fehler = leser.fehler();
+    return ergebnis;
+}
+
+// The records as ".RDO" text again: every field without its trailing blanks, in quotes. False when a field
+// holds a double quote, which the format cannot carry.
+bool als_rdo(const std::vector<Aufgabensatz>& saetze, std::string& text) {
+    for (const Aufgabensatz& satz : saetze) {
+        for (int f = 0; f < Aufgabensatz::status; ++f) {
+            std::string_view wert = feldbytes(satz, static_cast<Aufgabensatz::Feld>(f));
+            if (wert.find('"') != std::string_view::npos) return false;
+            const auto ende = wert.find_last_not_of(' ');
+            wert = ende == std::string_view::npos ? std::string_view() : wert.substr(0, ende + 1);
+            text += '"';
+            text += wert;
+            text += "\",";
+        }
+        text += "\"\"\r\n";
+    }
+    return true;
+}
+
+Befund rdo_befund(std::string_view text, const fs::path& ordner) {
+    const std::size_t zeilen = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') +
+                                                        std::count(text.begin(), text.end(), '\r')) + 1;
+    const Gelesen gelesen = rdo_lesen(text);
+    for (std::size_t i = 0; i < gelesen.saetze.size(); ++i) {
+        const Aufgabensatz& satz = gelesen.saetze[i];
+        if (satz.bytes().size() != Aufgabensatz::laenge) return "Frage " + zahl(i + 1) + " ist kein Satz von 3735 Bytes";
+        if (feldbytes(satz, Aufgabensatz::status) != "     ") return "Frage " + zahl(i + 1) + ": status nicht leer";
+    }
+    if (gelesen.fehler && (gelesen.fehler->zeile == 0 || gelesen.fehler->zeile > zeilen)) {
+        return "Zeilennummer " + zahl(gelesen.fehler->zeile) + " des Fehlers liegt außerhalb des Textes";
+    }
+
+    // The conversion writes exactly these questions, over a longer file of the same name.
+    Dateidienste dateien(ordner, ordner / "keine-mounts");
+    schreiben(ordner / "UST1.DAT", std::string(5 * Aufgabensatz::laenge, 'X'));
+    std::size_t umgesetzt = 0;
+    bool formatfehler = false;
+    try {
+        Satzdatei ziel(dateien, "UST1.DAT", Aufgabensatz::laenge, Oeffnung::neu);
+        umgesetzt = rdo_umsetzen(text, ziel);
+        ziel.schliessen();
+    } catch (const Rdoformatfehler&) {
+        formatfehler = true;
+    }
+    if (formatfehler != gelesen.fehler.has_value()) return "Umsetzen und Leser sind sich über den Fehler uneinig";
+    if (!formatfehler && umgesetzt != gelesen.saetze.size()) return "Umsetzen zählt andere Fragen als der Leser";
+    std::string erwartet;
+    for (const Aufgabensatz& satz : gelesen.saetze) erwartet += satz.bytes();
+    if (lesen(ordner / "UST1.DAT") != erwartet) return "Die umgesetzte Datei hält nicht genau die gelesenen Fragen";
+
+    // Written back as text, the records read in again unchanged and without remarks.
+    std::string zurueck;
+    if (als_rdo(gelesen.saetze, zurueck)) {
+        const Gelesen wieder = rdo_lesen(zurueck);
+        if (wieder.fehler) return "Zurückgeschriebener Text bricht ab: " + wieder.fehler->text;
+        if (wieder.hinweise != 0) return "Zurückgeschriebener Text gibt Hinweise";
+        if (wieder.saetze.size() != gelesen.saetze.size()) return "Zurückgeschriebener Text hat andere Fragenzahl";
+        for (std::size_t i = 0; i < wieder.saetze.size(); ++i) {
+            if (wieder.saetze[i].bytes() != gelesen.saetze[i].bytes()) {
+                return "Frage " + zahl(i + 1) + " liest sich zurückgeschrieben anders";
+            }
+        }
+    }
+
+    // Staging from the diskette: the working copy, or one error box (62: the text breaks off).
+    leeren(ordner);
+    schreiben(ordner / "laufwerke/A/kvt/UST1.RDO", text);
+    schreiben(ordner / "UST1.DAT", std::string(7 * Aufgabensatz::laenge + 3, 'X'));
+    Programmzustand zustand;
+    zustand.datei = "UST1.DAT";
+    zustand.laufwerk = "A";
+    AbbrechendeDialoge dialoge;
+    katalog_bereitstellen(zustand, dialoge, dateien);
+    if (gelesen.fehler) {
+        if (dialoge.titel_ != std::vector<std::string>{"FEHLER 62"} || !zustand.abbruch) {
+            return "Abbrechende Datei ohne genau eine Meldung FEHLER 62";
+        }
+    } else {
+        if (!dialoge.titel_.empty() || zustand.abbruch) return "Bereitstellung einer fehlerfreien Datei misslingt";
+        if (lesen(ordner / "UST1.DAT") != erwartet) return "Bereitstellung gibt eine andere Arbeitskopie";
+        if (fs::exists(ordner / "UST1.RDO")) return "Die Kopie UST1.RDO bleibt liegen";
+    }
+    return std::nullopt;
+}
+
+// ---- records ----
+
+Befund satz_befund(const Aufgabensatz& satz, std::size_t nummer) {
+    const std::string wo = "Satz " + zahl(nummer) + ": ";
+    for (int f = 0; f < Aufgabensatz::feldzahl; ++f) {
+        const auto feld = static_cast<Aufgabensatz::Feld>(f);
+        const std::string wert = satz.feld(feld);
+        if (!gueltiges_utf8(wert)) return wo + feldname(feld) + " ist kein gültiges UTF-8";
+        if (!getrimmt(wert)) return wo + feldname(feld) + " ist nicht getrimmt";
+        if (zeichenzahl(wert) > Aufgabensatz::lagen[feld].breite) return wo + feldname(feld) + " ist zu lang";
+        // Stored again, a field is what it was in the file (undefined 1252 bytes become "?").
+        std::string roh = trimmen(feldbytes(satz, feld));
+        for (char& c : roh) {
+            if (undefiniert_1252(static_cast<unsigned char>(c))) c = '?';
+        }
+        if (utf8_nach_cp1252(wert) != roh) return wo + feldname(feld) + " kommt nicht als dieselben Bytes zurück";
+    }
+
+    const int zeilen = zeilenzahl(satz);
+    if (zeilen < 3 || zeilen > 6) return wo + "Zeilenzahl " + std::to_string(zeilen);
+    for (int zeile = 0; zeile < 6; ++zeile) {
+        const Zeilenlage lage = zeilenlage(zeilen, zeile, 30);
+        if (lage.sichtbar != (zeile < zeilen)) return wo + "Zeile " + std::to_string(zeile) + " falsch sichtbar";
+        if (lage.sichtbar && (lage.hoehe <= 0 || lage.oben < 0 || lage.oben + lage.hoehe > 6417)) {
+            return wo + "Zeile " + std::to_string(zeile) + " liegt außerhalb des Fensters";
+        }
+    }
+
+    const std::string richtig = satz.feld(Aufgabensatz::richtig);
+    const std::string status = satz.feld(Aufgabensatz::status);
+    const int anzrichtig = static_cast<int>(zeichenzahl(richtig));
+    const int punkte = punkte_zaehlen(richtig, status);
+    if (punkte < 0 || punkte > anzrichtig) return wo + "Punkte außerhalb 0 bis Zahl der richtigen Antworten";
+    const Note note = note_bestimmen(punkte, anzrichtig);
+    if (note.note < 1 || note.note > 6) return wo + "Note außerhalb 1 bis 6";
+    const bool mit_zeile = auswertungszeile(richtig, punkte).has_value();
+    if (mit_zeile != (anzrichtig >= 1 && anzrichtig <= 3)) return wo + "Auswertungszeile bei " + std::to_string(anzrichtig);
+    for (const std::string& c : buchstaben(status)) {
+        const int zeile = zeile_von(c);
+        if (zeile < -1 || zeile > 5) return wo + "Zeile eines Buchstabens außerhalb A bis F";
+    }
+
+    // Choosing: the answer is finished after as many different letters as the question needs, never later.
+    Auswahl auswahl;
+    const int noetig = noetige_buchstaben(anzrichtig);
+    if (noetig < 1 || noetig > 3) return wo + "Nötige Buchstaben " + std::to_string(noetig);
+    for (int klick = 1; klick <= 6; ++klick) {
+        const auto fertig = auswahl.waehlen(zeilenbuchstabe(klick - 1), anzrichtig);
+        if (fertig.has_value() != (klick == noetig)) return wo + "Wahl endet nach dem falschen Klick";
+        if (fertig) {
+            if (fertig->size() != static_cast<std::size_t>(noetig) || !auswahl.leer()) return wo + "Wahl unvollständig";
+            break;
+        }
+    }
+
+    // The hint context of any `hilfenr` is a whole number in range.
+    const double wert = zahlenwert(satz.feld(Aufgabensatz::hilfenr));
+    if (!std::isfinite(wert)) return wo + "hilfenr hat keinen endlichen Zahlenwert";
+    const int kontext = static_cast<int>(als_int16(wert)) + 10;
+    if (kontext < -32758 || kontext > 32777) return wo + "Hilfekontext außerhalb";
+
+    // Storing an answer stores every other field as it was.
+    Aufgabensatz gespeichert = satz;
+    gespeichert.neu_auffuellen();
+    for (int f = 0; f < Aufgabensatz::feldzahl; ++f) {
+        const auto feld = static_cast<Aufgabensatz::Feld>(f);
+        if (gespeichert.feld(feld) != satz.feld(feld)) return wo + feldname(feld) + " ändert sich beim Speichern";
+    }
+    const std::string einmal = gespeichert.bytes();
+    gespeichert.neu_auffuellen();
+    if (gespeichert.bytes() != einmal) return wo + "Zweites Speichern ändert den Satz noch einmal";
+
+    for (const std::string& befund : satz_befunde(satz)) {
+        if (!gueltiges_utf8(befund)) return wo + "Befund von lexim-daten pruefen ist kein UTF-8";
+    }
+    return std::nullopt;
+}
+
+Befund katalog_befund(std::string_view bytes, const fs::path& ordner) {
+    Dateidienste dateien(ordner, ordner / "keine-mounts");
+    schreiben(ordner / "UST1.DAT", bytes);
+    const std::size_t n = bytes.size() / Aufgabensatz::laenge;
+    if (satzanzahl(dateien, "UST1.DAT", Aufgabensatz::laenge) != n) return "Satzanzahl ist nicht Länge div 3735";
+
+    std::vector<Aufgabensatz> saetze;
+    {
+        Satzdatei katalog(dateien, "UST1.DAT", Aufgabensatz::laenge);
+        if (katalog.anzahl() != n) return "Satzdatei zählt anders als die Länge";
+        for (std::size_t i = 1; i <= n; ++i) {
+            const std::string satz = katalog.lesen(i);
+            if (satz != bytes.substr((i - 1) * Aufgabensatz::laenge, Aufgabensatz::laenge)) {
+                return "Satz " + zahl(i) + " liest andere Bytes";
+            }
+            saetze.push_back(Aufgabensatz::aus_bytes(satz));
+        }
+        for (std::size_t falsch : {std::size_t{0}, n + 1}) {
+            try {
+                katalog.lesen(falsch);
+                return "Satz " + zahl(falsch) + " wurde gelesen";
+            } catch (const Dateifehler& fehler) {
+                if (fehler.nummer() != fehlernummer::hinter_dateiende) return "Satz " + zahl(falsch) + ": kein Fehler 62";
+            }
+        }
+        katalog.schliessen();
+    }
+    for (std::size_t i = 0; i < saetze.size(); ++i) {
+        if (saetze[i].bytes() != bytes.substr(i * Aufgabensatz::laenge, Aufgabensatz::laenge)) {
+            return "Satz " + zahl(i + 1) + " ändert sich beim Einlesen";
+        }
+        if (auto befund = satz_befund(saetze[i], i + 1)) return befund;
+    }
+
+    // The same bytes as the question set "ZUFALL.TMP": each pass counts every record once.
+    schreiben(ordner / zufallsdatei, bytes);
+    for (const Pruefungsform form : {Pruefungsform::eins, Pruefungsform::zwei}) {
+        const Auswertung a = auswertungslauf(dateien, form);
+        const int summe = a.zeitueber + a.abgewaehlt + a.offen + a.unbeantwortet + a.zurueckgestellt + a.bearbeitet;
+        if (summe != static_cast<int>(n)) return "Auswertungslauf zählt " + std::to_string(summe) + " von " + zahl(n);
+        if (a.erste_offene < 0 || a.erste_offene > static_cast<int>(n)) return "erste_offene außerhalb";
+        if (a.punkte < 0) return "Negative Punkte";
+    }
+    const Uebungsstand stand = uebungsstand_zaehlen(dateien);
+    if (stand.zeitueber + stand.abgewaehlt + stand.offen + stand.unbeantwortet + stand.bearbeitet != static_cast<int>(n)) {
+        return "Übungsstand zählt nicht jeden Satz einmal";
+    }
+
+    // Storing an answer into the last question, then ending with an evaluation: the file keeps its length.
+    if (n > 0) {
+        Aufgabensatz satz = frage_lesen(dateien, static_cast<int>(n));
+        satz.neu_auffuellen();
+        satz.setzen(Aufgabensatz::status, "AC");
+        frage_schreiben(dateien, static_cast<int>(n), satz);
+        offene_auslassen(dateien);
+        const std::string danach = lesen(ordner / zufallsdatei);
+        if (danach.size() != bytes.size()) return "Speichern ändert die Länge von ZUFALL.TMP";
+        // Question n answered "AC"; every other one keeps its state, a blank one becomes "-".
+        for (std::size_t i = 1; i <= n; ++i) {
+            const auto s = Aufgabensatz::aus_bytes(std::string_view(danach).substr((i - 1) * Aufgabensatz::laenge,
+                                                                                   Aufgabensatz::laenge));
+            const std::string vorher = saetze[i - 1].feld(Aufgabensatz::status);
+            const std::string erwartet = i == n ? "AC" : vorher.empty() ? "-" : vorher;
+            if (s.feld(Aufgabensatz::status) != erwartet) return "Frage " + zahl(i) + " hat danach einen falschen Stand";
+        }
+        if (danach.substr(n * Aufgabensatz::laenge) != bytes.substr(n * Aufgabensatz::laenge)) {
+            return "Der Rest hinter dem letzten Satz ändert sich";
+        }
+    }
+
+    // The catalogue tool ends with a result on any catalogue.
+    for (const std::vector<std::string>& aufruf : {std::vector<std::string>{"pruefen", "UST1.DAT"},
+                                                    std::vector<std::string>{"zeigen", "UST1.DAT"}}) {
+        std::ostringstream aus;
+        std::ostringstream fehler;
+        const int ende = datenwerkzeug(aufruf, aus, fehler, ordner);
+        if (ende != werkzeugende::ok && ende != werkzeugende::befund) return "lexim-daten " + aufruf[0] + " endet mit " + std::to_string(ende);
+        if (!gueltiges_utf8(aus.str()) || !gueltiges_utf8(fehler.str())) return "lexim-daten " + aufruf[0] + " gibt kein UTF-8 aus";
+    }
+    return std::nullopt;
+}
+
+// ---- results list ----
+
+Befund liste_befund(std::string_view bytes, const fs::path& ordner) {
+    Dateidienste dateien(ordner, ordner / "keine-mounts");
+    schreiben(ordner / ergebnisdatei, bytes);
+    const std::size_t n = bytes.size() / Ergebnissatz::laenge;
+    const std::vector<Ergebnissatz> liste = ergebnisliste_lesen(dateien);
+    if (liste.size() != n) return "Die Liste hat " + zahl(liste.size()) + " statt " + zahl(n) + " Sätze";
+    for (std::size_t i = 0; i < n; ++i) {
+        std::string roh(bytes.substr(i * Ergebnissatz::laenge, Ergebnissatz::laenge));
+        for (std::size_t k = 2; k < roh.size(); ++k) {
+            if (undefiniert_1252(static_cast<unsigned char>(roh[k]))) roh[k] = '?';
+        }
+        if (liste[i].bytes() != roh) return "Ergebnis " + zahl(i + 1) + " liest sich anders zurück";
+        for (const std::string& wert : liste[i].werte()) {
+            if (!gueltiges_utf8(wert) || !getrimmt(wert)) return "Ergebnis " + zahl(i + 1) + ": Wert kein getrimmtes UTF-8";
+        }
+    }
+
+    std::ostringstream aus;
+    std::ostringstream fehler;
+    if (ergebnisliste_ausgeben(dateien, ergebnisdatei, aus, fehler) != 0) return "lexim-daten liste meldet einen Fehler";
+    const std::string text = aus.str();
+    if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) != n) return "liste gibt nicht eine Zeile je Satz";
+    if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\t')) != 6 * n) return "liste gibt nicht 7 Spalten je Zeile";
+
+    const Ergebnissatz neu =
+        ergebnissatz_bilden(Pruefungsform::eins, "Kandidat", "05.03.97", Ergebniswerte{20, 31, 25, 2, "Umsatzsteuer I"});
+    ergebnis_anfuegen(dateien, neu);
+    const std::string danach = lesen(ordner / ergebnisdatei);
+    const std::size_t bleiben = std::min(n, listenlaenge - 1);
+    if (danach.size() != (bleiben + 1) * Ergebnissatz::laenge) return "Nach dem Anfügen " + zahl(danach.size()) + " Bytes";
+    const std::string alt_rest(bytes.substr((n - bleiben) * Ergebnissatz::laenge, bleiben * Ergebnissatz::laenge));
+    if (danach.substr(0, bleiben * Ergebnissatz::laenge) != alt_rest) return "Die bleibenden Ergebnisse ändern sich";
+    Ergebnissatz erwartet = neu;
+    erwartet.nummer = static_cast<std::int16_t>(std::min<std::size_t>(n, 32767));
+    if (danach.substr(bleiben * Ergebnissatz::laenge) != erwartet.bytes()) return "Das neue Ergebnis steht nicht am Ende";
+    for (const char* rest : {ergebnis_hilfsdatei, "LISTE.DBF.neu~"}) {
+        if (fs::exists(ordner / rest)) return std::string(rest) + " bleibt liegen";
+    }
+    return std::nullopt;
+}
+
+// Any exception that escapes a reader is a finding too: the trainer would end without a message.
+template <class Pruefung>
+Befund abgesichert(const fs::path& ordner, Pruefung&& pruefung) {
+    leeren(ordner);
+    Befund befund;
+    try {
+        befund = pruefung();
+    } catch (const std::exception& ausnahme) {
+        befund = std::string("Unerwartete Ausnahme: ") + ausnahme.what();
+    }
+    leeren(ordner);
+    return befund;
+}
+
+}  // namespace
+
+Befund rdo_text_pruefen(std::string_view text, const fs::path& ordner) {
+    return abgesichert(ordner, [&] { return rdo_befund(text, ordner); });
+}
+
+Befund katalogdatei_pruefen(std::string_view bytes, const fs::path& ordner) {
+    return abgesichert(ordner, [&] { return katalog_befund(bytes, ordner); });
+}
+
+Befund ergebnisliste_pruefen(std::string_view bytes, const fs::path& ordner) {
+    return abgesichert(ordner, [&] { return liste_befund(bytes, ordner); });
+}
+
+namespace {
+
+// Removed again when the process ends normally.
+class Eigenordner {
+public:
+    Eigenordner() {
+        std::error_code egal;
+        const fs::path basis = fs::is_directory("/dev/shm", egal) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        std::string muster = (basis / "lexim-fuzz-XXXXXX").string();
+        if (!::mkdtemp(muster.data())) std::abort();
+        pfad = muster;
+    }
+    ~Eigenordner() {
+        std::error_code egal;
+        fs::remove_all(pfad, egal);
+    }
+    fs::path pfad;
+};
+
+}  // namespace
+
+const fs::path& fuzzordner() {
+    static const Eigenordner ordner;
+    return ordner.pfad;
+}
+
+}  // namespace lexim::fuzz

@@ -1,0 +1,38 @@
+#pragma once
+// What the fuzz targets hold the readers to. Each check reads one input the way the trainer does and tests what
+// must hold for any input: no crash and no hang (the sanitizers and the fuzzer watch that), and the properties
+// below. A check returns nothing when all holds, else a German finding. The fuzz targets stop at a finding; the
+// fault tests run the same checks over every input the fuzzer ever found (fuzz/funde/).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lexim::fuzz {
+
+using Befund = std::optional<std::string>;
+
+// The ".RDO" text of the floppy edition: the reader always ends; every question is a 3735-byte record with a
+// blank status; the conversion writes exactly the questions read (a file there before is replaced); the records
+// written back as ".RDO" text read in again unchanged; staging from drive A either succeeds with that working
+// copy or ends in one error box.
+Befund rdo_text_pruefen(std::string_view text, const std::filesystem::path& ordner);
+
+// A catalogue or "ZUFALL.TMP" of any content: the record count is the length div 3735, every record reads back
+// byte for byte, record 0 and the one after the last are error 62; every field is trimmed UTF-8 of at most its
+// width; the question area's rules (rows, points, evaluation line, choosing, hint context) stay in their ranges;
+// storing an answer keeps every field and the file length; the evaluation passes count every record once;
+// `lexim-daten zeigen` and `pruefen` end with a result.
+Befund katalogdatei_pruefen(std::string_view bytes, const std::filesystem::path& ordner);
+
+// A results list "LISTE.DBF" of any content: the count is the length div 63; every record reads back byte for
+// byte (bytes that code page 1252 leaves undefined become "?"); `lexim-daten liste` prints one line a record;
+// appending a result keeps the last records unchanged, ends with the new one and leaves at most 20 and no
+// scratch file.
+Befund ergebnisliste_pruefen(std::string_view bytes, const std::filesystem::path& ordner);
+
+// A folder of its own for one fuzz process (in memory when /dev/shm is there), removed at its end.
+const std::filesystem::path& fuzzordner();
+
+}  // namespace lexim::fuzz

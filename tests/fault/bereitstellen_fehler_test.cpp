@@ -1,0 +1,204 @@
+// Faults while a catalogue is staged: the disk full at every single write, a failed read at every single read,
+// a read-only program folder, and a data medium that disappears in the middle and comes back. Every fault ends
+// in the "FEHLER" box of the staging; OK after the cause is gone finishes the staging with the right working
+// copy, Cancel leaves `abbruch` set; the results list is never touched.
+
+#include <gtest/gtest.h>
+
+#include "catalogue/bereitstellen.hpp"
+#include "catalogue/katalogbau.hpp"
+#include "support/tempordner.hpp"
+#include "support/testdialoge.hpp"
+
+namespace lexim {
+namespace {
+
+namespace fs = std::filesystem;
+using test::datei_lesen;
+using test::datei_schreiben;
+using test::existiert;
+
+const std::string NL = "\r\n";
+const std::string schluss_cd = "Bitte legen Sie die CD in das Laufwerk \"D\" und" + NL + "klicken Sie danach auf OK!";
+const std::string schluss_disk = "Bitte legen Sie die die Diskette mit der" + NL +
+                                 "Aufschrift \"DATEN\" in das Laufwerk \"A\" und" + NL + "klicken Sie danach auf OK!";
+const std::string sonstiges_cd = "Die Daten konnten nicht gefunden werden!" + NL + NL + schluss_cd;
+const std::string sonstiges_disk = "Die Daten konnten nicht gefunden werden !" + NL + NL + schluss_disk;
+constexpr int stil_fehler = stil::ok_abbrechen + stil::stopp;
+
+std::string rdo_zeile(int nummer) {
+    return "\"\",\"" + std::to_string(nummer) + "\",\"\",\"AC\",\"\",\"\",\"Frage " + std::to_string(nummer) +
+           "\",\"a\",\"b\",\"c\",\"\",\"\",\"\",\"\"\r\n";
+}
+
+class Bereitstellungsfehler : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        diskette = GetParam();
+        zustand.datei = "UST1.DAT";
+        zustand.laufwerk = diskette ? "A" : "D";
+        std::string text;
+        for (int i = 1; i <= 4; ++i) text += rdo_zeile(i);
+        datei_schreiben(ordner / "laufwerke/A/kvt/UST1.RDO", text);
+        katalog = test::katalogbytes(test::nummerierte_fragen(4));
+        datei_schreiben(ordner / "laufwerke/D/kvt/UST1.DAT", katalog);
+        if (diskette) {
+            // The working copy the conversion must give: the four questions of the text.
+            Dateidienste probe(hilfsordner.pfad(), hilfsordner / "keine-mounts");
+            datei_schreiben(hilfsordner / "laufwerke/A/kvt/UST1.RDO", text);
+            Programmzustand z = zustand;
+            test::TestDialoge still;
+            katalog_bereitstellen(z, still, probe);
+            katalog = datei_lesen(hilfsordner / "UST1.DAT");
+        }
+        datei_schreiben(ordner / "LISTE.DBF", liste);
+    }
+
+    void bereitstellen() {
+        zustand.abbruch = false;
+        katalog_bereitstellen(zustand, dialoge, dateien);
+    }
+
+    // The staging ended well: the whole working copy, no copy of the text left, the list untouched.
+    void gelungen() {
+        EXPECT_FALSE(zustand.abbruch);
+        EXPECT_EQ(datei_lesen(ordner / "UST1.DAT"), katalog);
+        EXPECT_FALSE(existiert(ordner / "UST1.RDO"));
+        EXPECT_EQ(datei_lesen(ordner / "LISTE.DBF"), liste);
+        EXPECT_TRUE(dialoge.erledigt());
+    }
+
+    const std::string& sonstiges() const { return diskette ? sonstiges_disk : sonstiges_cd; }
+
+    // How many write (or read) operations a staging without faults makes.
+    int vorgaenge(bool schreiben) {
+        test::TempOrdner o;
+        fs::copy(ordner.pfad(), o.pfad(), fs::copy_options::recursive);
+        Dateidienste d(o.pfad(), o / "keine-mounts");
+        (schreiben ? d.fehlerplan().schreibfehler_nach : d.fehlerplan().lesefehler_nach) = 1000;
+        Programmzustand z = zustand;
+        test::TestDialoge still;
+        katalog_bereitstellen(z, still, d);
+        EXPECT_FALSE(z.abbruch);
+        return 1000 - (schreiben ? d.fehlerplan().schreibfehler_nach : d.fehlerplan().lesefehler_nach);
+    }
+
+    bool diskette = false;
+    test::TempOrdner ordner;
+    test::TempOrdner hilfsordner;
+    Dateidienste dateien{ordner.pfad(), ordner / "keine-mounts"};
+    test::TestDialoge dialoge;
+    Programmzustand zustand;
+    std::string katalog;
+    const std::string liste = std::string(63, 'L');
+};
+
+TEST_P(Bereitstellungsfehler, VollerDatentraegerBeiJedemSchreibvorgang) {
+    const int schreibvorgaenge = vorgaenge(true);
+    ASSERT_GE(schreibvorgaenge, diskette ? 7 : 1);  // diskette: copy, new file, 4 records, delete the copy
+    for (int k = 0; k < schreibvorgaenge; ++k) {
+        SCOPED_TRACE("Schreibvorgang " + std::to_string(k + 1));
+        fs::remove(ordner / "UST1.DAT");
+        dateien.fehlerplan() = Fehlerplan{};
+        dateien.fehlerplan().schreibfehler_nach = k;
+        // The disk stays full: OK gives the same box again; once space is freed, OK finishes the staging.
+        dialoge.erwarte_meldung(sonstiges(), "FEHLER 61", stil_fehler, antwort::ok)
+            .erwarte_meldung(sonstiges(), "FEHLER 61", stil_fehler, antwort::ok,
+                             [&] { dateien.fehlerplan().schreibfehler_nach = -1; });
+        bereitstellen();
+        gelungen();
+    }
+}
+
+TEST_P(Bereitstellungsfehler, LesefehlerBeiJedemLesevorgang) {
+    const int lesevorgaenge = vorgaenge(false);
+    ASSERT_GE(lesevorgaenge, 1);
+    for (int k = 0; k < lesevorgaenge; ++k) {
+        SCOPED_TRACE("Lesevorgang " + std::to_string(k + 1));
+        dateien.fehlerplan() = Fehlerplan{};
+        dateien.fehlerplan().lesefehler_nach = k;
+        dialoge.erwarte_meldung(sonstiges(), "FEHLER 57", stil_fehler, antwort::ok,
+                                [&] { dateien.fehlerplan().lesefehler_nach = -1; });
+        bereitstellen();
+        gelungen();
+    }
+}
+
+TEST_P(Bereitstellungsfehler, AbbrechenNachEinemSchreibfehlerBeendetOhneFenster) {
+    const int schreibvorgaenge = vorgaenge(true);
+    for (int k = 0; k < schreibvorgaenge; ++k) {
+        SCOPED_TRACE("Schreibvorgang " + std::to_string(k + 1));
+        dateien.fehlerplan() = Fehlerplan{};
+        dateien.fehlerplan().schreibfehler_nach = k;
+        dialoge.erwarte_meldung(sonstiges(), "FEHLER 61", stil_fehler, antwort::abbrechen);
+        bereitstellen();
+        EXPECT_TRUE(zustand.abbruch);
+        EXPECT_TRUE(dialoge.erledigt());
+        EXPECT_EQ(datei_lesen(ordner / "LISTE.DBF"), liste);
+    }
+}
+
+TEST_P(Bereitstellungsfehler, SchreibgeschuetzterProgrammordner) {
+    dateien.fehlerplan().schreibgeschuetzt = ordner.pfad();
+    // Each OK tries again and meets the same protection; the user can always cancel.
+    for (int i = 0; i < 3; ++i) dialoge.erwarte_meldung(sonstiges(), "FEHLER 70", stil_fehler, antwort::ok);
+    dialoge.erwarte_meldung(sonstiges(), "FEHLER 70", stil_fehler, antwort::abbrechen);
+    bereitstellen();
+    EXPECT_TRUE(zustand.abbruch);
+    EXPECT_FALSE(existiert(ordner / "UST1.DAT"));
+    EXPECT_FALSE(existiert(ordner / "UST1.RDO"));
+    EXPECT_EQ(datei_lesen(ordner / "LISTE.DBF"), liste);
+
+    // Write access given back, OK succeeds.
+    dateien.fehlerplan().schreibgeschuetzt = ordner.pfad();
+    dialoge.erwarte_meldung(sonstiges(), "FEHLER 70", stil_fehler, antwort::ok,
+                            [&] { dateien.fehlerplan().schreibgeschuetzt.reset(); });
+    bereitstellen();
+    gelungen();
+}
+
+// The medium is pulled in the middle of reading (the system reports an I/O error), is missing when the user
+// first presses OK, and is back at the second OK. An interrupted copy has left half a working copy behind.
+TEST_P(Bereitstellungsfehler, DatentraegerVerschwindetUndKommtZurueck) {
+    const fs::path laufwerk = ordner / (diskette ? "laufwerke/A" : "laufwerke/D");
+    const fs::path beiseite = ordner / "herausgenommen";
+    const std::string fehlt = diskette ? "Die =LEXIM= DATEN-Diskette ist nicht eingelegt !" + NL + NL + schluss_disk
+                                       : "Die =LEXIM= CD ist nicht eingelegt!" + NL + NL + schluss_cd;
+    dateien.fehlerplan().lesefehler_nach = 0;
+    dateien.fehlerplan().lesefehler_nummer = fehlernummer::ein_ausgabe;
+    dialoge
+        .erwarte_meldung(sonstiges(), "FEHLER 57", stil_fehler, antwort::ok,
+                         [&] {
+                             dateien.fehlerplan() = Fehlerplan{};
+                             datei_schreiben(ordner / "UST1.DAT", katalog.substr(0, 3735 + 100));
+                             fs::rename(laufwerk, beiseite);
+                         })
+        .erwarte_meldung(fehlt, "FEHLER 71", stil_fehler, antwort::ok, [&] { fs::rename(beiseite, laufwerk); });
+    bereitstellen();
+    gelungen();
+}
+
+// The drive stays, but the disc in it is empty (a mount point without the medium): the path is missing.
+TEST_P(Bereitstellungsfehler, LeeresLaufwerkNenntDenPfad) {
+    const fs::path laufwerk = ordner / (diskette ? "laufwerke/A" : "laufwerke/D");
+    const fs::path beiseite = ordner / "herausgenommen";
+    fs::rename(laufwerk, beiseite);
+    fs::create_directories(laufwerk);
+    const std::string pfad =
+        diskette ? "Der Pfad für die Arbeitsdateien wurde nicht gefunden !" + NL + NL +
+                       "Liegt die =LEXIM= DATEN-Diskette im Laufwerk \"A\" ?" + NL + NL + schluss_disk
+                 : "Der Pfad für die Arbeitsdateien wurde nicht gefunden!" + NL + NL +
+                       "Liegt die =LEXIM= CD-Rom im eingestellten Laufwerk?" + NL + NL + schluss_cd;
+    dialoge.erwarte_meldung(pfad, "FEHLER 76", stil_fehler, antwort::ok, [&] {
+        fs::remove(laufwerk);
+        fs::rename(beiseite, laufwerk);
+    });
+    bereitstellen();
+    gelungen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ausgaben, Bereitstellungsfehler, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Diskette" : "CD"; });
+
+}  // namespace
+}  // namespace lexim

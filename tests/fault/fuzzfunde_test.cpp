@@ -1,0 +1,135 @@
+// Every input the fuzzer ever found (fuzz/funde/), the seeds of its corpus (fuzz/korpus/) and a table of
+// hand-made edge cases, run through the same checks as the fuzz targets: none may crash, hang or break a check.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lesepruefung.hpp"
+#include "support/tempordner.hpp"
+
+namespace lexim {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Pruefung = std::function<fuzz::Befund(std::string_view, const fs::path&)>;
+
+struct Ziel {
+    const char* name;
+    Pruefung pruefung;
+};
+
+const std::vector<Ziel>& ziele() {
+    static const std::vector<Ziel> alle = {{"rdoleser", fuzz::rdo_text_pruefen},
+                                           {"katalogdatei", fuzz::katalogdatei_pruefen},
+                                           {"ergebnisliste", fuzz::ergebnisliste_pruefen}};
+    return alle;
+}
+
+// The files of fuzz/<art>/<ziel>/.
+std::vector<fs::path> eingaben(const char* art, const char* ziel) {
+    std::vector<fs::path> dateien;
+    const fs::path ordner = test::quellordner() / "fuzz" / art / ziel;
+    std::error_code egal;
+    for (const auto& eintrag : fs::directory_iterator(ordner, egal)) {
+        if (eintrag.is_regular_file()) dateien.push_back(eintrag.path());
+    }
+    return dateien;
+}
+
+TEST(Fuzzfunde, KorpusUndFundeHaltenJedePruefung) {
+    test::TempOrdner ordner;
+    for (const Ziel& ziel : ziele()) {
+        const auto korpus = eingaben("korpus", ziel.name);
+        EXPECT_FALSE(korpus.empty()) << "kein Korpus für " << ziel.name;
+        auto alle = korpus;
+        for (const auto& fund : eingaben("funde", ziel.name)) alle.push_back(fund);
+        for (const fs::path& datei : alle) {
+            const auto befund = ziel.pruefung(test::datei_lesen(datei), ordner.pfad());
+            EXPECT_FALSE(befund.has_value()) << ziel.name << ", " << datei.filename().string() << ": " << *befund;
+        }
+    }
+}
+
+std::string satz(const std::string& richtig, const std::string& status, const std::string& hilfenr = "12",
+                 char fuellung = ' ') {
+    std::string bytes(3735, fuellung);
+    bytes.replace(5, hilfenr.size(), hilfenr);
+    bytes.replace(15, richtig.size(), richtig);
+    bytes.replace(3730, status.size(), status);
+    return bytes;
+}
+
+std::string ergebnis(std::uint16_t nummer, char fuellung) {
+    std::string bytes(63, fuellung);
+    bytes[0] = static_cast<char>(nummer & 0xFF);
+    bytes[1] = static_cast<char>(nummer >> 8);
+    return bytes;
+}
+
+std::string mal(const std::string& teil, int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += teil;
+    return text;
+}
+
+struct Fall {
+    const char* ziel;
+    const char* name;
+    std::string eingabe;
+};
+
+std::vector<Fall> randfaelle() {
+    const std::string frage = "\"\",\"1\",\"\",\"A\",\"\",\"\",\"F\",\"a\",\"b\",\"c\",\"\",\"\",\"\",\"\"\r\n";
+    return {
+        {"rdoleser", "leer", ""},
+        {"rdoleser", "nur Zeilenenden und Blanks", " \r\n\r\n  \n\r"},
+        {"rdoleser", "ein Anführungszeichen", "\""},
+        {"rdoleser", "offenes Anführungszeichen", "\"abc\r\ndef\""},
+        {"rdoleser", "dreizehn Werte", "a,b,c,d,e,f,g,h,i,j,k,l,m"},
+        {"rdoleser", "vierzehn Werte ohne Zeilenende", "a,b,c,d,e,f,g,h,i,j,k,l,m,n"},
+        {"rdoleser", "Komma am Ende", frage + ","},
+        {"rdoleser", "fünfzehn Werte", "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\r\n" + frage},
+        {"rdoleser", "Frage über mehrere Zeilen", "a,b,c\r\nd,e,f,g\r\nh,i,j,k,l,m,n\r\n"},
+        {"rdoleser", "überlange Werte", "\"" + std::string(800, 'x') + "\"," + mal("\"" + std::string(600, 'y') + "\",", 12) + "\r\n"},
+        {"rdoleser", "Text nach dem Anführungszeichen", "\"a\"b,c,d,e,f,g,h,i,j,k,l,m,n\r\n"},
+        {"rdoleser", "Steuerzeichen und Bytes über 127", std::string("\0\x81\xFF,\x1A", 5) + frage},
+        {"rdoleser", "nur Kommas", std::string(100, ',')},
+        {"katalogdatei", "leer", ""},
+        {"katalogdatei", "ein Byte zu kurz", std::string(3734, ' ')},
+        {"katalogdatei", "nur Blanks", std::string(3735, ' ')},
+        {"katalogdatei", "nur Nullbytes", std::string(3735, '\0')},
+        {"katalogdatei", "nur 0xFF", std::string(3735, '\xFF')},
+        {"katalogdatei", "undefinierte Bytes der Codepage", std::string(3735, '\x81')},
+        {"katalogdatei", "sechs richtige, fremder Stand", satz("ABCDEF", "ZZZZZ")},
+        {"katalogdatei", "richtig mit Umlaut", satz("\xC4\xD6", "\xC4")},
+        {"katalogdatei", "größte und kleinste Hilfenummer", satz("A", "A", "99999") + satz("B", "", "-9999")},
+        {"katalogdatei", "Hilfenummer ohne Ziffern", satz("A", "#", "....-") + satz("B", "*", "+")},
+        {"katalogdatei", "alle Stände", satz("A", "") + satz("A", "#") + satz("A", "*") + satz("A", "-") +
+                                            satz("A", "Z") + satz("AC", "CA") + "rest"},
+        {"ergebnisliste", "leer", ""},
+        {"ergebnisliste", "ein Byte zu kurz", std::string(62, 'x')},
+        {"ergebnisliste", "nur 0xFF", ergebnis(0xFFFF, '\xFF')},
+        {"ergebnisliste", "undefinierte Bytes", ergebnis(0x8000, '\x9D')},
+        {"ergebnisliste", "neunzehn", mal(ergebnis(1, 'a'), 19)},
+        {"ergebnisliste", "zwanzig und ein Rest", mal(ergebnis(2, 'b'), 20) + "rest"},
+        {"ergebnisliste", "fünfundzwanzig", mal(ergebnis(3, 'c'), 25)},
+    };
+}
+
+TEST(Fuzzfunde, RandfaelleHaltenJedePruefung) {
+    test::TempOrdner ordner;
+    for (const Fall& fall : randfaelle()) {
+        for (const Ziel& ziel : ziele()) {
+            if (std::string(ziel.name) != fall.ziel) continue;
+            const auto befund = ziel.pruefung(fall.eingabe, ordner.pfad());
+            EXPECT_FALSE(befund.has_value()) << fall.ziel << ", " << fall.name << ": " << *befund;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lexim
