@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "platform/oberflaeche.hpp"
 
@@ -28,7 +29,13 @@ void Bildfeld::rechteck(int x1, int y1, int x2, int y2, const QColor& farbe) {
 
 int Bildfeld::zeilenhoehe() const { return QFontMetrics(font()).height(); }
 
-int Bildfeld::zonenbreite() const { return 14 * QFontMetrics(font()).averageCharWidth(); }
+int Bildfeld::zonenbreite() const {
+    // The average character width as the letters of a text have it. The font's own figure counts every glyph
+    // (capitals, signs) and comes out a pixel wider, which pushes the last columns of a line out of the picture.
+    const QString buchstaben = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    const double mittel = QFontMetricsF(font()).horizontalAdvance(buchstaben) / buchstaben.size();
+    return static_cast<int>(std::lround(14 * mittel));
+}
 
 void Bildfeld::drucken(const QString& zeile) {
     drucken_an(0, druckzeile_, zeile, textfarbe(this));

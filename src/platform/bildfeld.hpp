@@ -22,8 +22,8 @@ public:
     void drucken(const QString& zeile);
     // Prints text with its top left at (x, y) in the given colour; the print position does not move.
     void drucken_an(int x, int y, const QString& text, const QColor& farbe);
-    // Prints the values of one line in print zones of 14 average character widths: each value starts at the next
-    // zone boundary after the end of the value before it.
+    // Prints the values of one line in print zones of 14 average character widths (of the lower-case letters):
+    // each value starts at the next zone boundary after the end of the value before it.
     void drucken_in_zonen(const std::vector<QString>& werte);
 
     int zonenbreite() const;
