@@ -31,10 +31,12 @@ void einordnen(Auswertung& stand, const Aufgabensatz& satz, std::size_t nummer, 
 
 }  // namespace
 
-Auswertung auswertungslauf(Dateidienste& dateien, Pruefungsform form) {
+Auswertung auswertungslauf(Dateidienste& dateien, Pruefungsform form, int anzfragen) {
     Auswertung stand;
     Satzdatei datei(dateien, zufallsdatei, Aufgabensatz::laenge);
-    const std::size_t anzahl = datei.anzahl();
+    const std::size_t saetze = datei.anzahl();
+    const std::size_t anzahl = anzfragen > 0 ? static_cast<std::size_t>(anzfragen) : saetze;
+    if (anzahl > saetze) throw Dateifehler(fehlernummer::hinter_dateiende, zufallsdatei);
     for (std::size_t n = 1; n <= anzahl; ++n) {
         einordnen(stand, Aufgabensatz::aus_bytes(datei.lesen(n)), n, form);
     }

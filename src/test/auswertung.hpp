@@ -21,8 +21,11 @@ struct Auswertung {
     int erste_offene = 0;  // test II: number of the first question with a blank status, 0 = none
 };
 
-// Reads every record of "ZUFALL.TMP" through a record buffer of its own (the shared `satz` keeps the question
+// Reads the records of "ZUFALL.TMP" through a record buffer of its own (the shared `satz` keeps the question
 // shown). A file that cannot be read is reported as Dateifehler; the window reports it.
-Auswertung auswertungslauf(Dateidienste& dateien, Pruefungsform form);
+// `anzfragen` > 0: exactly the questions 1 to `anzfragen` of the test are counted. A file changed since the
+// draw cannot pass for the test then: one cut short is error 62, records beyond the test do not count.
+// 0: every whole record of the file.
+Auswertung auswertungslauf(Dateidienste& dateien, Pruefungsform form, int anzfragen = 0);
 
 }  // namespace lexim

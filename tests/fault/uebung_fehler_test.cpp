@@ -12,6 +12,7 @@
 #include "app/programmstart.hpp"
 #include "catalogue/mischen.hpp"
 #include "exercise/zeigueb.hpp"
+#include "schreibfehlerlauf.hpp"
 #include "support/gui_hilfen.hpp"
 #include "testfragen.hpp"
 
@@ -68,9 +69,13 @@ public:
     }
     fs::path zufall() const { return t.ordner / zufallsdatei; }
 
-    // The window is closed and quiet, and the results list is untouched.
+    // The window is closed and quiet, no half question set is left, and the results list is untouched.
     void sauber_beendet() {
         EXPECT_TRUE(fenster.geschlossen());
+        if (!t.dateien.fehlerplan().schreibgeschuetzt && t.dateien.fehlerplan().schreibfehler_nach < 0) {
+            EXPECT_FALSE(test::existiert(zufall())) << "ZUFALL.TMP ist aufgeräumt";
+            EXPECT_FALSE(test::existiert(t.ordner / "UST1.DAT")) << "die Arbeitskopie ist aufgeräumt";
+        }
         EXPECT_FALSE(fenster.isVisible());
         EXPECT_FALSE(fenster.Zeit1->isActive());
         const std::size_t boxen = t.dialoge.gezeigt().size();
@@ -86,28 +91,38 @@ public:
     zeigueb fenster{zustand, t.plattform, anzeige, nullptr};
 };
 
-// One step of the exercise: the boxes it shows before it writes, what it does, the boxes after its writes.
-struct Schritt {
-    const char* name;
-    std::function<void(Uebungslauf&)> vorher;
-    std::function<void(Uebungslauf&)> tun;
-    std::function<void(Uebungslauf&)> nachher;
-    bool ziehung = false;  // the draw reports its failure in a message of its own
-};
+using Schritt = test::Schritt<Uebungslauf>;
 
+void fenster_meldet_vollen_datentraeger(Uebungslauf& u, std::function<void()> platz) {
+    u.t.dialoge.erwarte_meldung(fenstermeldung(61, voll), "FEHLER", 48, antwort::ok, std::move(platz));
+}
+
+// A whole exercise: the draw, an answer, a deselection, a time-out, another answer, the end with evaluation
+// (the 16 open questions left out) and the result declined.
 std::vector<Schritt> uebung() {
     const auto nichts = [](Uebungslauf&) {};
     return {
-        {"Ziehung", nichts, [](Uebungslauf& u) {
+        {"Ziehung", nichts,
+         [](Uebungslauf& u) {
              if (u.fenster.starten()) u.fenster.show();
-         }, nichts, true},
-        {"Frage 1 beantworten", nichts, [](Uebungslauf& u) { u.waehlen('B'); }, nichts},
-        {"Weiter zu Frage 2", nichts, [](Uebungslauf& u) { u.klicken(u.fenster.vor); }, nichts},
+         },
+         nichts,
+         [](Uebungslauf& u, std::function<void()> platz) {
+             u.t.dialoge.erwarte_meldung("Die Aufgaben konnten nicht zusammengestellt werden!" + nl + nl + voll +
+                                             " (ZUFALL.TMP)",
+                                         "FEHLER 61", 48, antwort::ok, std::move(platz));
+         }},
+        {"Frage 1 beantworten", nichts, [](Uebungslauf& u) { u.waehlen('B'); }, nichts,
+         fenster_meldet_vollen_datentraeger},
+        {"Weiter zu Frage 2", nichts, [](Uebungslauf& u) { u.klicken(u.fenster.vor); }, nichts,
+         fenster_meldet_vollen_datentraeger},
         {"Frage 2 abwählen",
          [](Uebungslauf& u) { u.t.dialoge.erwarte_meldung(abwaehlfrage, "Frage abwählen!", 20, antwort::ja); },
-         [](Uebungslauf& u) { u.klicken(u.fenster.vor); }, nichts},
-        {"Zeitüberschreitung bei Frage 3", nichts, [](Uebungslauf& u) { u.ticken(60); }, nichts},
-        {"Frage 4 beantworten", nichts, [](Uebungslauf& u) { u.waehlen('B'); }, nichts},
+         [](Uebungslauf& u) { u.klicken(u.fenster.vor); }, nichts, fenster_meldet_vollen_datentraeger},
+        {"Zeitüberschreitung bei Frage 3", nichts, [](Uebungslauf& u) { u.ticken(60); }, nichts,
+         fenster_meldet_vollen_datentraeger},
+        {"Frage 4 beantworten", nichts, [](Uebungslauf& u) { u.waehlen('B'); }, nichts,
+         fenster_meldet_vollen_datentraeger},
         {"Ende mit Auswertung",
          [](Uebungslauf& u) {
              u.t.dialoge.erwarte_meldung("Wollen Sie eine Auswertung bevor Sie beenden?", "Übung beenden", 36,
@@ -116,74 +131,18 @@ std::vector<Schritt> uebung() {
          [](Uebungslauf& u) { u.klicken(u.fenster.uebende); },
          [](Uebungslauf& u) {
              u.t.dialoge.erwarte_meldung(beliebig, "Ergebnis dieser Übung", 68, antwort::nein);
-         }},
+         },
+         fenster_meldet_vollen_datentraeger},
     };
 }
 
 class Uebungsfehler : public test::Fenstertest {};
 
-// The disk is full from the k-th write on, until the error message is shown (the clean-up frees space).
 TEST_F(Uebungsfehler, VollerDatentraegerBeiJedemSchreibvorgang) {
     const auto schritte = uebung();
-    // The writes of a run without faults, step by step.
-    std::vector<int> bis;
-    {
-        Uebungslauf u;
-        u.t.dateien.fehlerplan().schreibfehler_nach = 100000;
-        for (const Schritt& s : schritte) {
-            s.vorher(u);
-            s.nachher(u);
-            s.tun(u);
-            bis.push_back(100000 - u.t.dateien.fehlerplan().schreibfehler_nach);
-        }
-        ASSERT_TRUE(u.fenster.geschlossen());
-        u.sauber_beendet();
-        EXPECT_FALSE(test::existiert(u.zufall()));
-    }
-    // Closing deletes the working copy and "ZUFALL.TMP"; a delete that fails then is left for the next start.
-    constexpr int aufraeumen = 2;
-    const int schreibvorgaenge = bis.back() - aufraeumen;
-    ASSERT_EQ(schreibvorgaenge, 21 + 4 + 16) << "Ziehung, vier gespeicherte Stände, 16 ausgelassene Fragen";
-
-    for (int k = 0; k < schreibvorgaenge; ++k) {
-        std::size_t fehlschritt = 0;
-        while (bis[fehlschritt] <= k) ++fehlschritt;
-        SCOPED_TRACE("Schreibvorgang " + std::to_string(k + 1) + " in " + schritte[fehlschritt].name);
-        Uebungslauf u;
-        u.t.dateien.fehlerplan().schreibfehler_nach = k;
-        for (std::size_t i = 0; i < fehlschritt; ++i) {
-            schritte[i].vorher(u);
-            schritte[i].nachher(u);
-            schritte[i].tun(u);
-        }
-        const Schritt& s = schritte[fehlschritt];
-        s.vorher(u);
-        const auto platz = [&u] { u.t.dateien.fehlerplan() = Fehlerplan{}; };
-        if (s.ziehung) {
-            u.t.dialoge.erwarte_meldung("Die Aufgaben konnten nicht zusammengestellt werden!" + nl + nl + voll +
-                                            " (ZUFALL.TMP)",
-                                        "FEHLER 61", 48, antwort::ok, platz);
-        } else {
-            u.t.dialoge.erwarte_meldung(fenstermeldung(61, voll), "FEHLER", 48, antwort::ok, platz);
-        }
-        s.tun(u);
-        u.sauber_beendet();
-        EXPECT_FALSE(test::existiert(u.zufall())) << "ein halber Fragensatz bleibt nicht liegen";
-        EXPECT_FALSE(test::existiert(u.t.ordner / "UST1.DAT")) << "die Arbeitskopie ist aufgeräumt";
-    }
-
-    // A full disk at the clean-up only: the exercise ends as usual, without a message.
-    for (int k = schreibvorgaenge; k < bis.back(); ++k) {
-        SCOPED_TRACE("Schreibvorgang " + std::to_string(k + 1) + " beim Aufräumen");
-        Uebungslauf u;
-        u.t.dateien.fehlerplan().schreibfehler_nach = k;
-        for (const Schritt& s : schritte) {
-            s.vorher(u);
-            s.nachher(u);
-            s.tun(u);
-        }
-        u.sauber_beendet();
-    }
+    ASSERT_EQ(test::schreibvorgaenge(schritte).back(), 21 + 4 + 16 + 2)
+        << "Ziehung, vier gespeicherte Stände, 16 ausgelassene Fragen, zwei Löschungen beim Schließen";
+    test::jeder_schreibvorgang_scheitert(schritte, 2);
 }
 
 TEST_F(Uebungsfehler, SchreibgeschuetzterOrdnerVorDerZiehung) {
@@ -200,20 +159,25 @@ TEST_F(Uebungsfehler, SchreibgeschuetzterOrdnerVorDerZiehung) {
 
 // Write protection that comes after the draw meets each way the window stores a state.
 TEST_F(Uebungsfehler, SchreibgeschuetzterOrdnerBeimSpeichern) {
-    const std::vector<Schritt> arten = {
-        {"Antwort", [](Uebungslauf&) {}, [](Uebungslauf& u) { u.waehlen('B'); }, {}},
+    struct Art {
+        const char* name;
+        std::function<void(Uebungslauf&)> vorher;  // boxes before the window stores
+        std::function<void(Uebungslauf&)> tun;
+    };
+    const std::vector<Art> arten = {
+        {"Antwort", [](Uebungslauf&) {}, [](Uebungslauf& u) { u.waehlen('B'); }},
         {"Abwahl",
          [](Uebungslauf& u) { u.t.dialoge.erwarte_meldung(abwaehlfrage, "Frage abwählen!", 20, antwort::ja); },
-         [](Uebungslauf& u) { u.klicken(u.fenster.vor); }, {}},
-        {"Zeitüberschreitung", [](Uebungslauf&) {}, [](Uebungslauf& u) { u.ticken(60); }, {}},
+         [](Uebungslauf& u) { u.klicken(u.fenster.vor); }},
+        {"Zeitüberschreitung", [](Uebungslauf&) {}, [](Uebungslauf& u) { u.ticken(60); }},
         {"Ende mit Auswertung",
          [](Uebungslauf& u) {
              u.t.dialoge.erwarte_meldung("Wollen Sie eine Auswertung bevor Sie beenden?", "Übung beenden", 36,
                                          antwort::ja);
          },
-         [](Uebungslauf& u) { u.klicken(u.fenster.uebende); }, {}},
+         [](Uebungslauf& u) { u.klicken(u.fenster.uebende); }},
     };
-    for (const Schritt& art : arten) {
+    for (const Art& art : arten) {
         SCOPED_TRACE(art.name);
         Uebungslauf u;
         ASSERT_TRUE(u.fenster.starten());
