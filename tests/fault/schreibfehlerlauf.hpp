@@ -16,14 +16,25 @@ namespace lexim::test {
 
 template <class Lauf>
 struct Schritt {
+    using Tat = std::function<void(Lauf&)>;
+    using Fehler = std::function<void(Lauf&, std::function<void()> platz)>;
+
+    Schritt(const char* name, Tat vorher, Tat tun, Tat nachher, Fehler fehler, Tat danach = nullptr)
+        : name(name),
+          vorher(std::move(vorher)),
+          tun(std::move(tun)),
+          nachher(std::move(nachher)),
+          fehler(std::move(fehler)),
+          danach(std::move(danach)) {}
+
     const char* name;
-    std::function<void(Lauf&)> vorher;   // boxes the step shows before it writes
-    std::function<void(Lauf&)> tun;
-    std::function<void(Lauf&)> nachher;  // boxes it shows after its writes
+    Tat vorher;   // boxes the step shows before it writes
+    Tat tun;
+    Tat nachher;  // boxes it shows after its writes
     // The boxes of a write that fails in this step; `platz` frees the disk and is run while the message is open.
-    std::function<void(Lauf&, std::function<void()> platz)> fehler;
+    Fehler fehler;
     // What the user does after the message when the window stays open; nothing when it has closed.
-    std::function<void(Lauf&)> danach = nullptr;
+    Tat danach;
 };
 
 template <class Lauf>
