@@ -197,6 +197,16 @@ TEST_P(Bereitstellungsfehler, LeeresLaufwerkNenntDenPfad) {
     gelungen();
 }
 
+// The real system: the working copy's name leads to a device that is always full. The conversion's writes
+// meet the full device (61); the copy of the CD edition refuses a target that is no plain file (57).
+TEST_P(Bereitstellungsfehler, EchtVollesGeraet) {
+    fs::create_symlink("/dev/full", ordner / "UST1.DAT");
+    dialoge.erwarte_meldung(sonstiges(), diskette ? "FEHLER 61" : "FEHLER 57", stil_fehler, antwort::ok,
+                            [&] { fs::remove(ordner / "UST1.DAT"); });
+    bereitstellen();
+    gelungen();
+}
+
 INSTANTIATE_TEST_SUITE_P(Ausgaben, Bereitstellungsfehler, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Diskette" : "CD"; });
 
