@@ -107,7 +107,6 @@ int main(int argc, char** argv) {
         {"Ziehung 40 aus 2000 < 1 ms", [](const Sammler& s) { return unter_ms(s, "BM_Ziehung/aus:2000"); }, "ms"},
         {"Auswertungslauf über 40 Sätze < 1 ms", [](const Sammler& s) { return unter_ms(s, "BM_Auswertungslauf"); },
          "ms"},
-        {"Stand der Übung über 40 Sätze < 1 ms", [](const Sammler& s) { return unter_ms(s, "BM_Uebungsstand"); }, "ms"},
         {"Antwort speichern (Satz 40) < 1 ms", [](const Sammler& s) { return unter_ms(s, "BM_Antwort_speichern"); },
          "ms"},
         {"Ergebnisliste speichern mit Schnitt < 1 ms",

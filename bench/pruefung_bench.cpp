@@ -2,11 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "answering/auswertung.hpp"
 #include "answering/fragendatei.hpp"
 #include "app/programmstart.hpp"
 #include "benchumgebung.hpp"
-#include "exercise/uebungsstand.hpp"
-#include "test/auswertung.hpp"
 #include "test/ergebnisliste.hpp"
 
 namespace lexim::bench {
@@ -14,7 +13,7 @@ namespace {
 
 constexpr int testfragen = 40;
 
-// The evaluation pass of a test over 40 questions.
+// The evaluation pass of an exercise or test over 40 questions.
 void BM_Auswertungslauf(benchmark::State& state) {
     Benchplattform b;
     datei_schreiben(b.ordner.pfad() / zufallsdatei, fragensatz_mit_status(testfragen));
@@ -25,18 +24,6 @@ void BM_Auswertungslauf(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * testfragen);
 }
 BENCHMARK(BM_Auswertungslauf)->Unit(benchmark::kMicrosecond);
-
-// The state of an exercise, counted over the same 40 questions.
-void BM_Uebungsstand(benchmark::State& state) {
-    Benchplattform b;
-    datei_schreiben(b.ordner.pfad() / zufallsdatei, fragensatz_mit_status(testfragen));
-    for (auto _ : state) {
-        const Uebungsstand stand = uebungsstand_zaehlen(b.dateien);
-        benchmark::DoNotOptimize(stand.punkte);
-    }
-    state.SetItemsProcessed(state.iterations() * testfragen);
-}
-BENCHMARK(BM_Uebungsstand)->Unit(benchmark::kMicrosecond);
 
 // Storing one answer: question 40 read, its status written back.
 void BM_Antwort_speichern(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "answering/auswahl.hpp"
+#include "answering/auswertung.hpp"
 #include "answering/bewertung.hpp"
 #include "answering/fragebild.hpp"
 #include "answering/fragendatei.hpp"
@@ -17,10 +18,8 @@
 #include "catalogue/datenwerkzeug.hpp"
 #include "catalogue/rdoleser.hpp"
 #include "catalogue/satzpruefung.hpp"
-#include "exercise/uebungsstand.hpp"
 #include "platform/satzdatei.hpp"
 #include "platform/text.hpp"
-#include "test/auswertung.hpp"
 #include "test/ergebnisliste.hpp"
 #include "test/listenausgabe.hpp"
 
@@ -320,16 +319,12 @@ Befund katalog_befund(std::string_view bytes, const fs::path& ordner) {
 
     // The same bytes as the question set "ZUFALL.TMP": each pass counts every record once.
     schreiben(ordner / zufallsdatei, bytes);
-    for (const Pruefungsform form : {Pruefungsform::eins, Pruefungsform::zwei}) {
+    for (const Pruefungsform form : {Pruefungsform::uebung, Pruefungsform::eins, Pruefungsform::zwei}) {
         const Auswertung a = auswertungslauf(dateien, form);
         const int summe = a.zeitueber + a.abgewaehlt + a.offen + a.unbeantwortet + a.zurueckgestellt + a.bearbeitet;
         if (summe != static_cast<int>(n)) return "Auswertungslauf zählt " + std::to_string(summe) + " von " + zahl(n);
         if (a.erste_offene < 0 || a.erste_offene > static_cast<int>(n)) return "erste_offene außerhalb";
         if (a.punkte < 0) return "Negative Punkte";
-    }
-    const Uebungsstand stand = uebungsstand_zaehlen(dateien);
-    if (stand.zeitueber + stand.abgewaehlt + stand.offen + stand.unbeantwortet + stand.bearbeitet != static_cast<int>(n)) {
-        return "Übungsstand zählt nicht jeden Satz einmal";
     }
 
     // Storing an answer into the last question, then ending with an evaluation: the file keeps its length.
@@ -338,7 +333,7 @@ Befund katalog_befund(std::string_view bytes, const fs::path& ordner) {
         satz.neu_auffuellen();
         satz.setzen(Aufgabensatz::status, "AC");
         frage_schreiben(dateien, static_cast<int>(n), satz);
-        offene_auslassen(dateien);
+        stati_ersetzen(dateien, {""}, "-");
         const std::string danach = lesen(ordner / zufallsdatei);
         if (danach.size() != bytes.size()) return "Speichern ändert die Länge von ZUFALL.TMP";
         // Question n answered "AC"; every other one keeps its state, a blank one becomes "-".

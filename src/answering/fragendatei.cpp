@@ -1,5 +1,7 @@
 #include "answering/fragendatei.hpp"
 
+#include <algorithm>
+
 #include "app/programmstart.hpp"
 #include "platform/satzdatei.hpp"
 
@@ -24,6 +26,28 @@ void frage_schreiben(Dateidienste& dateien, int nummer, const Aufgabensatz& satz
 
 void zufallsdatei_pruefen(const Dateidienste& dateien) {
     if (!dateien.vorhanden(zufallsdatei)) throw Dateifehler(fehlernummer::datei_nicht_gefunden, zufallsdatei);
+}
+
+std::size_t fragen_im_satz(Satzdatei& zufall, int anzfragen) {
+    const std::size_t saetze = zufall.anzahl();
+    if (anzfragen <= 0) return saetze;
+    if (static_cast<std::size_t>(anzfragen) > saetze) throw Dateifehler(fehlernummer::hinter_dateiende, zufall.name());
+    return static_cast<std::size_t>(anzfragen);
+}
+
+void stati_ersetzen(Dateidienste& dateien, std::initializer_list<std::string_view> alte, std::string_view neu,
+                    int anzfragen) {
+    zufallsdatei_pruefen(dateien);
+    Satzdatei zufall(dateien, zufallsdatei, Aufgabensatz::laenge, Oeffnung::bearbeiten);
+    const std::size_t anzahl = fragen_im_satz(zufall, anzfragen);
+    for (std::size_t n = 1; n <= anzahl; ++n) {
+        Aufgabensatz satz = Aufgabensatz::aus_bytes(zufall.lesen(n));
+        const std::string status = satz.feld(Aufgabensatz::status);
+        if (std::find(alte.begin(), alte.end(), status) == alte.end()) continue;
+        satz.setzen(Aufgabensatz::status, neu);
+        zufall.schreiben(n, satz.bytes());
+    }
+    zufall.schliessen();
 }
 
 }  // namespace lexim

@@ -4,7 +4,9 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+#include "answering/auswertung.hpp"
 #include "answering/fragebild.hpp"
+#include "answering/fragendatei.hpp"
 #include "catalogue/mischen.hpp"
 #include "exercise/uebungsstand.hpp"
 #include "platform/oberflaeche.hpp"
@@ -257,7 +259,7 @@ void zeigueb::uebende_click() {
         if (meldung("Wollen Sie eine Auswertung bevor Sie beenden?", "Übung beenden", ja_nein_frage) ==
             lexim::antwort::ja) {
             try {
-                offene_auslassen(plattform_.dateien);
+                stati_ersetzen(plattform_.dateien, {""}, "-", zustand_.anzfragen);
             } catch (const Dateifehler& fehler) {
                 dateifehler(fehler);
                 return;
@@ -277,9 +279,9 @@ void zeigueb::uebende_click() {
 }
 
 void zeigueb::stand_zeigen() {
-    Uebungsstand stand;
+    Auswertung stand;
     try {
-        stand = uebungsstand_zaehlen(plattform_.dateien);
+        stand = auswertungslauf(plattform_.dateien, Pruefungsform::uebung, zustand_.anzfragen);
     } catch (const Dateifehler& fehler) {
         dateifehler(fehler);
         return;

@@ -1,11 +1,11 @@
 #pragma once
 // The save dialog a test window runs when it is left after its result was shown.
 
+#include "answering/pruefungsform.hpp"
 #include "platform/dateien.hpp"
 #include "platform/dialoge.hpp"
 #include "platform/kalender.hpp"
 #include "test/ergebnissatz.hpp"
-#include "test/pruefungsform.hpp"
 
 namespace lexim {
 

@@ -123,7 +123,7 @@ void Pruefungsfenster::antworten_sperren() {
 
 std::optional<Auswertung> Pruefungsfenster::auswerten() {
     try {
-        Auswertung stand = auswertungslauf(plattform_.dateien, form_);
+        Auswertung stand = auswertungslauf(plattform_.dateien, form_, zustand_.anzfragen);
         punkte = stand.punkte;
         return stand;
     } catch (const Dateifehler& fehler) {

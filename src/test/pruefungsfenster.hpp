@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "answering/antwortfenster.hpp"
+#include "answering/auswertung.hpp"
+#include "answering/pruefungsform.hpp"
 #include "platform/bildfeld.hpp"
-#include "test/auswertung.hpp"
-#include "test/pruefungsform.hpp"
 
 namespace lexim {
 

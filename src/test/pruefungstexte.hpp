@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "answering/auswertung.hpp"
 #include "answering/bewertung.hpp"
-#include "test/auswertung.hpp"
-#include "test/pruefungsform.hpp"
+#include "answering/pruefungsform.hpp"
 
 namespace lexim {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "answering/fragendatei.hpp"
 #include "platform/oberflaeche.hpp"
 #include "platform/text.hpp"
 #include "test/pruefungsdatei.hpp"
@@ -300,7 +301,7 @@ void zeigprf1::weiter_aktion() {
 
 bool zeigprf1::zurueckgestellte_zaehlen() {
     try {
-        const Zurueckgestellte z = lexim::zurueckgestellte_zaehlen(plattform_.dateien);
+        const Zurueckgestellte z = lexim::zurueckgestellte_zaehlen(plattform_.dateien, zustand_.anzfragen);
         zurueckgestellt = z.anzahl;
         zustand_.aktuell = z.erste;
         return true;
@@ -342,7 +343,7 @@ void zeigprf1::ende_click() {
         if (meldung("Wollen Sie eine Auswertung bevor Sie beenden?", "Prüfung beenden", ja_nein_frage) ==
             lexim::antwort::ja) {
             try {
-                stati_ersetzen(plattform_.dateien, {"", "Z"}, "-");
+                stati_ersetzen(plattform_.dateien, {"", "Z"}, "-", zustand_.anzfragen);
             } catch (const Dateifehler& fehler) {
                 dateifehler(fehler);
                 return;

@@ -4,6 +4,7 @@
 
 #include "answering/fragebild.hpp"
 #include "platform/bildfeld.hpp"
+#include "answering/fragendatei.hpp"
 #include "platform/oberflaeche.hpp"
 #include "platform/text.hpp"
 #include "test/pruefungsdatei.hpp"
@@ -200,7 +201,7 @@ void zeigprf2::zeit_abgelaufen() {
     zustand = 3;
     antworten_sperren();
     try {
-        stati_ersetzen(plattform_.dateien, {""}, "*");
+        stati_ersetzen(plattform_.dateien, {""}, "*", zustand_.anzfragen);
     } catch (const Dateifehler& fehler) {
         dateifehler(fehler);
         return;

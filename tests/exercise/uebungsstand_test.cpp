@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "answering/fragendatei.hpp"
 #include "app/programmstart.hpp"
 #include "exercise/uebungsstand.hpp"
 #include "support/tempordner.hpp"
@@ -28,7 +29,7 @@ protected:
 
 TEST_F(Uebungsstandtest, JedeFrageInGenauEinerKlasse) {
     schreiben({{"B", "*"}, {"B", "#"}, {"B", ""}, {"B", "-"}, {"AC", "CB"}, {"AC", "CA"}, {"B", "D"}, {"B", "#"}});
-    const Uebungsstand s = uebungsstand_zaehlen(dateien);
+    const Auswertung s = auswertungslauf(dateien, Pruefungsform::uebung);
     EXPECT_EQ(s.zeitueber, 1);
     EXPECT_EQ(s.abgewaehlt, 2);
     EXPECT_EQ(s.offen, 1);
@@ -40,7 +41,7 @@ TEST_F(Uebungsstandtest, JedeFrageInGenauEinerKlasse) {
 TEST_F(Uebungsstandtest, OffeneFragenWerdenAusgelassen) {
     schreiben({{"B", ""}, {"AC", "CA"}, {"B", ""}, {"B", "#"}});
     const std::string vorher = test::datei_lesen(ordner / zufallsdatei);
-    offene_auslassen(dateien);
+    stati_ersetzen(dateien, {""}, "-");
     const std::string nachher = test::datei_lesen(ordner / zufallsdatei);
     std::string erwartet = vorher;
     erwartet.replace(3730, 5, "-    ");
@@ -49,8 +50,8 @@ TEST_F(Uebungsstandtest, OffeneFragenWerdenAusgelassen) {
 }
 
 TEST_F(Uebungsstandtest, FehlendeFragendateiIstEinFehler) {
-    EXPECT_THROW(uebungsstand_zaehlen(dateien), Dateifehler);
-    EXPECT_THROW(offene_auslassen(dateien), Dateifehler);
+    EXPECT_THROW(auswertungslauf(dateien, Pruefungsform::uebung), Dateifehler);
+    EXPECT_THROW(stati_ersetzen(dateien, {""}, "-"), Dateifehler);
     EXPECT_FALSE(test::existiert(ordner / zufallsdatei)) << "nicht leer angelegt";
 }
 
@@ -58,7 +59,7 @@ const std::string nl = "\r\n";
 const std::string einzug(36, ' ');
 
 TEST(Uebungstexte, StandZuBeginn) {
-    Uebungsstand s;
+    Auswertung s;
     s.offen = 20;
     EXPECT_EQ(standtext(s, 20, 1, 30, nl),
               "Es sind  20 Aufgaben in der Übung." + nl + "Davon wurden bisher   1 angezeigt," + nl + einzug +
@@ -68,7 +69,7 @@ TEST(Uebungstexte, StandZuBeginn) {
 }
 
 TEST(Uebungstexte, EinzahlNurBeiGenauEinemPunkt) {
-    Uebungsstand s;
+    Auswertung s;
     for (auto [punkte, ende] : {std::pair{0, " Punkte erreicht."}, std::pair{1, " Punkt erreicht."},
                                 std::pair{2, " Punkte erreicht."}}) {
         s.punkte = punkte;
@@ -82,7 +83,7 @@ TEST(Uebungstexte, EinzahlNurBeiGenauEinemPunkt) {
 }
 
 TEST(Uebungstexte, ErgebnisMitNote) {
-    Uebungsstand s;
+    Auswertung s;
     s.zeitueber = 1;
     s.abgewaehlt = 2;
     s.bearbeitet = 14;
@@ -97,7 +98,7 @@ TEST(Uebungstexte, ErgebnisMitNote) {
 }
 
 TEST(Uebungstexte, OhneMoeglichePunkteNoteSechs) {
-    Uebungsstand s;
+    Auswertung s;
     const std::string text = ergebnistext(s, 20, 20, 0, note_bestimmen(0, 0), nl);
     EXPECT_NE(text.find("Erreichte Note:  6 (-ungenügend-) "), std::string::npos);
 }

@@ -322,5 +322,21 @@ TEST_F(Pruefungsfehler, GekuerzteZufallsdateiBeimAntworten) {
     u.sauber_beendet();
 }
 
+// "ZUFALL.TMP" cut to five of ten records after every question of test II was answered: the test is not graded
+// from the five that are left (a result that could then be saved), but reported, and the list stays as it was.
+TEST_F(Pruefungsfehler, GekuerzteZufallsdateiBeiDerAuswertung) {
+    Pruefungslauf<zeigprf2> u;
+    ASSERT_TRUE(u.fenster.starten());
+    u.fenster.show();
+    for (int k = 1; k <= 10; ++k) {
+        u.waehlen('B');
+        u.klicken(u.fenster.vor);
+    }
+    fs::resize_file(u.zufall(), 5 * Aufgabensatz::laenge);
+    u.t.dialoge.erwarte_meldung(fenstermeldung(62, "Die Datei ist kürzer als erwartet."), "FEHLER", 48);
+    u.klicken(u.fenster.ende);
+    u.sauber_beendet();
+}
+
 }  // namespace
 }  // namespace lexim

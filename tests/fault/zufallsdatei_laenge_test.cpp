@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "answering/auswertung.hpp"
 #include "app/programmstart.hpp"
 #include "catalogue/aufgabensatz.hpp"
 #include "support/tempordner.hpp"
-#include "test/auswertung.hpp"
 
 namespace lexim {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "answering/auswertung.hpp"
 #include "catalogue/aufgabensatz.hpp"
 #include "support/tempordner.hpp"
-#include "test/auswertung.hpp"
 
 namespace lexim {
 namespace {

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "answering/fragendatei.hpp"
 #include "catalogue/aufgabensatz.hpp"
 #include "support/tempordner.hpp"
 #include "test/pruefungsdatei.hpp"
@@ -68,6 +70,25 @@ TEST_F(Pruefungsdateitest, ErsetztNurDieGenanntenStatiUndLaesstDenRestDesSatzes)
     zufallsdatei({"", "AC", ""});
     stati_ersetzen(dateien, {""}, "*");
     EXPECT_EQ(stati(), (std::vector<std::string>{"*", "AC", "*"}));
+}
+
+TEST_F(Pruefungsdateitest, NurDieFragenDerPruefungZaehlen) {
+    // Records after the test's questions (a file that grew since the draw) are not part of the test.
+    zufallsdatei({"", "AC", "Z", "Z", ""});
+    EXPECT_EQ(zurueckgestellte_zaehlen(dateien, 3).anzahl, 1);
+    stati_ersetzen(dateien, {"", "Z"}, "-", 3);
+    EXPECT_EQ(stati(), (std::vector<std::string>{"-", "AC", "-", "Z", ""}));
+    // A file cut short since the draw cannot pass for the test.
+    for (const auto& tat : std::vector<std::function<void()>>{[&] { zurueckgestellte_zaehlen(dateien, 6); },
+                                                               [&] { stati_ersetzen(dateien, {""}, "*", 6); }}) {
+        try {
+            tat();
+            ADD_FAILURE() << "kein Fehler gemeldet";
+        } catch (const Dateifehler& fehler) {
+            EXPECT_EQ(fehler.nummer(), 62);
+        }
+    }
+    EXPECT_EQ(stati(), (std::vector<std::string>{"-", "AC", "-", "Z", ""})) << "nichts geändert";
 }
 
 TEST_F(Pruefungsdateitest, FehlendeDateiWirdNichtNeuAngelegt) {

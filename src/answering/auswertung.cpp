@@ -1,6 +1,7 @@
-#include "test/auswertung.hpp"
+#include "answering/auswertung.hpp"
 
 #include "answering/bewertung.hpp"
+#include "answering/fragendatei.hpp"
 #include "app/programmstart.hpp"
 #include "catalogue/aufgabensatz.hpp"
 #include "platform/satzdatei.hpp"
@@ -11,17 +12,17 @@ namespace {
 
 void einordnen(Auswertung& stand, const Aufgabensatz& satz, std::size_t nummer, Pruefungsform form) {
     const std::string status = satz.feld(Aufgabensatz::status);
-    const bool eins = form == Pruefungsform::eins;
+    const bool zwei = form == Pruefungsform::zwei;
     if (status == "*") {
         ++stand.zeitueber;
-    } else if (eins && status == "#") {
+    } else if (!zwei && status == "#") {
         ++stand.abgewaehlt;
     } else if (status.empty()) {
         ++stand.offen;
-        if (!eins && stand.offen == 1) stand.erste_offene = static_cast<int>(nummer);
-    } else if (eins && status == "-") {
+        if (zwei && stand.offen == 1) stand.erste_offene = static_cast<int>(nummer);
+    } else if (!zwei && status == "-") {
         ++stand.unbeantwortet;
-    } else if (eins && status == "Z") {
+    } else if (form == Pruefungsform::eins && status == "Z") {
         ++stand.zurueckgestellt;
     } else {
         ++stand.bearbeitet;
@@ -34,9 +35,7 @@ void einordnen(Auswertung& stand, const Aufgabensatz& satz, std::size_t nummer, 
 Auswertung auswertungslauf(Dateidienste& dateien, Pruefungsform form, int anzfragen) {
     Auswertung stand;
     Satzdatei datei(dateien, zufallsdatei, Aufgabensatz::laenge);
-    const std::size_t saetze = datei.anzahl();
-    const std::size_t anzahl = anzfragen > 0 ? static_cast<std::size_t>(anzfragen) : saetze;
-    if (anzahl > saetze) throw Dateifehler(fehlernummer::hinter_dateiende, zufallsdatei);
+    const std::size_t anzahl = fragen_im_satz(datei, anzfragen);
     for (std::size_t n = 1; n <= anzahl; ++n) {
         einordnen(stand, Aufgabensatz::aus_bytes(datei.lesen(n)), n, form);
     }

@@ -1,15 +1,15 @@
 #pragma once
-// The evaluation pass of a running or finished test over "ZUFALL.TMP".
+// The evaluation pass of a running or finished exercise or test over "ZUFALL.TMP".
 
+#include "answering/pruefungsform.hpp"
 #include "platform/dateien.hpp"
-#include "test/pruefungsform.hpp"
 
 namespace lexim {
 
 // Counters of one pass. Every question falls into exactly one class by its trimmed status, tested in this
-// order: "*" time ran out; "#" deselected (test I); blank open; "-" left unanswered (test I); "Z" deferred
-// (test I); anything else answered. Test II knows only the first, the blank and the last class, so "#", "-"
-// and "Z" count as answered there.
+// order: "*" time ran out; "#" deselected (exercise, test I); blank open; "-" left unanswered (exercise,
+// test I); "Z" deferred (test I); anything else answered. Test II knows only the first, the blank and the last
+// class, so "#", "-" and "Z" count as answered there.
 struct Auswertung {
     int zeitueber = 0;
     int abgewaehlt = 0;
