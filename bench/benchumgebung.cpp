@@ -14,24 +14,6 @@ namespace lexim::bench {
 
 namespace fs = std::filesystem;
 
-Benchordner::Benchordner() {
-    std::string muster = (fs::temp_directory_path() / "lexim-bench-XXXXXX").string();
-    if (!::mkdtemp(muster.data())) throw std::runtime_error("Kein Temp-Ordner für die Messungen: " + muster);
-    pfad_ = muster;
-}
-
-Benchordner::~Benchordner() {
-    std::error_code egal;
-    fs::remove_all(pfad_, egal);
-}
-
-void datei_schreiben(const fs::path& pfad, const std::string& bytes) {
-    fs::create_directories(pfad.parent_path());
-    std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
-    datei.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!datei.flush()) throw std::runtime_error("Kann " + pfad.string() + " nicht schreiben");
-}
-
 namespace {
 
 // Words of a tax question in code page 1252 (umlauts, sharp s and the section sign as single bytes).

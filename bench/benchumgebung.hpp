@@ -8,21 +8,13 @@
 
 #include "app/programmzustand.hpp"
 #include "platform/plattform.hpp"
+#include "support/tempordner.hpp"
 
 namespace lexim::bench {
 
-// A program folder of its own under the system's temp folder, removed again afterwards.
-class Benchordner {
-public:
-    Benchordner();
-    ~Benchordner();
-    Benchordner(const Benchordner&) = delete;
-    Benchordner& operator=(const Benchordner&) = delete;
-    const std::filesystem::path& pfad() const { return pfad_; }
-
-private:
-    std::filesystem::path pfad_;
-};
+// A program folder of its own under the system's temp folder, removed again afterwards (the tests' one).
+using Benchordner = test::TempOrdner;
+using test::datei_schreiben;
 
 // Every box answers OK and is counted: a box during a measurement means the operation failed.
 class StilleDialoge : public Dialoge {
@@ -69,7 +61,5 @@ std::string fragensatz_mit_status(int fragen);
 
 // A results list of `saetze` records of 63 bytes.
 std::string ergebnisliste_bytes(int saetze);
-
-void datei_schreiben(const std::filesystem::path& pfad, const std::string& bytes);
 
 }  // namespace lexim::bench
