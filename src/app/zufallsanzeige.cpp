@@ -1,5 +1,7 @@
 #include "app/zufallsanzeige.hpp"
 
+#include <algorithm>
+
 #include "platform/oberflaeche.hpp"
 #include "platform/text.hpp"
 
@@ -22,6 +24,10 @@ void Zufallsanzeige::fortschritt(int gezogen, int anzfragen) {
     bldzufall_.leeren();
     bldzufall_.drucken(QString::fromUtf8("Aufgaben werden nach dem Zufallsprinzip aufbereitet! "));
     for (int zeile = 0; zeile < 4; ++zeile) bldzufall_.drucken(QString());
+    // Six lines of this font are taller than the panel; the last one moves up to its bottom edge rather than
+    // being cut off.
+    const int unten = bldzufall_.contentsRect().height() - bldzufall_.zeilenhoehe();
+    if (bldzufall_.druckposition() > unten) bldzufall_.druckposition_setzen(std::max(0, unten));
     bldzufall_.drucken(QString::fromUtf8(" Bitte warten... "));
     bldzufall_.rechteck(0, 30, balkenende(gezogen, anzfragen), 60, farbe::rot);
     // The draw runs inside one event; the panel must be seen before the next question is drawn.

@@ -28,6 +28,9 @@ public:
 
     int zonenbreite() const;
     int zeilenhoehe() const;
+    // The top of the next printed line (the print position), and setting it.
+    int druckposition() const { return druckzeile_; }
+    void druckposition_setzen(int y) { druckzeile_ = y; }
     // Left edges (pixels) at which the values of the last zone line were printed.
     const std::vector<int>& letzte_zonen() const { return letzte_zonen_; }
     // The lines printed since the last clearing, for the screen reader and for checks.

@@ -119,6 +119,16 @@ TEST_F(Zufallsanzeigetest, BalkenLiegtZwischenDenZeilen30Und60) {
     anzeige.beenden();
 }
 
+TEST_F(Zufallsanzeigetest, BitteWartenStehtGanzImBild) {
+    Panel panel;
+    Zufallsanzeige anzeige(*panel.bldzufall);
+    anzeige.beginnen();
+    anzeige.fortschritt(1, 2);
+    EXPECT_LE(panel.bldzufall->druckposition(), panel.bldzufall->height()) << "die letzte Zeile ist nicht abgeschnitten";
+    EXPECT_GE(panel.bldzufall->druckposition() - panel.bldzufall->zeilenhoehe(), 60) << "und steht unter dem Balken";
+    anzeige.beenden();
+}
+
 TEST_F(Zufallsanzeigetest, JederFortschrittWirdSofortGemalt) {
     Panel panel;
     Zufallsanzeige anzeige(*panel.bldzufall);
