@@ -1,5 +1,8 @@
 #include "answering/antwortfenster.hpp"
 
+#include <QEvent>
+#include <QPixmap>
+
 #include "answering/bewertung.hpp"
 #include "answering/fragebild.hpp"
 #include "answering/fragendatei.hpp"
@@ -81,6 +84,31 @@ void Antwortfenster::bereich_anlegen() {
     bzf2ant->setFrameShape(QFrame::Box);
     bzf2ant->setFont(schrift("Times New Roman", 13.5));
     bzf2ant->setGeometry(rechteck(masse_.bzf2ant));
+
+    Imguhr = new QLabel(this);
+    Imguhr->setObjectName("Imguhr");
+    Imguhr->setAccessibleName("Uhr");
+    Imguhr->setGeometry(twips_rechteck(84, masse_.uhr_oben, 525, 525));
+    Imguhr->setScaledContents(true);
+    Imguhr->setPixmap(QPixmap(":/bilder/uhr.ico"));
+    Imguhr->installEventFilter(this);
+
+    Picuhr = new Bildfeld(this);
+    Picuhr->setObjectName("Picuhr");
+    Picuhr->setAccessibleName("Restzeit");
+    Picuhr->setGeometry(twips_rechteck(635, masse_.uhr_oben, 3675, 525));
+    hintergrund_setzen(Picuhr, farbe::hellcyan);
+    Picuhr->leeren();
+}
+
+void Antwortfenster::Imguhr_click() { Picuhr->setVisible(Picuhr->isHidden()); }
+
+bool Antwortfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == Imguhr && ereignis->type() == QEvent::MouseButtonPress) {
+        Imguhr_click();
+        return true;
+    }
+    return Modusfenster::eventFilter(objekt, ereignis);
 }
 
 bool Antwortfenster::aufgabe_anzeigen() {
@@ -219,7 +247,7 @@ int Antwortfenster::hinweiskontext() const {
 }
 
 void Antwortfenster::hinweis_zeigen() {
-    uhr_leeren();
+    Picuhr->leeren();
     hinweis_oeffnen();
 }
 

@@ -16,6 +16,7 @@
 #include "answering/auswahl.hpp"
 #include "answering/gesichtsbild.hpp"
 #include "app/modusfenster.hpp"
+#include "platform/bildfeld.hpp"
 
 namespace lexim {
 
@@ -42,6 +43,7 @@ struct Fragebereichsmasse {
     int bild_breite = 574;
     int bild_hoehe = 465;
     std::array<int, 6> bilder_oben{};
+    int uhr_oben = 5010;       // top of the clock image `Imguhr` and the time picture `Picuhr`
     QColor drei_antworten;     // background of " 3 Antworten! " (red; test II magenta)
     std::string fehlerfolge;   // last line of a file failure message, e.g. "Die Übung wird beendet."
 };
@@ -77,6 +79,10 @@ public:
     std::array<QPushButton*, 6> wahl;            // wahla ... wahlf
     std::array<Gesichtsbild*, 6> Img;            // Imga ... Imgf
     QLabel* bzf2ant;
+    QLabel* Imguhr;   // the clock image; a click shows or hides the time picture
+    Bildfeld* Picuhr;  // the time picture the window's clock draws into
+
+    void Imguhr_click();
 
     // State of the question shown.
     std::string loesungsbuchstaben;  // trimmed `richtig`
@@ -93,8 +99,7 @@ protected:
     // After the evaluation display: the window's part of the hint switch (the exercise's "&Hinw." button)
     // and the status button enabled.
     virtual void nach_auswertung(bool mit_hinweis) { (void)mit_hinweis; }
-    // The window's clock picture, cleared when a face is clicked.
-    virtual void uhr_leeren() {}
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     // Click on choice button 0 (A) to 5 (F).
     virtual void wahl_geklickt(int zeile) = 0;
     // Steps of `antwort_buchen`: before the letter is taken, while a choice of two or three letters is

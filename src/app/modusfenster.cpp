@@ -63,6 +63,12 @@ void Modusfenster::closeEvent(QCloseEvent* ereignis) {
     }
 }
 
+void Modusfenster::hideEvent(QHideEvent* ereignis) {
+    // Closed: the hint of the last question shown no longer belongs to the help key of the main window.
+    zustand_.anwendungshilfe.clear();
+    QDialog::hideEvent(ereignis);
+}
+
 void Modusfenster::hilfetaste() {
     if (!zustand_.anwendungshilfe.empty()) plattform_.hilfe.oeffnen(zustand_.anwendungshilfe, fensterhilfe_);
 }

@@ -51,6 +51,7 @@ protected:
     virtual void nach_box() {}
     bool event(QEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
+    void hideEvent(QHideEvent* ereignis) override;
     void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
 
     Programmzustand& zustand_;

@@ -69,21 +69,6 @@ void zeigueb::controls_anlegen() {
     connect(bsfpause, &QPushButton::clicked, this, &zeigueb::bsfpause_click);
     connect(uebende, &QPushButton::clicked, this, &zeigueb::uebende_click);
 
-    Imguhr = new QLabel(this);
-    Imguhr->setObjectName("Imguhr");
-    Imguhr->setAccessibleName("Uhr");
-    Imguhr->setGeometry(twips_rechteck(84, 5010, 525, 525));
-    Imguhr->setScaledContents(true);
-    Imguhr->setPixmap(QPixmap(":/bilder/uhr.ico"));
-    Imguhr->installEventFilter(this);
-
-    Picuhr = new Bildfeld(this);
-    Picuhr->setObjectName("Picuhr");
-    Picuhr->setAccessibleName("Restzeit");
-    Picuhr->setGeometry(twips_rechteck(635, 5010, 3675, 525));
-    hintergrund_setzen(Picuhr, farbe::hellcyan);
-    Picuhr->leeren();
-
     Zeit1 = new QTimer(this);
     Zeit1->setObjectName("Zeit1");
     Zeit1->setInterval(1000);
@@ -306,8 +291,6 @@ void zeigueb::stand_zeigen() {
     }
 }
 
-void zeigueb::Imguhr_click() { Picuhr->setVisible(Picuhr->isHidden()); }
-
 void zeigueb::beenden() {
     // The clean-up of the window deletes "ZUFALL.TMP" and the working copies.
     zustand_.aktuell = 1;
@@ -320,18 +303,9 @@ void zeigueb::mousePressEvent(QMouseEvent* ereignis) {
     Antwortfenster::mousePressEvent(ereignis);
 }
 
-bool zeigueb::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt == Imguhr && ereignis->type() == QEvent::MouseButtonPress) {
-        Imguhr_click();
-        return true;
-    }
-    return Antwortfenster::eventFilter(objekt, ereignis);
-}
-
 void zeigueb::hideEvent(QHideEvent* ereignis) {
-    // Closed: no clock, and the hint of the last question shown no longer belongs to the help key.
+    // Closed: no clock.
     Zeit1->stop();
-    zustand_.anwendungshilfe.clear();
     Antwortfenster::hideEvent(ereignis);
 }
 

@@ -28,7 +28,6 @@ public:
     void bsfpause_click();
     void statfeld_click() { stand_zeigen(); }
     void uebende_click();
-    void Imguhr_click();
     void Zeit1_Timer();  // one second of the question's clock
 
     // The state of the exercise while it runs, the result once it is finished (`zustand` 3).
@@ -39,8 +38,6 @@ public:
     QPushButton* statfeld;
     QPushButton* bsfpause;
     QPushButton* uebende;
-    QLabel* Imguhr;
-    Bildfeld* Picuhr;
     QTimer* Zeit1;
 
     // Window state.
@@ -56,7 +53,6 @@ protected:
 
     void anzeige_abschliessen() override;
     void nach_auswertung(bool mit_hinweis) override;
-    void uhr_leeren() override { Picuhr->leeren(); }
     void wahl_geklickt(int zeile) override;
     void buchung_beginnen() override { vor->setEnabled(true); }
     void auswahl_offen() override;
@@ -65,7 +61,6 @@ protected:
 
     void nach_box() override;
     void mousePressEvent(QMouseEvent* ereignis) override;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void hideEvent(QHideEvent* ereignis) override;
 
 private:

@@ -345,12 +345,6 @@ void zeiglern::Ergaenz_click() {
     hilfetaste();
 }
 
-void zeiglern::hideEvent(QHideEvent* ereignis) {
-    // Closed: the hint of the last question shown no longer belongs to the help key of the main window.
-    zustand_.anwendungshilfe.clear();
-    Modusfenster::hideEvent(ereignis);
-}
-
 void zeiglern::ende_click() {
     zustand_.aktuell = 1;
     schliessen();

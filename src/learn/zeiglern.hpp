@@ -46,7 +46,6 @@ public:
     QPushButton* ende;
 
 protected:
-    void hideEvent(QHideEvent* ereignis) override;
 
 private:
     void controls_anlegen();

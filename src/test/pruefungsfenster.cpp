@@ -21,7 +21,7 @@ const QString markierung = QStringLiteral("&X");
 
 Pruefungsfenster::Pruefungsfenster(Programmzustand& zustand, Plattform& plattform, Mischanzeige& mischanzeige,
                                    Pruefungsform form, int hilfekontext_fenster, const Fragebereichsmasse& masse,
-                                   int uhr_oben, QWidget* eltern)
+                                   QWidget* eltern)
     : Antwortfenster(zustand, plattform, hilfekontext_fenster, masse, eltern),
       form_(form),
       mischanzeige_(mischanzeige) {
@@ -35,20 +35,6 @@ Pruefungsfenster::Pruefungsfenster(Programmzustand& zustand, Plattform& plattfor
 
     for (QPushButton* k : wahl) k->setFocusPolicy(Qt::ClickFocus);  // not in the tab order
 
-    Imguhr = new QLabel(this);
-    Imguhr->setObjectName("Imguhr");
-    Imguhr->setAccessibleName("Uhr");
-    Imguhr->setGeometry(twips_rechteck(84, uhr_oben, 525, 525));
-    Imguhr->setScaledContents(true);
-    Imguhr->setPixmap(QPixmap(":/bilder/uhr.ico"));
-    Imguhr->installEventFilter(this);
-
-    Picuhr = new Bildfeld(this);
-    Picuhr->setObjectName("Picuhr");
-    Picuhr->setAccessibleName("Restzeit");
-    Picuhr->setGeometry(twips_rechteck(635, uhr_oben, 3675, 525));
-    hintergrund_setzen(Picuhr, farbe::hellcyan);
-    Picuhr->leeren();
 }
 
 QPushButton* Pruefungsfenster::knopf(const char* name, const char* beschriftung, const QRect& lage, double punkte) {
@@ -173,8 +159,6 @@ void Pruefungsfenster::beenden() {
 
 // Clock image, boxes, closing ------------------------------------------------------------------------------
 
-void Pruefungsfenster::Imguhr_click() { Picuhr->setVisible(Picuhr->isHidden()); }
-
 void Pruefungsfenster::nach_box() {
     // The caller of the box may still have work to do with the question shown (the deselection it just
     // confirmed, the next pass it announced), so the waiting ticks take effect once the event is over.
@@ -189,18 +173,9 @@ void Pruefungsfenster::nach_box() {
         Qt::QueuedConnection);
 }
 
-bool Pruefungsfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt == Imguhr && ereignis->type() == QEvent::MouseButtonPress) {
-        Imguhr_click();
-        return true;
-    }
-    return Antwortfenster::eventFilter(objekt, ereignis);
-}
-
 void Pruefungsfenster::hideEvent(QHideEvent* ereignis) {
-    // Closed: no clock, and the hint of the last question shown no longer belongs to the help key.
+    // Closed: no clock.
     uhren_anhalten();
-    zustand_.anwendungshilfe.clear();
     Antwortfenster::hideEvent(ereignis);
 }
 

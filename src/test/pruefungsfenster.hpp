@@ -20,20 +20,16 @@ class Mischanzeige;
 class Pruefungsfenster : public Antwortfenster {
     Q_OBJECT
 public:
-    // `uhr_oben`: top in twips of the clock image and the time picture.
     Pruefungsfenster(Programmzustand& zustand, Plattform& plattform, Mischanzeige& mischanzeige,
-                     Pruefungsform form, int hilfekontext_fenster, const Fragebereichsmasse& masse, int uhr_oben,
+                     Pruefungsform form, int hilfekontext_fenster, const Fragebereichsmasse& masse,
                      QWidget* eltern);
 
     // The end button ("E&NDE", "Fer&tig"/"E&nde"); also run by the result message's No.
     virtual void ende_click() = 0;
-    void Imguhr_click();
 
     // Whether the answer button of row 0 (A) to 5 (F) is marked as chosen.
     bool markiert(int zeile) const;
 
-    QLabel* Imguhr;
-    Bildfeld* Picuhr;
     QPushButton* Befradieren = nullptr;
     QPushButton* statfeld = nullptr;
     QPushButton* ende = nullptr;
@@ -76,9 +72,7 @@ protected:
     virtual void markierung_geklickt() = 0;  // a click on a marked button
     virtual void nach_der_antwort() = 0;     // the answer is complete and stored
 
-    void uhr_leeren() override { Picuhr->leeren(); }
     void nach_box() final;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void hideEvent(QHideEvent* ereignis) override;
 
     const Pruefungsform form_;

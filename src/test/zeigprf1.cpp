@@ -36,7 +36,7 @@ constexpr double durchsichtschrift = 14.25;
 
 zeigprf1::zeigprf1(Programmzustand& zustand, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* eltern)
     : Pruefungsfenster(zustand, plattform, mischanzeige, Pruefungsform::eins, hilfekontext_pruefung1, masse_eins(),
-                       5010, eltern) {
+                       eltern) {
     setObjectName("zeigprf1");
     controls_anlegen();
 }

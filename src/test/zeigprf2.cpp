@@ -32,6 +32,7 @@ Fragebereichsmasse masse_zwei() {
     m.bild_links = 4343;
     m.bild_hoehe = 525;
     m.bilder_oben = {150, 1200, 2310, 3390, 4470, 5430};
+    m.uhr_oben = 5520;
     m.drei_antworten = farbe::magenta;
     m.fehlerfolge = "Die Prüfung wird beendet.";
     return m;
@@ -41,7 +42,7 @@ Fragebereichsmasse masse_zwei() {
 
 zeigprf2::zeigprf2(Programmzustand& zustand, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* eltern)
     : Pruefungsfenster(zustand, plattform, mischanzeige, Pruefungsform::zwei, hilfekontext_pruefung2, masse_zwei(),
-                       5520, eltern) {
+                       eltern) {
     setObjectName("zeigprf2");
     controls_anlegen();
 }

@@ -34,7 +34,6 @@ public:
 
     int offen_gemeldet = 0;
     int verworfen = 0;
-    int uhr_geleert = 0;
     std::optional<bool> mit_hinweis;
 
 protected:
@@ -44,7 +43,6 @@ protected:
         auswertung_zeigen();
     }
     void nach_auswertung(bool hinweis) override { mit_hinweis = hinweis; }
-    void uhr_leeren() override { ++uhr_geleert; }
     void wahl_geklickt(int zeile) override {
         buchstabe = std::string(1, static_cast<char>('A' + zeile));
         wahl[static_cast<std::size_t>(zeile)]->setEnabled(false);
@@ -389,9 +387,9 @@ TEST_F(Fragebereich, HinweisBeimKlickAufEinGesicht) {
         EXPECT_EQ(zustand.anwendungshilfe, "U_G_VST.HLP") << "die Hilfetaste öffnet den Hinweis";
         EXPECT_EQ(zustand.hilfekontext, f.kontext);
         t.hilfe.aufrufe.clear();
-        const int geleert = fenster.uhr_geleert;
+        fenster.Picuhr->rechteck(2, 0, 100, 31, farbe::gruen);
         QTest::mouseClick(fenster.Img[1], Qt::LeftButton);
-        EXPECT_EQ(fenster.uhr_geleert, geleert + 1);
+        EXPECT_EQ(fenster.Picuhr->bild().pixelColor(50, 15), farbe::hellcyan) << "das Uhrbild ist geleert";
         EXPECT_EQ(t.hilfe.aufrufe, (std::vector<test::Hilfeaufruf>{{"U_G_VST.HLP", f.kontext}})) << f.hilfenr;
         EXPECT_EQ(fenster.fensterhilfe(), f.kontext);
     }
