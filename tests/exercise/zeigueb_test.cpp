@@ -19,15 +19,6 @@ using test::Testfrage;
 const std::string nl = "\r\n";
 const std::string abwaehlfrage = "ACHTUNG!" + nl + "Wollen diese Frage wirklich abwählen?";
 
-class Testmischanzeige : public Mischanzeige {
-public:
-    void beginnen() override { ++begonnen; }
-    void fortschritt(int gezogen, int) override { letzter = gezogen; }
-    void beenden() override { ++beendet; }
-    int begonnen = 0;
-    int letzter = 0;
-    int beendet = 0;
-};
 
 // 20 questions with 30 points: 1 "B"; 2 "AC" with four answers; 3 "ABD" with five; 4 "B" without hint;
 // 5 to 10 "AC"; 11 to 19 "B"; 20 "AC".
@@ -49,18 +40,12 @@ std::vector<Testfrage> katalog() {
     return fragen;
 }
 
-std::vector<double> reihenfolge() {
-    std::vector<double> r;
-    for (int k = 1; k <= 20; ++k) r.push_back((k - 0.5) / 20.0);
-    return r;
-}
-
 class Uebung : public test::Fenstertest {
 protected:
     void SetUp() override {
         test::gesichter_bereitstellen(t.ordner);
         test::saetze_schreiben(t.ordner / "UST1.DAT", katalog());
-        t.zufall = test::TestZufall(reihenfolge());
+        t.zufall = test::TestZufall::in_reihenfolge(20);
         zustand.datei = "UST1.DAT";
         zustand.anzfragen = 20;
         zustand.sekunden = 60;
@@ -113,7 +98,7 @@ protected:
 
     test::Testplattform t;
     Programmzustand zustand;
-    Testmischanzeige anzeige;
+    test::TestMischanzeige anzeige;
     zeigueb fenster{zustand, t.plattform, anzeige, nullptr};
 };
 

@@ -53,12 +53,6 @@ std::string alte_liste() {
     return bytes;
 }
 
-class Ohneanzeige : public Mischanzeige {
-public:
-    void beginnen() override {}
-    void fortschritt(int, int) override {}
-    void beenden() override {}
-};
 
 // A test of ten questions, all with the single answer B, question k drawn as catalogue record k.
 template <class Fenster>
@@ -70,9 +64,7 @@ public:
         for (std::size_t k = 0; k < fragen.size(); ++k) fragen[k].text = "Frage " + std::to_string(k + 1);
         test::saetze_schreiben(t.ordner / "UST1.DAT", fragen);
         test::datei_schreiben(t.ordner / "LISTE.DBF", liste);
-        std::vector<double> r;
-        for (int k = 1; k <= 10; ++k) r.push_back((k - 0.5) / 10.0);
-        t.zufall = test::TestZufall(r);
+        t.zufall = test::TestZufall::in_reihenfolge(10);
         zustand.datei = "UST1.DAT";
         zustand.anzahl = 10;
         zustand.anzfragen = 10;
@@ -133,7 +125,7 @@ public:
 
     test::Testplattform t;
     Programmzustand zustand;
-    Ohneanzeige anzeige;
+    test::TestMischanzeige anzeige;
     Fenster fenster{zustand, t.plattform, anzeige, nullptr};
     const std::string liste = alte_liste();
     std::string gespeichert;  // the record the run saves, once it has saved

@@ -34,12 +34,6 @@ std::string fenstermeldung(int nummer, const std::string& ursache) {
 const std::string voll = "Der Datenträger ist voll.";
 const std::string geschuetzt = "Der Zugriff wurde verweigert (schreibgeschützt?).";
 
-class Ohneanzeige : public Mischanzeige {
-public:
-    void beginnen() override {}
-    void fortschritt(int, int) override {}
-    void beenden() override {}
-};
 
 // An exercise of 20 questions, all with the single answer B, drawn so that question k is catalogue record k.
 class Uebungslauf {
@@ -50,9 +44,7 @@ public:
         for (std::size_t k = 0; k < fragen.size(); ++k) fragen[k].text = "Frage " + std::to_string(k + 1);
         test::saetze_schreiben(t.ordner / "UST1.DAT", fragen);
         test::datei_schreiben(t.ordner / "LISTE.DBF", liste);
-        std::vector<double> r;
-        for (int k = 1; k <= 20; ++k) r.push_back((k - 0.5) / 20.0);
-        t.zufall = test::TestZufall(r);
+        t.zufall = test::TestZufall::in_reihenfolge(20);
         zustand.datei = "UST1.DAT";
         zustand.anzfragen = 20;
         zustand.sekunden = 60;
@@ -87,7 +79,7 @@ public:
 
     test::Testplattform t;
     Programmzustand zustand;
-    Ohneanzeige anzeige;
+    test::TestMischanzeige anzeige;
     zeigueb fenster{zustand, t.plattform, anzeige, nullptr};
 };
 

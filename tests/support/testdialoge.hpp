@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/mischen.hpp"
 #include "platform/dialoge.hpp"
 #include "platform/hilfe.hpp"
 #include "platform/kalender.hpp"
@@ -77,6 +78,12 @@ public:
 class TestZufall : public Zufall {
 public:
     explicit TestZufall(std::vector<double> folge = {0.0}) : folge_(std::move(folge)) {}
+    // Numbers that draw catalogue record k as question k from a catalogue of `anzahl` records.
+    static TestZufall in_reihenfolge(int anzahl) {
+        std::vector<double> folge;
+        for (int k = 1; k <= anzahl; ++k) folge.push_back((k - 0.5) / anzahl);
+        return TestZufall(std::move(folge));
+    }
     void saeen(std::uint32_t startwert) override { startwerte.push_back(startwert); }
     double naechste() override {
         const double r = folge_[stelle_ % folge_.size()];
@@ -88,6 +95,17 @@ public:
 private:
     std::vector<double> folge_;
     std::size_t stelle_ = 0;
+};
+
+// The progress panel of the draw, counting what it was told.
+class TestMischanzeige : public Mischanzeige {
+public:
+    void beginnen() override { ++begonnen; }
+    void fortschritt(int gezogen, int) override { letzter = gezogen; }
+    void beenden() override { ++beendet; }
+    int begonnen = 0;
+    int letzter = 0;
+    int beendet = 0;
 };
 
 class TestKalender : public Kalender {

@@ -18,15 +18,6 @@ namespace lexim::test {
 
 inline const std::string nl = "\r\n";
 
-class Testmischanzeige : public Mischanzeige {
-public:
-    void beginnen() override { ++begonnen; }
-    void fortschritt(int gezogen, int) override { letzter = gezogen; }
-    void beenden() override { ++beendet; }
-    int begonnen = 0;
-    int letzter = 0;
-    int beendet = 0;
-};
 
 // Ten questions with 13 points: 1 "B"; 2 "AC" with four answers; 3 "ABD" with five; 4 "B" without hint;
 // 5 to 10 "B".
@@ -50,12 +41,6 @@ inline std::vector<Testfrage> zehn_fragen() {
     return fragen;
 }
 
-inline std::vector<double> reihenfolge(int anzahl) {
-    std::vector<double> r;
-    for (int k = 1; k <= anzahl; ++k) r.push_back((k - 0.5) / anzahl);
-    return r;
-}
-
 // The fixture of a test window `Fenster` on the ten questions.
 template <typename Fenster>
 class Pruefungstest : public Fenstertest {
@@ -63,7 +48,7 @@ protected:
     void SetUp() override {
         gesichter_bereitstellen(t.ordner);
         saetze_schreiben(t.ordner / "UST1.DAT", zehn_fragen());
-        t.zufall = TestZufall(reihenfolge(10));
+        t.zufall = TestZufall::in_reihenfolge(10);
         zustand.datei = "UST1.DAT";
         zustand.anzahl = 10;
         zustand.anzfragen = 10;
@@ -121,7 +106,7 @@ protected:
 
     Testplattform t;
     Programmzustand zustand;
-    Testmischanzeige anzeige;
+    TestMischanzeige anzeige;
     Fenster fenster{zustand, t.plattform, anzeige, nullptr};
 };
 
