@@ -99,14 +99,15 @@ Menue::Menue(Programmzustand& zustand, Plattform& plattform, QWidget* eltern)
     themenstart_ = std::make_unique<Themenstart>(zustand_, plattform_.dialoge, plattform_.dateien, *fensteroeffner_);
     menuebaum_aufbauen(*this, *themenstart_);
 
-    // The help key opens the application's help file, as in every window.
+    // The help key of the main window opens the program description of the main help file (no mode window is
+    // open then, so no question's hint can be meant).
     auto* hilfetaste = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(hilfetaste, &QShortcut::activated, this, [this] {
-        if (!zustand_.anwendungshilfe.empty()) plattform_.hilfe.oeffnen(zustand_.anwendungshilfe, 0);
-    });
+    connect(hilfetaste, &QShortcut::activated, this, &Menue::hilfetaste);
 }
 
 Menue::~Menue() = default;
+
+void Menue::hilfetaste() { plattform_.hilfe.oeffnen(zustand_.hilfedatei, hilfekontext_programm); }
 
 void Menue::oeffner_setzen(Modusoeffner& oeffner) { themenstart_->oeffner_setzen(oeffner); }
 

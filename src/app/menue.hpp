@@ -31,6 +31,9 @@ public:
     // A mode menu opens: the statistics go, and the drive is asked for while it is not known.
     void modusmenue_geoeffnet();
     void statistik_verbergen();
+    // F1: the program description in the main help file.
+    void hilfetaste();
+    static constexpr int hilfekontext_programm = 2;
     Statistikansicht& statistik() { return *statistik_; }
 
     // The mode windows open through this opener; tests put their own in.

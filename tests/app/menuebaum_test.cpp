@@ -1,5 +1,6 @@
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/menue.hpp"
@@ -99,6 +100,14 @@ TEST_F(Menuebaumtest, InformationseintraegeOeffnenDieHilfe) {
                                                                {"E_L_KST.HLP", 1},
                                                                {"U_G_VST.HLP", 1}}));
     EXPECT_EQ(zustand.hilfekontext, 55) << "ein Hilfeaufruf ändert nichts am Programmzustand";
+}
+
+TEST_F(Menuebaumtest, HilfetasteOeffnetDieProgrammbeschreibung) {
+    menue.show();
+    menue.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menue));
+    QTest::keyClick(&menue, Qt::Key_F1);
+    EXPECT_EQ(t.hilfe.aufrufe, (std::vector<test::Hilfeaufruf>{{"LXKVTHLP.HLP", 2}}));
 }
 
 TEST_F(Menuebaumtest, MenueoeffnungVerbirgtDieStatistik) {
