@@ -31,36 +31,23 @@ Fragebereichsmasse uebungsmasse() {
     return m;
 }
 
-QPushButton* knopf(QWidget* eltern, const char* name, const char* beschriftung, const QRect& lage) {
-    auto* k = new QPushButton(QString::fromUtf8(beschriftung), eltern);
-    k->setObjectName(name);
-    k->setAccessibleName(QString::fromUtf8(beschriftung).remove('&'));
-    k->setFont(schrift("Times New Roman", 12));
-    k->setGeometry(lage);
-    return k;
-}
-
 }  // namespace
 
 zeigueb::zeigueb(Programmzustand& zustand, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* eltern)
     : Antwortfenster(zustand, plattform, hilfekontext_uebung, uebungsmasse(), eltern), mischanzeige_(mischanzeige) {
     setObjectName("zeigueb");
     setWindowTitle(qtext(zustand_.titel));
-    // Only the window's own background: the buttons keep their usual face.
-    QPalette p = palette();
-    p.setColor(QPalette::Window, farbe::hellcyan);
-    setPalette(p);
-    setAutoFillBackground(true);
+    fensterhintergrund_setzen(this, farbe::hellcyan);
     setFont(schrift("MS Sans Serif", 8.25));
     controls_anlegen();
 }
 
 void zeigueb::controls_anlegen() {
-    zurueck = knopf(this, "zurueck", "&Zurück", twips_rechteck(84, 5610, 915, 420));
-    vor = knopf(this, "vor", "&Vor", twips_rechteck(1050, 5610, 855, 420));
-    statfeld = knopf(this, "statfeld", "&Stand", twips_rechteck(1950, 5610, 765, 420));
-    bsfpause = knopf(this, "bsfpause", "&Pause", twips_rechteck(2760, 5610, 765, 420));
-    uebende = knopf(this, "uebende", "E&nde", twips_rechteck(3563, 5610, 736, 420));
+    zurueck = befehlsknopf(this, "zurueck", QString::fromUtf8("&Zurück"), twips_rechteck(84, 5610, 915, 420), 12);
+    vor = befehlsknopf(this, "vor", QString::fromUtf8("&Vor"), twips_rechteck(1050, 5610, 855, 420), 12);
+    statfeld = befehlsknopf(this, "statfeld", QString::fromUtf8("&Stand"), twips_rechteck(1950, 5610, 765, 420), 12);
+    bsfpause = befehlsknopf(this, "bsfpause", QString::fromUtf8("&Pause"), twips_rechteck(2760, 5610, 765, 420), 12);
+    uebende = befehlsknopf(this, "uebende", QString::fromUtf8("E&nde"), twips_rechteck(3563, 5610, 736, 420), 12);
     vor->setDefault(true);
     for (QPushButton* k : {vor, statfeld, bsfpause, uebende}) k->setFocusPolicy(Qt::ClickFocus);
     connect(zurueck, &QPushButton::clicked, this, &zeigueb::zurueck_click);

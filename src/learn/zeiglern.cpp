@@ -42,16 +42,6 @@ constexpr int bzf2ant_breite = 1170;
 constexpr int bzf2ant_oben = 4650;
 constexpr int bzf2ant_hoehe = 345;
 
-QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, const QString& zugaenglich, int links,
-                   int oben, int breite, int hoehe) {
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(name);
-    k->setAccessibleName(zugaenglich);
-    k->setGeometry(twips_rechteck(links, oben, breite, hoehe));
-    k->setFont(schrift("Times New Roman", 14.25));
-    return k;
-}
-
 QPlainTextEdit* textfeld(QWidget* eltern, const QString& name, const QString& zugaenglich) {
     auto* f = new QPlainTextEdit(eltern);
     f->setObjectName(name);
@@ -72,11 +62,7 @@ zeiglern::zeiglern(Programmzustand& zustand, Plattform& plattform, QWidget* elte
     : Modusfenster(zustand, plattform, hauptfenster_hilfekontext, eltern) {
     setObjectName("zeiglern");
     setWindowTitle("LERNEN");
-    // Only the window's own background is cyan; the controls keep their colours.
-    QPalette p = palette();
-    p.setColor(QPalette::Window, farbe::hellcyan);
-    setPalette(p);
-    setAutoFillBackground(true);
+    fensterhintergrund_setzen(this, farbe::hellcyan);
     controls_anlegen();
     tabfolge_setzen();
 }
@@ -119,13 +105,13 @@ void zeiglern::controls_anlegen() {
     farben_setzen(bzf2ant, farbe::weiss, farbe::schwarz);
     beschriftung_setzen(" 1 Antwort ");
 
-    zurueck = knopf(this, "zurueck", QString::fromUtf8("&Zurück"), QString::fromUtf8("Zurück"), 120, 5070, 1350, 413);
-    Gehezu = knopf(this, "Gehezu", "&Gehe zu..", "Gehe zu", 1560, 5070, 1350, 413);
-    vor = knopf(this, "vor", "&Vor", "Vor", 3000, 5070, 1350, 413);
-    Ergaenz = knopf(this, "Ergaenz", "&Hinweis", "Hinweis", 120, 5550, 1350, 413);
+    zurueck = befehlsknopf(this, "zurueck", QString::fromUtf8("&Zurück"), twips_rechteck(120, 5070, 1350, 413), 14.25);
+    Gehezu = befehlsknopf(this, "Gehezu", "&Gehe zu..", twips_rechteck(1560, 5070, 1350, 413), 14.25);
+    vor = befehlsknopf(this, "vor", "&Vor", twips_rechteck(3000, 5070, 1350, 413), 14.25);
+    Ergaenz = befehlsknopf(this, "Ergaenz", "&Hinweis", twips_rechteck(120, 5550, 1350, 413), 14.25);
     loesung =
-        knopf(this, "loesung", QString::fromUtf8("&Lösung"), QString::fromUtf8("Lösung"), 1560, 5550, 1351, 413);
-    ende = knopf(this, "ende", "&ENDE", "Ende", 3000, 5550, 1350, 413);
+        befehlsknopf(this, "loesung", QString::fromUtf8("&Lösung"), twips_rechteck(1560, 5550, 1351, 413), 14.25);
+    ende = befehlsknopf(this, "ende", "&ENDE", twips_rechteck(3000, 5550, 1350, 413), 14.25);
 
     connect(zurueck, &QPushButton::clicked, this, &zeiglern::zurueck_click);
     connect(Gehezu, &QPushButton::clicked, this, &zeiglern::Gehezu_click);

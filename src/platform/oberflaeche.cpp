@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <algorithm>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 #include <cmath>
 
@@ -71,6 +72,23 @@ QColor hintergrund(const QWidget* control) { return control->palette().color(QPa
 
 QColor textfarbe(const QWidget* control) {
     return control->palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+QPushButton* befehlsknopf(QWidget* eltern, const char* name, const QString& beschriftung, const QRect& lage,
+                          double punkte) {
+    auto* knopf = new QPushButton(beschriftung, eltern);
+    knopf->setObjectName(name);
+    knopf->setAccessibleName(QString(beschriftung).remove('&'));
+    knopf->setFont(schrift("Times New Roman", punkte));
+    knopf->setGeometry(lage);
+    return knopf;
+}
+
+void fensterhintergrund_setzen(QWidget* fenster, const QColor& farbe) {
+    QPalette p = fenster->palette();
+    p.setColor(QPalette::Window, farbe);
+    fenster->setPalette(p);
+    fenster->setAutoFillBackground(true);
 }
 
 void beschriftung_einpassen(QLabel* label, const QRect& entwurf, const QWidget* grenze) {

@@ -8,6 +8,7 @@
 #include <string>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace lexim {
@@ -19,6 +20,14 @@ QRect twips_rechteck(int links, int oben, int breite, int hoehe);
 // Maps "MS Sans Serif" and "Times New Roman" to the installed metric-compatible fonts; once at start.
 void schriften_einrichten();
 QFont schrift(const QString& familie, double punkte, bool fett = true);
+
+// A command button at its designed place: name, caption with its access key, Times New Roman bold of the given
+// size; its accessible name is the caption without the access key mark.
+QPushButton* befehlsknopf(QWidget* eltern, const char* name, const QString& beschriftung, const QRect& lage,
+                          double punkte);
+
+// The background of a window alone: its buttons and text boxes keep their usual face.
+void fensterhintergrund_setzen(QWidget* fenster, const QColor& farbe);
 
 // Background and text colour of a control (labels, text boxes, buttons, picture boxes).
 void farben_setzen(QWidget* control, const QColor& hintergrund, const QColor& text);

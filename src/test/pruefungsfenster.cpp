@@ -26,11 +26,7 @@ Pruefungsfenster::Pruefungsfenster(Programmzustand& zustand, Plattform& plattfor
       form_(form),
       mischanzeige_(mischanzeige) {
     setWindowTitle(qtext(zustand_.titel));
-    // Only the window's own background: the buttons keep their usual face.
-    QPalette p = palette();
-    p.setColor(QPalette::Window, farbe::hellgelb);
-    setPalette(p);
-    setAutoFillBackground(true);
+    fensterhintergrund_setzen(this, farbe::hellgelb);
     setFont(schrift("MS Sans Serif", 8.25));
 
     for (QPushButton* k : wahl) k->setFocusPolicy(Qt::ClickFocus);  // not in the tab order
@@ -38,12 +34,7 @@ Pruefungsfenster::Pruefungsfenster(Programmzustand& zustand, Plattform& plattfor
 }
 
 QPushButton* Pruefungsfenster::knopf(const char* name, const char* beschriftung, const QRect& lage, double punkte) {
-    auto* k = new QPushButton(QString::fromUtf8(beschriftung), this);
-    k->setObjectName(name);
-    k->setAccessibleName(QString::fromUtf8(beschriftung).remove('&'));
-    k->setFont(schrift("Times New Roman", punkte));
-    k->setGeometry(lage);
-    return k;
+    return befehlsknopf(this, name, QString::fromUtf8(beschriftung), lage, punkte);
 }
 
 bool Pruefungsfenster::fragen_ziehen() {
