@@ -8,6 +8,12 @@ source tools/einrichten.sh
 pakete_einrichten
 export QT_QPA_PLATFORM=offscreen
 
+echo "== Schichten: nur src/app/ bindet app/ ein"
+if grep -rn '#include "app/' src | grep -v '^src/app/'; then
+  echo "LEXIM: Diese Dateien außerhalb von src/app/ binden app/ ein." >&2
+  exit 1
+fi
+
 echo "== Build und Tests"
 bauen build -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir build --output-on-failure -j "$(nproc)"

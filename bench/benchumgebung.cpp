@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "catalogue/aufgabensatz.hpp"
-#include "test/ergebnissatz.hpp"
+#include "kern/aufgabensatz.hpp"
+#include "pruefung/ergebnissatz.hpp"
 
 namespace lexim::bench {
 

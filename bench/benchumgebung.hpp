@@ -6,15 +6,15 @@
 #include <optional>
 #include <string>
 
-#include "app/programmzustand.hpp"
+#include "kern/programmzustand.hpp"
 #include "platform/plattform.hpp"
 #include "support/tempordner.hpp"
 
 namespace lexim::bench {
 
 // A program folder of its own under the system's temp folder, removed again afterwards (the tests' one).
-using Benchordner = test::TempOrdner;
-using test::datei_schreiben;
+using Benchordner = testhilfe::TempOrdner;
+using testhilfe::datei_schreiben;
 
 // Every box answers OK and is counted: a box during a measurement means the operation failed.
 class StilleDialoge : public Dialoge {

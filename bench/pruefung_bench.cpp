@@ -4,9 +4,9 @@
 
 #include "answering/auswertung.hpp"
 #include "answering/fragendatei.hpp"
-#include "app/programmstart.hpp"
+#include "kern/arbeitsdateien.hpp"
 #include "benchumgebung.hpp"
-#include "test/ergebnisliste.hpp"
+#include "pruefung/ergebnisliste.hpp"
 
 namespace lexim::bench {
 namespace {

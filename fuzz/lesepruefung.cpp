@@ -13,15 +13,15 @@
 #include "answering/bewertung.hpp"
 #include "answering/fragebild.hpp"
 #include "answering/fragendatei.hpp"
-#include "app/programmstart.hpp"
+#include "kern/arbeitsdateien.hpp"
 #include "catalogue/bereitstellen.hpp"
-#include "catalogue/datenwerkzeug.hpp"
+#include "werkzeug/datenwerkzeug.hpp"
 #include "catalogue/rdoleser.hpp"
 #include "catalogue/satzpruefung.hpp"
 #include "platform/satzdatei.hpp"
 #include "platform/text.hpp"
-#include "test/ergebnisliste.hpp"
-#include "test/listenausgabe.hpp"
+#include "pruefung/ergebnisliste.hpp"
+#include "pruefung/listenausgabe.hpp"
 
 namespace lexim::fuzz {
 

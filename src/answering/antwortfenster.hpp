@@ -15,7 +15,7 @@
 
 #include "answering/auswahl.hpp"
 #include "answering/gesichtsbild.hpp"
-#include "app/modusfenster.hpp"
+#include "fenster/modusfenster.hpp"
 #include "platform/bildfeld.hpp"
 
 namespace lexim {

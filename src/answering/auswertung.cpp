@@ -2,8 +2,8 @@
 
 #include "answering/bewertung.hpp"
 #include "answering/fragendatei.hpp"
-#include "app/programmstart.hpp"
-#include "catalogue/aufgabensatz.hpp"
+#include "kern/arbeitsdateien.hpp"
+#include "kern/aufgabensatz.hpp"
 #include "platform/satzdatei.hpp"
 
 namespace lexim {

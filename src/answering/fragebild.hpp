@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/aufgabensatz.hpp"
+#include "kern/aufgabensatz.hpp"
 
 namespace lexim {
 

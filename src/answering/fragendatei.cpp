@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/programmstart.hpp"
+#include "kern/arbeitsdateien.hpp"
 #include "platform/satzdatei.hpp"
 
 namespace lexim {

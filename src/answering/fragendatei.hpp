@@ -2,7 +2,7 @@
 // Reading and writing one question of the question set "ZUFALL.TMP". The file is opened for each access and
 // closed again. Failures are thrown as Dateifehler.
 
-#include "catalogue/aufgabensatz.hpp"
+#include "kern/aufgabensatz.hpp"
 #include "platform/dateien.hpp"
 #include "platform/satzdatei.hpp"
 

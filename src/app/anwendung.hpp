@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/menue.hpp"
-#include "app/programmzustand.hpp"
+#include "kern/programmzustand.hpp"
 #include "platform/dialoge_qt.hpp"
 #include "platform/plattform.hpp"
 

@@ -2,8 +2,8 @@
 
 #include "exercise/zeigueb.hpp"
 #include "learn/zeiglern.hpp"
-#include "test/zeigprf1.hpp"
-#include "test/zeigprf2.hpp"
+#include "pruefung/zeigprf1.hpp"
+#include "pruefung/zeigprf2.hpp"
 
 namespace lexim {
 

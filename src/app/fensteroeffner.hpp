@@ -3,7 +3,7 @@
 // and shows it modally over the main window.
 
 #include "app/modusoeffner.hpp"
-#include "app/programmzustand.hpp"
+#include "kern/programmzustand.hpp"
 #include "catalogue/mischen.hpp"
 #include "platform/plattform.hpp"
 

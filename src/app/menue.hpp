@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/modusoeffner.hpp"
-#include "app/programmzustand.hpp"
+#include "kern/programmzustand.hpp"
 #include "platform/bildfeld.hpp"
 #include "platform/plattform.hpp"
 

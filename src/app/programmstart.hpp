@@ -1,15 +1,12 @@
 #pragma once
 // Start-up before the main window is first shown, and the drive-letter dialog.
 
-#include "app/programmzustand.hpp"
+#include "kern/arbeitsdateien.hpp"
+#include "kern/programmzustand.hpp"
 #include "platform/dateien.hpp"
 #include "platform/dialoge.hpp"
 
 namespace lexim {
-
-inline constexpr const char* markerdatei_diskette = "etteksid.sys";
-inline constexpr const char* markerdatei_cd = ":\\system\\xxx.xxx";  // after the drive letter
-inline constexpr const char* zufallsdatei = "ZUFALL.TMP";
 
 // The fixed values, the edition and data drive, and the removal of a leftover "ZUFALL.TMP". Silent.
 // The caller has made the program folder the current folder.

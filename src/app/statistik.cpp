@@ -4,7 +4,7 @@
 
 #include "platform/oberflaeche.hpp"
 #include "platform/text.hpp"
-#include "test/ergebnisliste.hpp"
+#include "pruefung/ergebnisliste.hpp"
 
 namespace lexim {
 

@@ -1,6 +1,6 @@
 #include "app/themenstart.hpp"
 
-#include "catalogue/aufgabensatz.hpp"
+#include "kern/aufgabensatz.hpp"
 #include "catalogue/bereitstellen.hpp"
 #include "platform/satzdatei.hpp"
 #include "platform/text.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/modusoeffner.hpp"
-#include "app/programmzustand.hpp"
+#include "kern/programmzustand.hpp"
 #include "app/themen.hpp"
 #include "platform/dateien.hpp"
 #include "platform/dialoge.hpp"

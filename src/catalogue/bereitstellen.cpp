@@ -1,6 +1,6 @@
 #include "catalogue/bereitstellen.hpp"
 
-#include "app/programmstart.hpp"
+#include "kern/arbeitsdateien.hpp"
 #include "catalogue/rdoleser.hpp"
 #include "platform/satzdatei.hpp"
 #include "platform/text.hpp"

@@ -4,8 +4,8 @@
 #include <climits>
 #include <vector>
 
-#include "app/programmstart.hpp"
-#include "catalogue/aufgabensatz.hpp"
+#include "kern/arbeitsdateien.hpp"
+#include "kern/aufgabensatz.hpp"
 #include "platform/satzdatei.hpp"
 #include "platform/text.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The random draw of a question set into "ZUFALL.TMP".
 
-#include "app/programmzustand.hpp"
+#include "kern/programmzustand.hpp"
 #include "platform/plattform.hpp"
 
 namespace lexim {

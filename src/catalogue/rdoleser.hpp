@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/aufgabensatz.hpp"
+#include "kern/aufgabensatz.hpp"
 #include "platform/satzdatei.hpp"
 
 namespace lexim {

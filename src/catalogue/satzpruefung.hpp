@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/aufgabensatz.hpp"
+#include "kern/aufgabensatz.hpp"
 
 namespace lexim {
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "app/modusfenster.hpp"
+#include "fenster/modusfenster.hpp"
 
 namespace lexim {
 

@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "answering/antwortfenster.hpp"
-#include "app/programmstart.hpp"
+#include "kern/arbeitsdateien.hpp"
 #include "platform/oberflaeche.hpp"
 #include "support/gui_hilfen.hpp"
-#include "testfragen.hpp"
+#include "support/fragenbau.hpp"
 
 namespace lexim {
 namespace {
 
-using test::Testfrage;
+using testhilfe::Testfrage;
 
 Fragebereichsmasse probemasse(const QColor& drei_antworten) {
     Fragebereichsmasse m;
@@ -56,21 +56,21 @@ protected:
     void auswahl_verworfen() override { ++verworfen; }
 };
 
-class Fragebereich : public test::Fenstertest {
+class Fragebereich : public testhilfe::Fenstertest {
 protected:
     void SetUp() override {
-        test::gesichter_bereitstellen(t.ordner);
+        testhilfe::gesichter_bereitstellen(t.ordner);
         zustand.mithinweis = 1;
         zustand.hinweisdatei = "U_G_VST.HLP";
     }
     void TearDown() override {
         if (!fenster.geschlossen()) fenster.schliessen();
-        test::Fenstertest::TearDown();
+        testhilfe::Fenstertest::TearDown();
     }
 
     // Writes the questions as "ZUFALL.TMP" and shows question `nummer`.
     void zeigen(const std::vector<Testfrage>& fragen, int nummer = 1) {
-        test::saetze_schreiben(zufall(), fragen);
+        testhilfe::saetze_schreiben(zufall(), fragen);
         zustand.anzfragen = static_cast<int>(fragen.size());
         zustand.aktuell = nummer;
         fenster.show();
@@ -79,7 +79,7 @@ protected:
     void klicken(char buchstabe) { QTest::mouseClick(fenster.wahl[static_cast<std::size_t>(buchstabe - 'A')], Qt::LeftButton); }
     std::filesystem::path zufall() const { return t.ordner / zufallsdatei; }
 
-    test::Testplattform t;
+    testhilfe::Testplattform t;
     Programmzustand zustand;
     Probefenster fenster{zustand, t.plattform};
 };
@@ -177,7 +177,7 @@ TEST_F(Fragebereich, DreiAntwortenInDerFarbeDesFensters) {
     Probefenster magenta(zustand, t.plattform, farbe::magenta);
     Testfrage frage;
     frage.richtig = "ABC";
-    test::saetze_schreiben(zufall(), {frage});
+    testhilfe::saetze_schreiben(zufall(), {frage});
     zustand.anzfragen = 1;
     ASSERT_TRUE(magenta.aufgabe_anzeigen());
     EXPECT_EQ(magenta.bzf2ant->text(), " 3 Antworten! ");
@@ -197,10 +197,10 @@ TEST_F(Fragebereich, ZweiRichtigeGeklicktCDannB) {
     EXPECT_EQ(fenster.offen_gemeldet, 1);
     EXPECT_FALSE(fenster.wahl[2]->isEnabled());
     EXPECT_TRUE(fenster.wahl[1]->isEnabled());
-    EXPECT_EQ(test::status_von(zufall(), 1), "") << "noch nichts gespeichert";
+    EXPECT_EQ(testhilfe::status_von(zufall(), 1), "") << "noch nichts gespeichert";
     klicken('B');
 
-    EXPECT_EQ(test::status_von(zufall(), 1), "CB");
+    EXPECT_EQ(testhilfe::status_von(zufall(), 1), "CB");
     EXPECT_EQ(fenster.antwort, "CB");
     EXPECT_EQ(fenster.bzf2ant->text(), QString::fromUtf8(" Richtig ist A und C =  1 Zähler "));
     EXPECT_EQ(hintergrund(fenster.bzf2ant), farbe::gelb);
@@ -250,7 +250,7 @@ TEST_F(Fragebereich, EineRichtigeAntwortTrefferUndFehlgriff) {
         frage.antworten = {"a", "b", "c", "d"};
         zeigen({frage});
         klicken(f.klick);
-        EXPECT_EQ(test::status_von(zufall(), 1), std::string(1, f.klick));
+        EXPECT_EQ(testhilfe::status_von(zufall(), 1), std::string(1, f.klick));
         EXPECT_EQ(fenster.bzf2ant->text(), QString::fromUtf8(f.zeile));
         const auto zeile = static_cast<std::size_t>(f.klick - 'A');
         EXPECT_TRUE(fenster.Img[zeile]->isVisible());
@@ -271,7 +271,7 @@ TEST_F(Fragebereich, DreiRichtigeInDerReihenfolgeDesKlickens) {
     klicken('A');
     EXPECT_EQ(fenster.offen_gemeldet, 2);
     klicken('E');
-    EXPECT_EQ(test::status_von(zufall(), 1), "DAE");
+    EXPECT_EQ(testhilfe::status_von(zufall(), 1), "DAE");
     EXPECT_EQ(fenster.bzf2ant->text(), QString::fromUtf8(" Richtig ist A, B und D =  2 Zähler "));
     EXPECT_EQ(fenster.Img[3]->icondatei(), "face03.ico");
     EXPECT_EQ(fenster.Img[0]->icondatei(), "face03.ico");
@@ -299,7 +299,7 @@ TEST_F(Fragebereich, BeantworteteFrageZweimalGezeigtGleicheLage) {
     frage.status = "CA";
     Testfrage offen;
     offen.antworten = {"a", "b", "c", "d", "e", "f"};
-    test::saetze_schreiben(zufall(), {frage, offen});
+    testhilfe::saetze_schreiben(zufall(), {frage, offen});
     zustand.anzfragen = 2;
     fenster.show();
     auto lage = [&] {  // of the three rows the answered question shows
@@ -351,22 +351,22 @@ TEST_F(Fragebereich, HalbeWahlWirdBeiDerNaechstenAnzeigeVerworfen) {
     EXPECT_TRUE(fenster.wahl[2]->isEnabled());
     klicken('A');
     klicken('B');
-    EXPECT_EQ(test::status_von(zufall(), 1), "AB") << "das C der verworfenen Wahl kam nicht an";
+    EXPECT_EQ(testhilfe::status_von(zufall(), 1), "AB") << "das C der verworfenen Wahl kam nicht an";
 }
 
 TEST_F(Fragebereich, SpeichernLaesstDieUebrigenFelderUnveraendert) {
     Testfrage frage;
     frage.richtig = "AC";
     frage.text = "Frage mit Text";
-    test::saetze_schreiben(zufall(), {Testfrage{}, frage, Testfrage{}});
-    const std::string vorher = test::datei_lesen(zufall());
+    testhilfe::saetze_schreiben(zufall(), {Testfrage{}, frage, Testfrage{}});
+    const std::string vorher = testhilfe::datei_lesen(zufall());
     zustand.anzfragen = 3;
     zustand.aktuell = 2;
     fenster.show();
     ASSERT_TRUE(fenster.aufgabe_anzeigen());
     klicken('C');
     klicken('A');
-    const std::string nachher = test::datei_lesen(zufall());
+    const std::string nachher = testhilfe::datei_lesen(zufall());
     ASSERT_EQ(nachher.size(), vorher.size());
     std::string erwartet = vorher;
     erwartet.replace(Aufgabensatz::laenge + 3730, 5, "CA   ");
@@ -390,7 +390,7 @@ TEST_F(Fragebereich, HinweisBeimKlickAufEinGesicht) {
         fenster.Picuhr->rechteck(2, 0, 100, 31, farbe::gruen);
         QTest::mouseClick(fenster.Img[1], Qt::LeftButton);
         EXPECT_EQ(fenster.Picuhr->bild().pixelColor(50, 15), farbe::hellcyan) << "das Uhrbild ist geleert";
-        EXPECT_EQ(t.hilfe.aufrufe, (std::vector<test::Hilfeaufruf>{{"U_G_VST.HLP", f.kontext}})) << f.hilfenr;
+        EXPECT_EQ(t.hilfe.aufrufe, (std::vector<testhilfe::Hilfeaufruf>{{"U_G_VST.HLP", f.kontext}})) << f.hilfenr;
         EXPECT_EQ(fenster.fensterhilfe(), f.kontext);
     }
 }
@@ -429,39 +429,39 @@ TEST_F(Fragebereich, FehlendesGesichtBleibtLeer) {
 }
 
 TEST_F(Fragebereich, LesefehlerMeldetFehlerUndSchliesst) {
-    test::saetze_schreiben(zufall(), {Testfrage{}});
+    testhilfe::saetze_schreiben(zufall(), {Testfrage{}});
     zustand.anzfragen = 1;
     fenster.show();
     t.dateien.fehlerplan().lesefehler_nach = 0;
-    t.dialoge.erwarte_meldung(test::beliebig, "FEHLER", 48, 1, [&] { t.dateien.fehlerplan().lesefehler_nach = -1; });
+    t.dialoge.erwarte_meldung(testhilfe::beliebig, "FEHLER", 48, 1, [&] { t.dateien.fehlerplan().lesefehler_nach = -1; });
     EXPECT_FALSE(fenster.aufgabe_anzeigen());
     ASSERT_EQ(t.dialoge.gezeigt().size(), 1u);
     EXPECT_NE(t.dialoge.gezeigt()[0].text.find("ZUFALL.TMP"), std::string::npos);
     EXPECT_NE(t.dialoge.gezeigt()[0].text.find("Die Probe wird beendet."), std::string::npos);
     EXPECT_TRUE(fenster.geschlossen());
     EXPECT_FALSE(fenster.isVisible());
-    EXPECT_FALSE(test::existiert(zufall())) << "aufgeräumt";
+    EXPECT_FALSE(testhilfe::existiert(zufall())) << "aufgeräumt";
 }
 
 TEST_F(Fragebereich, SchreibfehlerMeldetFehlerUndSchliesst) {
     zeigen({Testfrage{}});
     t.dateien.fehlerplan().schreibfehler_nach = 0;
-    t.dialoge.erwarte_meldung(test::beliebig, "FEHLER", 48, 1, [&] { t.dateien.fehlerplan().schreibfehler_nach = -1; });
+    t.dialoge.erwarte_meldung(testhilfe::beliebig, "FEHLER", 48, 1, [&] { t.dateien.fehlerplan().schreibfehler_nach = -1; });
     klicken('B');
     EXPECT_TRUE(t.dialoge.erledigt());
     EXPECT_TRUE(fenster.geschlossen());
-    EXPECT_FALSE(test::existiert(zufall()));
+    EXPECT_FALSE(testhilfe::existiert(zufall()));
 }
 
 TEST_F(Fragebereich, VerschwundeneFragendateiWirdNichtNeuAngelegt) {
     zeigen({Testfrage{}});
     std::filesystem::remove(zufall());
-    t.dialoge.erwarte_meldung(test::beliebig, "FEHLER", 48);
+    t.dialoge.erwarte_meldung(testhilfe::beliebig, "FEHLER", 48);
     klicken('B');
     EXPECT_TRUE(t.dialoge.erledigt());
     EXPECT_NE(t.dialoge.gezeigt().at(0).text.find("53"), std::string::npos);
     EXPECT_TRUE(fenster.geschlossen());
-    EXPECT_FALSE(test::existiert(zufall()));
+    EXPECT_FALSE(testhilfe::existiert(zufall()));
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "answering/fragebild.hpp"
-#include "testfragen.hpp"
+#include "support/fragenbau.hpp"
 
 namespace lexim {
 namespace {
 
-using test::als_satz;
-using test::Testfrage;
+using testhilfe::als_satz;
+using testhilfe::Testfrage;
 
 TEST(Zeilen, ZahlNachDenAntwortenDEUndF) {
     struct Fall {

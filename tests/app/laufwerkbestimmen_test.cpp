@@ -7,9 +7,9 @@
 namespace lexim {
 namespace {
 
-using test::datei_schreiben;
-using test::TempOrdner;
-using test::TestDialoge;
+using testhilfe::datei_schreiben;
+using testhilfe::TempOrdner;
+using testhilfe::TestDialoge;
 
 const std::string titel = "CD-ROM-Laufwerk bestimmen...";
 const std::string frage =

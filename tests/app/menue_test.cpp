@@ -13,13 +13,13 @@
 namespace lexim {
 namespace {
 
-class Menuetest : public test::Fenstertest {
+class Menuetest : public testhilfe::Fenstertest {
 protected:
     void TearDown() override {
         if (menue.isVisible()) menue.menuend();
-        test::Fenstertest::TearDown();
+        testhilfe::Fenstertest::TearDown();
     }
-    test::Testplattform t;
+    testhilfe::Testplattform t;
     Programmzustand zustand;
     Menue menue{zustand, t.plattform};
 };

@@ -10,9 +10,9 @@
 namespace lexim {
 namespace {
 
-using test::datei_schreiben;
+using testhilfe::datei_schreiben;
 
-class Menuebaumtest : public test::Fenstertest {
+class Menuebaumtest : public testhilfe::Fenstertest {
 protected:
     void SetUp() override {
         zustand.hilfedatei = "LXKVTHLP.HLP";
@@ -21,7 +21,7 @@ protected:
     }
     void TearDown() override {
         menue.menuend();
-        test::Fenstertest::TearDown();
+        testhilfe::Fenstertest::TearDown();
     }
     QAction* eintrag(const QString& name) {
         for (QMenu* m : {menue.menulern, menue.menuueb, menue.menuprue1, menue.menuprue2, menue.mnuinfo}) {
@@ -30,7 +30,7 @@ protected:
         }
         return nullptr;
     }
-    test::Testplattform t;
+    testhilfe::Testplattform t;
     Programmzustand zustand;
     Menue menue{zustand, t.plattform};
 };
@@ -94,7 +94,7 @@ TEST_F(Menuebaumtest, InformationseintraegeOeffnenDieHilfe) {
     for (const char* name : {"mnuinfohotline", "mnuinfoprg", "mnuinfoverlaut", "mnuinfo_E_L_K", "mnuinfo_U_G_V"}) {
         eintrag(name)->trigger();
     }
-    EXPECT_EQ(t.hilfe.aufrufe, (std::vector<test::Hilfeaufruf>{{"LXKVTHLP.HLP", 110},
+    EXPECT_EQ(t.hilfe.aufrufe, (std::vector<testhilfe::Hilfeaufruf>{{"LXKVTHLP.HLP", 110},
                                                                {"LXKVTHLP.HLP", 2},
                                                                {"LXKVTHLP.HLP", 3},
                                                                {"E_L_KST.HLP", 1},
@@ -107,7 +107,7 @@ TEST_F(Menuebaumtest, HilfetasteOeffnetDieProgrammbeschreibung) {
     menue.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&menue));
     QTest::keyClick(&menue, Qt::Key_F1);
-    EXPECT_EQ(t.hilfe.aufrufe, (std::vector<test::Hilfeaufruf>{{"LXKVTHLP.HLP", 2}}));
+    EXPECT_EQ(t.hilfe.aufrufe, (std::vector<testhilfe::Hilfeaufruf>{{"LXKVTHLP.HLP", 2}}));
 }
 
 TEST_F(Menuebaumtest, MenueoeffnungVerbirgtDieStatistik) {
@@ -125,13 +125,13 @@ TEST_F(Menuebaumtest, LaufwerksdialogBeiJedemOeffnenSolangeKeinLaufwerkBekannt) 
     const std::string titel = "CD-ROM-Laufwerk bestimmen...";
     zustand.laufwerk = "?";
     for (QMenu* m : {menue.menulern, menue.menuueb}) {
-        t.dialoge.erwarte_eingabe(test::beliebig, titel, std::nullopt)
-            .erwarte_meldung(test::beliebig, "ABBRUCH der Laufwerksbestimmung", 48);
+        t.dialoge.erwarte_eingabe(testhilfe::beliebig, titel, std::nullopt)
+            .erwarte_meldung(testhilfe::beliebig, "ABBRUCH der Laufwerksbestimmung", 48);
         emit m->aboutToShow();
     }
     EXPECT_EQ(zustand.laufwerk, "?");
     datei_schreiben(t.ordner / "laufwerke/E/system/xxx.xxx", "");
-    t.dialoge.erwarte_eingabe(test::beliebig, titel, "e")
+    t.dialoge.erwarte_eingabe(testhilfe::beliebig, titel, "e")
         .erwarte_meldung("Laufwerk mit =LEXIM= CD vorhanden!", "Jetzt kann es los gehen...", 64);
     emit menue.menuprue1->aboutToShow();
     EXPECT_EQ(zustand.laufwerk, "E");

@@ -6,9 +6,9 @@
 namespace lexim {
 namespace {
 
-using test::datei_schreiben;
-using test::existiert;
-using test::TempOrdner;
+using testhilfe::datei_schreiben;
+using testhilfe::existiert;
+using testhilfe::TempOrdner;
 
 class Programmstarttest : public ::testing::Test {
 protected:

@@ -7,7 +7,7 @@
 #include "app/statistik.hpp"
 #include "platform/oberflaeche.hpp"
 #include "support/gui_hilfen.hpp"
-#include "test/ergebnisliste.hpp"
+#include "pruefung/ergebnisliste.hpp"
 
 namespace lexim {
 namespace {
@@ -18,7 +18,7 @@ const char* const themen[] = {"Umsatzsteuer I",     "Umsatzsteuer II",   "Umsatz
                               "Lohnsteuer",         "Gewerbesteuer",     "Körperschaftsteuer", "BewG/Vermögenst.",
                               "Wirtschaftslehre",   "Buchführung I",     "Buchführung II",     "Buchführung III"};
 
-class Statistiktest : public test::Fenstertest {
+class Statistiktest : public testhilfe::Fenstertest {
 protected:
     void SetUp() override {
         menue.show();
@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override {
         if (menue.isVisible()) menue.menuend();
-        test::Fenstertest::TearDown();
+        testhilfe::Fenstertest::TearDown();
     }
 
     void speichern(const std::string& name, const std::string& thema, Pruefungsform form = Pruefungsform::eins) {
@@ -38,7 +38,7 @@ protected:
     bool angezeigt() const { return menue.bldstatistik->isVisible() && !menue.Bldtitel->isVisible(); }
     bool verborgen() const { return menue.bldstatistik->isHidden() && menue.Bldtitel->isVisible(); }
 
-    test::Testplattform t;
+    testhilfe::Testplattform t;
     Programmzustand zustand;
     Menue menue{zustand, t.plattform};
     Statistikansicht ansicht{menue.bldstatistik, menue.Bldtitel, t.dateien};
@@ -116,7 +116,7 @@ TEST_F(Statistiktest, OhneDateiNurDieVierKopfzeilen) {
 
 TEST_F(Statistiktest, UnvollstaendigerSatzWirdNichtGezeigt) {
     speichern("Kandidat", "Lohnsteuer");
-    test::datei_schreiben(t.ordner / "LISTE.DBF", test::datei_lesen(t.ordner / "LISTE.DBF") + std::string(62, 'x'));
+    testhilfe::datei_schreiben(t.ordner / "LISTE.DBF", testhilfe::datei_lesen(t.ordner / "LISTE.DBF") + std::string(62, 'x'));
     ansicht.zeigen();
     EXPECT_EQ(zeilen().size(), 5u);
 }

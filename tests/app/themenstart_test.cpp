@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "app/themenstart.hpp"
-#include "catalogue/aufgabensatz.hpp"
+#include "kern/aufgabensatz.hpp"
 #include "support/tempordner.hpp"
 #include "support/testdialoge.hpp"
 
 namespace lexim {
 namespace {
 
-using test::beliebig;
-using test::datei_schreiben;
-using test::existiert;
-using test::TempOrdner;
-using test::TestDialoge;
+using testhilfe::beliebig;
+using testhilfe::datei_schreiben;
+using testhilfe::existiert;
+using testhilfe::TempOrdner;
+using testhilfe::TestDialoge;
 
 class TestOeffner : public Modusoeffner {
 public:

@@ -3,7 +3,7 @@
 #include "app/themen.hpp"
 #include "app/themenstart.hpp"
 #include "catalogue/bereitstellen.hpp"
-#include "catalogue/katalogbau.hpp"
+#include "support/fragenbau.hpp"
 #include "support/tempordner.hpp"
 #include "support/testdialoge.hpp"
 
@@ -11,9 +11,9 @@ namespace lexim {
 namespace {
 
 namespace fs = std::filesystem;
-using test::datei_lesen;
-using test::datei_schreiben;
-using test::existiert;
+using testhilfe::datei_lesen;
+using testhilfe::datei_schreiben;
+using testhilfe::existiert;
 
 const std::string NL = "\r\n";
 const std::string tail_cd_d = "Bitte legen Sie die CD in das Laufwerk \"D\" und\r\nklicken Sie danach auf OK!";
@@ -26,9 +26,9 @@ std::string rdo_zeile(const std::string& frage, const std::string& richtig = "A"
 
 class Bereitstellen : public ::testing::Test {
 protected:
-    test::TempOrdner ordner;
+    testhilfe::TempOrdner ordner;
     Dateidienste dateien{ordner.pfad(), ordner / "keine-mounts"};
-    test::TestDialoge dialoge;
+    testhilfe::TestDialoge dialoge;
     Programmzustand zustand;
 
     void SetUp() override { zustand.datei = "UST1.DAT"; }
@@ -46,7 +46,7 @@ protected:
 
 TEST_F(Bereitstellen, CdKopiertDenKatalogInDenProgrammordner) {
     zustand.laufwerk = "D";
-    const std::string katalog = test::katalogbytes(test::nummerierte_fragen(5)) + "rest";
+    const std::string katalog = testhilfe::katalogbytes(testhilfe::nummerierte_fragen(5)) + "rest";
     datei_schreiben(cd_katalog(), katalog);
     datei_schreiben(ordner / "UST1.DAT", "alter Inhalt, länger als nichts");
     bereitstellen();
@@ -115,9 +115,9 @@ std::vector<Fehlerfall> fehlerfaelle() {
 TEST_F(Bereitstellen, CdFehlermeldungenMitAbbrechen) {
     for (const auto& fall : fehlerfaelle()) {
         SCOPED_TRACE(fall.name);
-        test::TempOrdner eigener;
+        testhilfe::TempOrdner eigener;
         Dateidienste d(eigener.pfad(), eigener / "keine-mounts");
-        test::TestDialoge box;
+        testhilfe::TestDialoge box;
         fall.vorbereiten(eigener.pfad(), d);
         zustand.laufwerk = "D";
         zustand.abbruch = false;
@@ -132,9 +132,9 @@ TEST_F(Bereitstellen, CdFehlermeldungenMitAbbrechen) {
 TEST_F(Bereitstellen, DisketteFehlermeldungenMitAbbrechen) {
     for (const auto& fall : fehlerfaelle()) {
         SCOPED_TRACE(fall.name);
-        test::TempOrdner eigener;
+        testhilfe::TempOrdner eigener;
         Dateidienste d(eigener.pfad(), eigener / "keine-mounts");
-        test::TestDialoge box;
+        testhilfe::TestDialoge box;
         fall.vorbereiten(eigener.pfad(), d);
         zustand.laufwerk = "A";
         zustand.abbruch = false;
@@ -156,9 +156,9 @@ TEST_F(Bereitstellen, FehlermeldungenMitOkNachDemBehebenGelingen) {
     for (const bool diskette : {false, true}) {
         for (const auto& fall : fehlerfaelle()) {
             SCOPED_TRACE(std::string(fall.name) + (diskette ? " (Diskette)" : " (CD)"));
-            test::TempOrdner eigener;
+            testhilfe::TempOrdner eigener;
             Dateidienste d(eigener.pfad(), eigener / "keine-mounts");
-            test::TestDialoge box;
+            testhilfe::TestDialoge box;
             fall.vorbereiten(eigener.pfad(), d);
             zustand.laufwerk = diskette ? "A" : "D";
             zustand.abbruch = false;
@@ -176,7 +176,7 @@ TEST_F(Bereitstellen, CdOkNachEinlegenDerCdGelingt) {
     zustand.laufwerk = "D";
     dialoge.erwarte_meldung("Die =LEXIM= CD ist nicht eingelegt!" + NL + NL + tail_cd_d, "FEHLER 71", 17,
                             antwort::ok)
-        .erwarte_meldung(test::beliebig, "FEHLER 71", 17, antwort::ok,
+        .erwarte_meldung(testhilfe::beliebig, "FEHLER 71", 17, antwort::ok,
                          [&] { datei_schreiben(cd_katalog(), "Katalog"); });
     bereitstellen();
     EXPECT_FALSE(zustand.abbruch);
@@ -207,7 +207,7 @@ TEST_F(Bereitstellen, AbbrechenLeertDateiUndOeffnetKeinFenster) {
         if (std::string(thema.schluessel) == "wirt") wirt = &thema;
     }
     ASSERT_NE(wirt, nullptr);
-    dialoge.erwarte_meldung(test::beliebig, "FEHLER 71", 17, antwort::abbrechen);
+    dialoge.erwarte_meldung(testhilfe::beliebig, "FEHLER 71", 17, antwort::abbrechen);
     Themenstart start(zustand, dialoge, dateien, oeffner);
     start.lernen(*wirt);
     EXPECT_TRUE(zustand.abbruch);
@@ -220,11 +220,11 @@ TEST_F(Bereitstellen, AbbrechenLeertDateiUndOeffnetKeinFenster) {
 TEST_F(Bereitstellen, DisketteSetztDreiFragenInGenauDreiSaetzeUm) {
     zustand.laufwerk = "A";
     datei_schreiben(disk_katalog(), rdo_zeile("eins", "A") + rdo_zeile("zwei", "BC") + rdo_zeile("drei", "ABC"));
-    test::katalog_schreiben(ordner / "UST1.DAT", test::nummerierte_fragen(40));
+    testhilfe::katalog_schreiben(ordner / "UST1.DAT", testhilfe::nummerierte_fragen(40));
     bereitstellen();
     EXPECT_FALSE(zustand.abbruch);
     EXPECT_EQ(datei_lesen(ordner / "UST1.DAT").size(), 3u * 3735u);
-    const auto saetze = test::saetze_lesen(ordner / "UST1.DAT");
+    const auto saetze = testhilfe::saetze_lesen(ordner / "UST1.DAT");
     ASSERT_EQ(saetze.size(), 3u);
     EXPECT_EQ(saetze[1].feld(Aufgabensatz::fragetext), "zwei");
     EXPECT_EQ(saetze[2].feld(Aufgabensatz::richtig), "ABC");
@@ -239,7 +239,7 @@ TEST_F(Bereitstellen, DisketteOkNachEinlegenDerDisketteGelingt) {
                             17, antwort::ok, [&] { datei_schreiben(disk_katalog(), rdo_zeile("eins")); });
     bereitstellen();
     EXPECT_FALSE(zustand.abbruch);
-    EXPECT_EQ(test::saetze_lesen(ordner / "UST1.DAT").size(), 1u);
+    EXPECT_EQ(testhilfe::saetze_lesen(ordner / "UST1.DAT").size(), 1u);
 }
 
 TEST_F(Bereitstellen, DisketteMitZuKurzerLetzterFrageIstEinSonstigerFehler) {
@@ -251,7 +251,7 @@ TEST_F(Bereitstellen, DisketteMitZuKurzerLetzterFrageIstEinSonstigerFehler) {
     bereitstellen();
     EXPECT_TRUE(zustand.abbruch);
     // What was written stays until a later clean-up of the topic.
-    EXPECT_EQ(test::saetze_lesen(ordner / "UST1.DAT").size(), 2u);
+    EXPECT_EQ(testhilfe::saetze_lesen(ordner / "UST1.DAT").size(), 2u);
     EXPECT_TRUE(existiert(ordner / "UST1.RDO"));
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "catalogue/katalogbau.hpp"
+#include "support/fragenbau.hpp"
 #include "catalogue/mischen.hpp"
 #include "support/tempordner.hpp"
 #include "support/testdialoge.hpp"
@@ -11,9 +11,9 @@
 namespace lexim {
 namespace {
 
-using test::datei_lesen;
-using test::datei_schreiben;
-using test::existiert;
+using testhilfe::datei_lesen;
+using testhilfe::datei_schreiben;
+using testhilfe::existiert;
 
 // Records what the panel is told.
 struct Protokollanzeige : Mischanzeige {
@@ -27,19 +27,19 @@ struct Protokollanzeige : Mischanzeige {
 
 class Mischen : public ::testing::Test {
 protected:
-    test::TempOrdner ordner;
+    testhilfe::TempOrdner ordner;
     Dateidienste dateien{ordner.pfad(), ordner / "keine-mounts"};
-    test::TestDialoge dialoge;
-    test::TestHilfe hilfe;
-    test::TestZufall zufall{{0.13, 0.71, 0.42, 0.05, 0.97, 0.33, 0.58, 0.21, 0.86, 0.64, 0.49, 0.02}};
-    test::TestKalender kalender;
+    testhilfe::TestDialoge dialoge;
+    testhilfe::TestHilfe hilfe;
+    testhilfe::TestZufall zufall{{0.13, 0.71, 0.42, 0.05, 0.97, 0.33, 0.58, 0.21, 0.86, 0.64, 0.49, 0.02}};
+    testhilfe::TestKalender kalender;
     Plattform plattform{dialoge, hilfe, dateien, zufall, kalender};
     Programmzustand zustand;
     Protokollanzeige anzeige;
 
     void katalog(const std::vector<Aufgabensatz>& saetze, const std::string& anhang = "") {
         zustand.datei = "UST1.DAT";
-        test::katalog_schreiben(ordner / "UST1.DAT", saetze, anhang);
+        testhilfe::katalog_schreiben(ordner / "UST1.DAT", saetze, anhang);
     }
 
     bool mischen(int anzfragen) {
@@ -47,7 +47,7 @@ protected:
         return aufgaben_mischen(zustand, plattform, anzeige);
     }
 
-    std::vector<Aufgabensatz> gezogen() const { return test::saetze_lesen(ordner / "ZUFALL.TMP"); }
+    std::vector<Aufgabensatz> gezogen() const { return testhilfe::saetze_lesen(ordner / "ZUFALL.TMP"); }
 
     // The catalogue numbers of the drawn records (their texts are "Frage n").
     std::vector<int> nummern() const {
@@ -58,9 +58,9 @@ protected:
 };
 
 TEST_F(Mischen, ZiehtNachDerFormelUndVerwirftWiederholungen) {
-    katalog(test::nummerierte_fragen(10));
+    katalog(testhilfe::nummerierte_fragen(10));
     // k = whole part of 10 r + 1: 4, 4 again, 1, 10, 4 again, 1 again, 6
-    zufall = test::TestZufall({0.35, 0.30, 0.0, 0.99, 0.399, 0.05, 0.5});
+    zufall = testhilfe::TestZufall({0.35, 0.30, 0.0, 0.99, 0.399, 0.05, 0.5});
     ASSERT_TRUE(mischen(4));
     EXPECT_EQ(nummern(), (std::vector<int>{4, 1, 10, 6}));
     EXPECT_EQ(zustand.anzahl, 10);
@@ -68,7 +68,7 @@ TEST_F(Mischen, ZiehtNachDerFormelUndVerwirftWiederholungen) {
 }
 
 TEST_F(Mischen, KeineWiederholungUndJederSatzUnveraendert) {
-    std::vector<Aufgabensatz> saetze = test::nummerierte_fragen(30);
+    std::vector<Aufgabensatz> saetze = testhilfe::nummerierte_fragen(30);
     for (auto& satz : saetze) satz.setzen(Aufgabensatz::zusatz2, "z");
     katalog(saetze);
     EchterZufall echt;
@@ -86,7 +86,7 @@ TEST_F(Mischen, KeineWiederholungUndJederSatzUnveraendert) {
 }
 
 TEST_F(Mischen, AlleFragenErgebenEinePermutation) {
-    katalog(test::nummerierte_fragen(40));
+    katalog(testhilfe::nummerierte_fragen(40));
     for (int sekunden : {0, 1, 43210, 86399}) {
         kalender.sekunden = sekunden;
         EchterZufall echt;
@@ -102,14 +102,14 @@ TEST_F(Mischen, AlleFragenErgebenEinePermutation) {
 }
 
 TEST_F(Mischen, AlteZufallsdateiWirdErsetzt) {
-    katalog(test::nummerierte_fragen(12));
-    test::katalog_schreiben(ordner / "ZUFALL.TMP", test::nummerierte_fragen(40));
+    katalog(testhilfe::nummerierte_fragen(12));
+    testhilfe::katalog_schreiben(ordner / "ZUFALL.TMP", testhilfe::nummerierte_fragen(40));
     ASSERT_TRUE(mischen(10));
     EXPECT_EQ(datei_lesen(ordner / "ZUFALL.TMP").size(), 10u * 3735u);
 }
 
 TEST_F(Mischen, MaxpunkteIstDieSummeDerRichtigenAntworten) {
-    katalog({test::frage("Frage 1", "A"), test::frage("Frage 2", "BC"), test::frage("Frage 3", "ACF")});
+    katalog({testhilfe::frage("Frage 1", "A"), testhilfe::frage("Frage 2", "BC"), testhilfe::frage("Frage 3", "ACF")});
     zustand.maxpunkte = 99;
     ASSERT_TRUE(mischen(3));
     EXPECT_EQ(zustand.maxpunkte, 6);
@@ -117,20 +117,20 @@ TEST_F(Mischen, MaxpunkteIstDieSummeDerRichtigenAntworten) {
 }
 
 TEST_F(Mischen, FortschrittNachJederFrage) {
-    katalog(test::nummerierte_fragen(5));
+    katalog(testhilfe::nummerierte_fragen(5));
     ASSERT_TRUE(mischen(3));
     EXPECT_EQ(anzeige.aufrufe, (std::vector<std::string>{"beginnen", "1/3", "2/3", "3/3", "beenden"}));
 }
 
 TEST_F(Mischen, EineFrageGehtSofortAufDieVolleBreite) {
-    katalog(test::nummerierte_fragen(5));
+    katalog(testhilfe::nummerierte_fragen(5));
     ASSERT_TRUE(mischen(1));
     EXPECT_EQ(anzeige.aufrufe, (std::vector<std::string>{"beginnen", "1/1", "beenden"}));
     EXPECT_EQ(gezogen().size(), 1u);
 }
 
 TEST_F(Mischen, RestbytesDesKatalogsZaehlenNicht) {
-    katalog(test::nummerierte_fragen(12), std::string(100, 'x'));
+    katalog(testhilfe::nummerierte_fragen(12), std::string(100, 'x'));
     zustand.anzahl = 13;
     ASSERT_TRUE(mischen(12));
     EXPECT_EQ(zustand.anzahl, 12);
@@ -139,7 +139,7 @@ TEST_F(Mischen, RestbytesDesKatalogsZaehlenNicht) {
 }
 
 TEST_F(Mischen, MehrFragenAlsImKatalogWerdenAngepasst) {
-    katalog(test::nummerierte_fragen(7));
+    katalog(testhilfe::nummerierte_fragen(7));
     dialoge.erwarte_meldung("Dieses Thema enthält nur 7 Fragen,\r\nAnzahl wurde angepasst!",
                             "Datei kleiner als die Vorgabe!", 0);
     ASSERT_TRUE(mischen(20));
@@ -150,8 +150,8 @@ TEST_F(Mischen, MehrFragenAlsImKatalogWerdenAngepasst) {
 }
 
 TEST_F(Mischen, EinHaengenderGeneratorBeendetDieZiehungTrotzdem) {
-    katalog(test::nummerierte_fragen(5));
-    zufall = test::TestZufall({0.5});
+    katalog(testhilfe::nummerierte_fragen(5));
+    zufall = testhilfe::TestZufall({0.5});
     ASSERT_TRUE(mischen(5));
     auto n = nummern();
     std::sort(n.begin(), n.end());
@@ -180,7 +180,7 @@ TEST_F(Mischen, FehlendeArbeitskopieIstEinFehler) {
 }
 
 TEST_F(Mischen, LesefehlerWaehrendDerZiehung) {
-    katalog(test::nummerierte_fragen(20));
+    katalog(testhilfe::nummerierte_fragen(20));
     // The count and the opening read once each; then records 1, 2 and 3 are read, the fourth fails.
     dateien.fehlerplan().lesefehler_nach = 5;
     dialoge.erwarte_meldung("Die Aufgaben konnten nicht zusammengestellt werden!\r\n\r\n"
@@ -195,9 +195,9 @@ TEST_F(Mischen, LesefehlerWaehrendDerZiehung) {
 }
 
 TEST_F(Mischen, SchreibfehlerWaehrendDerZiehung) {
-    katalog(test::nummerierte_fragen(20));
+    katalog(testhilfe::nummerierte_fragen(20));
     dateien.fehlerplan().schreibfehler_nach = 4;  // creating, records 1 to 3, then the disk is full
-    dialoge.erwarte_meldung(test::beliebig, "FEHLER 61", 48);
+    dialoge.erwarte_meldung(testhilfe::beliebig, "FEHLER 61", 48);
     EXPECT_FALSE(mischen(10));
     EXPECT_EQ(anzeige.aufrufe.size(), 2u + 3u);
     EXPECT_EQ(anzeige.aufrufe.back(), "beenden");

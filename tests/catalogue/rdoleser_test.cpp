@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "catalogue/katalogbau.hpp"
+#include "support/fragenbau.hpp"
 #include "catalogue/rdoleser.hpp"
 #include "support/tempordner.hpp"
 
@@ -231,18 +231,18 @@ TEST(Rdoleser, BeliebigeBytesFuehrenNieZuAbsturzOderEndlosschleife) {
 
 class RdoUmsetzen : public ::testing::Test {
 protected:
-    test::TempOrdner ordner;
+    testhilfe::TempOrdner ordner;
     Dateidienste dateien{ordner.pfad(), ordner / "keine-mounts"};
 };
 
 TEST_F(RdoUmsetzen, DreiFragenErgebenGenauDreiSaetze) {
-    test::katalog_schreiben(ordner / "UST1.DAT", test::nummerierte_fragen(10));
+    testhilfe::katalog_schreiben(ordner / "UST1.DAT", testhilfe::nummerierte_fragen(10));
     const std::string text = zeile("1", "A", "eins") + zeile("2", "B", "zwei") + zeile("3", "C", "drei");
     Satzdatei ziel(dateien, "UST1.DAT", Aufgabensatz::laenge, Oeffnung::neu);
     EXPECT_EQ(rdo_umsetzen(text, ziel), 3u);
     ziel.schliessen();
-    const auto saetze = test::saetze_lesen(ordner / "UST1.DAT");
-    EXPECT_EQ(test::datei_lesen(ordner / "UST1.DAT").size(), 3u * 3735u);
+    const auto saetze = testhilfe::saetze_lesen(ordner / "UST1.DAT");
+    EXPECT_EQ(testhilfe::datei_lesen(ordner / "UST1.DAT").size(), 3u * 3735u);
     ASSERT_EQ(saetze.size(), 3u);
     EXPECT_EQ(saetze[2].feld(Aufgabensatz::fragetext), "drei");
     EXPECT_EQ(saetze[1].feld(Aufgabensatz::richtig), "B");
@@ -258,7 +258,7 @@ TEST_F(RdoUmsetzen, AbbruchSchreibtDieFragenDavorUndMeldetDieZeile) {
         EXPECT_EQ(fehler.zeile(), 2u);
     }
     ziel.schliessen();
-    EXPECT_EQ(test::datei_lesen(ordner / "K.DAT").size(), 3735u);
+    EXPECT_EQ(testhilfe::datei_lesen(ordner / "K.DAT").size(), 3735u);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "app/menue.hpp"
 #include "app/zufallsanzeige.hpp"
-#include "catalogue/katalogbau.hpp"
+#include "support/fragenbau.hpp"
 #include "catalogue/mischen.hpp"
 #include "platform/oberflaeche.hpp"
 #include "support/gui_hilfen.hpp"
@@ -79,7 +79,7 @@ struct Messanzeige : Mischanzeige {
     void beenden() override { echt.beenden(); }
 };
 
-class Zufallsanzeigetest : public test::Fenstertest {};
+class Zufallsanzeigetest : public testhilfe::Fenstertest {};
 
 TEST_F(Zufallsanzeigetest, TexteUndBalkenNachJederFrage) {
     Panel panel;
@@ -144,11 +144,11 @@ TEST_F(Zufallsanzeigetest, JederFortschrittWirdSofortGemalt) {
 }
 
 TEST_F(Zufallsanzeigetest, DieZiehungZeigtDenBalkenImHauptfenster) {
-    test::Testplattform tp;
-    tp.zufall = test::TestZufall({0.61, 0.07, 0.93, 0.35, 0.78, 0.21, 0.5});
+    testhilfe::Testplattform tp;
+    tp.zufall = testhilfe::TestZufall({0.61, 0.07, 0.93, 0.35, 0.78, 0.21, 0.5});
     Programmzustand zustand;
     zustand.datei = "UST1.DAT";
-    test::katalog_schreiben(tp.ordner / "UST1.DAT", test::nummerierte_fragen(12));
+    testhilfe::katalog_schreiben(tp.ordner / "UST1.DAT", testhilfe::nummerierte_fragen(12));
     Menue menue(zustand, tp.plattform);
     menue.show();
     Messanzeige messung(menue.mischanzeige(), *menue.bldzufall);
@@ -160,7 +160,7 @@ TEST_F(Zufallsanzeigetest, DieZiehungZeigtDenBalkenImHauptfenster) {
     EXPECT_EQ(messung.breiten, erwartet);
     EXPECT_EQ(messung.sichtbar, std::vector<bool>(7, true));
     EXPECT_FALSE(menue.bldzufall->isVisible()) << "nach der Ziehung verborgen";
-    EXPECT_EQ(test::saetze_lesen(tp.ordner / "ZUFALL.TMP").size(), 7u);
+    EXPECT_EQ(testhilfe::saetze_lesen(tp.ordner / "ZUFALL.TMP").size(), 7u);
     menue.hide();
 }
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "app/themen.hpp"
-#include "catalogue/aufgabensatz.hpp"
+#include "kern/aufgabensatz.hpp"
 #include "platform/dateien.hpp"
 #include "platform/hilfedatei.hpp"
 #include "platform/satzdatei.hpp"
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 class Demomedium : public ::testing::Test {
 protected:
-    fs::path ordner = test::programmordner_des_builds();
+    fs::path ordner = testhilfe::programmordner_des_builds();
     Dateidienste dateien{ordner, "/nicht-da"};
 
     std::vector<Aufgabensatz> katalog(const std::string& datei) {

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "answering/fragendatei.hpp"
-#include "app/programmstart.hpp"
+#include "kern/arbeitsdateien.hpp"
 #include "exercise/uebungsstand.hpp"
 #include "support/tempordner.hpp"
-#include "testfragen.hpp"
+#include "support/fragenbau.hpp"
 
 namespace lexim {
 namespace {
 
-using test::Testfrage;
+using testhilfe::Testfrage;
 
 class Uebungsstandtest : public ::testing::Test {
 protected:
@@ -21,9 +21,9 @@ protected:
             f.status = status;
             fragen.push_back(f);
         }
-        test::saetze_schreiben(ordner / zufallsdatei, fragen);
+        testhilfe::saetze_schreiben(ordner / zufallsdatei, fragen);
     }
-    test::TempOrdner ordner;
+    testhilfe::TempOrdner ordner;
     Dateidienste dateien{ordner.pfad(), ordner.pfad() / "keine-mounts"};
 };
 
@@ -40,9 +40,9 @@ TEST_F(Uebungsstandtest, JedeFrageInGenauEinerKlasse) {
 
 TEST_F(Uebungsstandtest, OffeneFragenWerdenAusgelassen) {
     schreiben({{"B", ""}, {"AC", "CA"}, {"B", ""}, {"B", "#"}});
-    const std::string vorher = test::datei_lesen(ordner / zufallsdatei);
+    const std::string vorher = testhilfe::datei_lesen(ordner / zufallsdatei);
     stati_ersetzen(dateien, {""}, "-");
-    const std::string nachher = test::datei_lesen(ordner / zufallsdatei);
+    const std::string nachher = testhilfe::datei_lesen(ordner / zufallsdatei);
     std::string erwartet = vorher;
     erwartet.replace(3730, 5, "-    ");
     erwartet.replace(2 * Aufgabensatz::laenge + 3730, 5, "-    ");
@@ -52,7 +52,7 @@ TEST_F(Uebungsstandtest, OffeneFragenWerdenAusgelassen) {
 TEST_F(Uebungsstandtest, FehlendeFragendateiIstEinFehler) {
     EXPECT_THROW(auswertungslauf(dateien, Pruefungsform::uebung), Dateifehler);
     EXPECT_THROW(stati_ersetzen(dateien, {""}, "-"), Dateifehler);
-    EXPECT_FALSE(test::existiert(ordner / zufallsdatei)) << "nicht leer angelegt";
+    EXPECT_FALSE(testhilfe::existiert(ordner / zufallsdatei)) << "nicht leer angelegt";
 }
 
 const std::string nl = "\r\n";

@@ -4,17 +4,17 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/programmstart.hpp"
+#include "kern/arbeitsdateien.hpp"
 #include "catalogue/mischen.hpp"
 #include "exercise/zeigueb.hpp"
 #include "platform/oberflaeche.hpp"
 #include "support/gui_hilfen.hpp"
-#include "testfragen.hpp"
+#include "support/fragenbau.hpp"
 
 namespace lexim {
 namespace {
 
-using test::Testfrage;
+using testhilfe::Testfrage;
 
 const std::string nl = "\r\n";
 const std::string abwaehlfrage = "ACHTUNG!" + nl + "Wollen diese Frage wirklich abwählen?";
@@ -40,12 +40,12 @@ std::vector<Testfrage> katalog() {
     return fragen;
 }
 
-class Uebung : public test::Fenstertest {
+class Uebung : public testhilfe::Fenstertest {
 protected:
     void SetUp() override {
-        test::gesichter_bereitstellen(t.ordner);
-        test::saetze_schreiben(t.ordner / "UST1.DAT", katalog());
-        t.zufall = test::TestZufall::in_reihenfolge(20);
+        testhilfe::gesichter_bereitstellen(t.ordner);
+        testhilfe::saetze_schreiben(t.ordner / "UST1.DAT", katalog());
+        t.zufall = testhilfe::TestZufall::in_reihenfolge(20);
         zustand.datei = "UST1.DAT";
         zustand.anzfragen = 20;
         zustand.sekunden = 60;
@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override {
         if (!fenster.geschlossen()) fenster.schliessen();
-        test::Fenstertest::TearDown();
+        testhilfe::Fenstertest::TearDown();
     }
 
     void starten() {
@@ -75,13 +75,13 @@ protected:
         klicken(fenster.vor);
     }
     std::filesystem::path zufall() const { return t.ordner / zufallsdatei; }
-    std::string status(int n) const { return test::status_von(zufall(), n); }
+    std::string status(int n) const { return testhilfe::status_von(zufall(), n); }
     void status_setzen(int n, const std::string& wert) {
-        std::string bytes = test::datei_lesen(zufall());
-        Aufgabensatz satz = test::satz_lesen(zufall(), n);
+        std::string bytes = testhilfe::datei_lesen(zufall());
+        Aufgabensatz satz = testhilfe::satz_lesen(zufall(), n);
         satz.setzen(Aufgabensatz::status, wert);
         bytes.replace(static_cast<std::size_t>(n - 1) * Aufgabensatz::laenge, Aufgabensatz::laenge, satz.bytes());
-        test::datei_schreiben(zufall(), bytes);
+        testhilfe::datei_schreiben(zufall(), bytes);
     }
     // Questions 1 to n - 1 deselected in the file, question n shown for the first time.
     void springen_zu(int n) {
@@ -96,9 +96,9 @@ protected:
                 fenster.bsfpause->isEnabled(), fenster.uebende->isEnabled()};
     }
 
-    test::Testplattform t;
+    testhilfe::Testplattform t;
     Programmzustand zustand;
-    test::TestMischanzeige anzeige;
+    testhilfe::TestMischanzeige anzeige;
     zeigueb fenster{zustand, t.plattform, anzeige, nullptr};
 };
 
@@ -113,7 +113,7 @@ TEST_F(Uebung, OeffnenZiehtDieFragenUndZeigtFrageEins) {
     EXPECT_EQ(anzeige.beendet, 1);
     EXPECT_EQ(zustand.anzahl, 20);
     EXPECT_EQ(zustand.maxpunkte, 30);
-    EXPECT_EQ(test::datei_lesen(zufall()).size(), 20 * Aufgabensatz::laenge);
+    EXPECT_EQ(testhilfe::datei_lesen(zufall()).size(), 20 * Aufgabensatz::laenge);
     EXPECT_EQ(zustand.aktuell, 1);
     EXPECT_EQ(fenster.zustand, 1);
     EXPECT_EQ(fenster.hoechste, 1);
@@ -171,15 +171,15 @@ TEST_F(Uebung, SteuerelementeUndFarben) {
 
 TEST_F(Uebung, OhneArbeitskopieKeineUebung) {
     std::filesystem::remove(t.ordner / "UST1.DAT");
-    t.dialoge.erwarte_meldung(test::beliebig, "FEHLER", 48);
+    t.dialoge.erwarte_meldung(testhilfe::beliebig, "FEHLER", 48);
     EXPECT_FALSE(fenster.starten());
     EXPECT_TRUE(fenster.geschlossen());
-    EXPECT_FALSE(test::existiert(zufall()));
+    EXPECT_FALSE(testhilfe::existiert(zufall()));
 }
 
 TEST_F(Uebung, MisslungeneZiehungSchliesstDasFenster) {
-    test::datei_schreiben(t.ordner / "UST1.DAT", "");
-    t.dialoge.erwarte_meldung(test::beliebig, "FEHLER", 48);
+    testhilfe::datei_schreiben(t.ordner / "UST1.DAT", "");
+    t.dialoge.erwarte_meldung(testhilfe::beliebig, "FEHLER", 48);
     EXPECT_FALSE(fenster.starten());
     EXPECT_TRUE(t.dialoge.erledigt());
     EXPECT_TRUE(fenster.geschlossen());
@@ -356,7 +356,7 @@ TEST_F(Uebung, ZeitueberschreitungBeiDerLetztenFrage) {
     starten();
     springen_zu(20);
     t.dialoge.erwarte_meldung("Dateiende erreicht!", "Ende", 0)
-        .erwarte_meldung(test::beliebig, "Ergebnis dieser Übung", 68, antwort::ja);
+        .erwarte_meldung(testhilfe::beliebig, "Ergebnis dieser Übung", 68, antwort::ja);
     ticken(10);
     EXPECT_TRUE(t.dialoge.erledigt());
     EXPECT_EQ(status(20), "*");
@@ -394,7 +394,7 @@ TEST_F(Uebung, HalbeWahlBeiZeitueberschreitungDerLetztenFrage) {
     ASSERT_EQ(freigaben(), wahl_offen);
     std::vector<bool> waehrend;
     t.dialoge.erwarte_meldung("Dateiende erreicht!", "Ende", 0)
-        .erwarte_meldung(test::beliebig, "Ergebnis dieser Übung", 68, antwort::ja, [&] { waehrend = freigaben(); });
+        .erwarte_meldung(testhilfe::beliebig, "Ergebnis dieser Übung", 68, antwort::ja, [&] { waehrend = freigaben(); });
     ticken(10);
     EXPECT_TRUE(t.dialoge.erledigt());
     EXPECT_EQ(status(20), "*");
@@ -434,8 +434,8 @@ TEST_F(Uebung, EndeWaehrendDerUebungNeinOhneErgebnis) {
     t.dialoge.erwarte_meldung("Wollen Sie eine Auswertung bevor Sie beenden?", "Übung beenden", 36, antwort::nein);
     klicken(fenster.uebende);
     EXPECT_TRUE(fenster.geschlossen());
-    EXPECT_FALSE(test::existiert(zufall()));
-    EXPECT_FALSE(test::existiert(t.ordner / "UST1.DAT")) << "die Arbeitskopie ist aufgeräumt";
+    EXPECT_FALSE(testhilfe::existiert(zufall()));
+    EXPECT_FALSE(testhilfe::existiert(t.ordner / "UST1.DAT")) << "die Arbeitskopie ist aufgeräumt";
     EXPECT_EQ(zustand.aktuell, 1);
     EXPECT_FALSE(fenster.Zeit1->isActive());
 }
@@ -471,13 +471,13 @@ TEST_F(Uebung, StandMitNullEinemUndZweiPunkten) {
 
 TEST_F(Uebung, StandBeiOffenerFrageDannAntwort) {
     starten();
-    const Aufgabensatz vorher = test::satz_lesen(zufall(), 1);
-    t.dialoge.erwarte_meldung(test::beliebig, "Stand dieser Übung", 64);
+    const Aufgabensatz vorher = testhilfe::satz_lesen(zufall(), 1);
+    t.dialoge.erwarte_meldung(testhilfe::beliebig, "Stand dieser Übung", 64);
     klicken(fenster.statfeld);
     waehlen("B");
     Aufgabensatz erwartet = vorher;
     erwartet.setzen(Aufgabensatz::status, "B");
-    EXPECT_EQ(test::satz_lesen(zufall(), 1).bytes(), erwartet.bytes());
+    EXPECT_EQ(testhilfe::satz_lesen(zufall(), 1).bytes(), erwartet.bytes());
 }
 
 TEST_F(Uebung, ErgebnisseMitDreissigMoeglichenPunkten) {
@@ -494,7 +494,7 @@ TEST_F(Uebung, ErgebnisseMitDreissigMoeglichenPunkten) {
         for (int i = 0; i < 30 - f.punkte; ++i) status_setzen(einzelne[static_cast<std::size_t>(i)], "A");
         fenster.zustand = 3;
         fenster.hoechste = 20;
-        t.dialoge.erwarte_meldung(test::beliebig, "Ergebnis dieser Übung", 68, antwort::ja);
+        t.dialoge.erwarte_meldung(testhilfe::beliebig, "Ergebnis dieser Übung", 68, antwort::ja);
         klicken(fenster.statfeld);
         const std::string text = t.dialoge.gezeigt().back().text;
         EXPECT_NE(text.find("Sie haben  " + std::to_string(f.punkte) + " Punkte erreicht." + nl), std::string::npos)
@@ -511,7 +511,7 @@ TEST_F(Uebung, ErgebnisJaZeigtFrageEinsZurDurchsicht) {
     klicken(fenster.vor);
     status_setzen(3, "");  // also an open question in the review is not asked about
     fenster.zustand = 3;
-    t.dialoge.erwarte_meldung(test::beliebig, "Ergebnis dieser Übung", 68, antwort::ja);
+    t.dialoge.erwarte_meldung(testhilfe::beliebig, "Ergebnis dieser Übung", 68, antwort::ja);
     klicken(fenster.statfeld);
     EXPECT_EQ(zustand.aktuell, 1);
     EXPECT_EQ(fenster.zustand, 3);
@@ -526,10 +526,10 @@ TEST_F(Uebung, ErgebnisJaZeigtFrageEinsZurDurchsicht) {
     zustand.aktuell = 20;
     ASSERT_TRUE(fenster.aufgabe_anzeigen());
     t.dialoge.erwarte_meldung("Dateiende erreicht!", "Ende", 0)
-        .erwarte_meldung(test::beliebig, "Ergebnis dieser Übung", 68, antwort::ja);
+        .erwarte_meldung(testhilfe::beliebig, "Ergebnis dieser Übung", 68, antwort::ja);
     klicken(fenster.vor);
     t.dialoge.erwarte_meldung("Dateianfang erreicht!", "Anfang der Datei", 0)
-        .erwarte_meldung(test::beliebig, "Ergebnis dieser Übung", 68, antwort::ja);
+        .erwarte_meldung(testhilfe::beliebig, "Ergebnis dieser Übung", 68, antwort::ja);
     klicken(fenster.zurueck);
     EXPECT_TRUE(t.dialoge.erledigt());
     EXPECT_EQ(zustand.aktuell, 1);
@@ -538,11 +538,11 @@ TEST_F(Uebung, ErgebnisJaZeigtFrageEinsZurDurchsicht) {
 TEST_F(Uebung, ErgebnisNeinSchliesst) {
     starten();
     fenster.zustand = 3;
-    t.dialoge.erwarte_meldung(test::beliebig, "Ergebnis dieser Übung", 68, antwort::nein);
+    t.dialoge.erwarte_meldung(testhilfe::beliebig, "Ergebnis dieser Übung", 68, antwort::nein);
     klicken(fenster.statfeld);
     EXPECT_EQ(fenster.zustand, 5);
     EXPECT_TRUE(fenster.geschlossen());
-    EXPECT_FALSE(test::existiert(zufall()));
+    EXPECT_FALSE(testhilfe::existiert(zufall()));
     EXPECT_EQ(zustand.aktuell, 1);
 }
 
@@ -552,11 +552,11 @@ TEST_F(Uebung, EndeNachDemErgebnis) {
     t.dialoge.erwarte_meldung("Wollen Sie wirklich beenden?", "Übung beenden", 36, antwort::nein);
     klicken(fenster.uebende);
     EXPECT_FALSE(fenster.geschlossen());
-    EXPECT_TRUE(test::existiert(zufall()));
+    EXPECT_TRUE(testhilfe::existiert(zufall()));
     t.dialoge.erwarte_meldung("Wollen Sie wirklich beenden?", "Übung beenden", 36, antwort::ja);
     klicken(fenster.uebende);
     EXPECT_TRUE(fenster.geschlossen());
-    EXPECT_FALSE(test::existiert(zufall()));
+    EXPECT_FALSE(testhilfe::existiert(zufall()));
 }
 
 TEST_F(Uebung, DateianfangWaehrendDerUebung) {
@@ -593,7 +593,7 @@ TEST_F(Uebung, NachDemLetztenKeinePauseBisZumNaechstenHinweis) {
     waehlen("CA");
     std::vector<bool> waehrend;
     t.dialoge.erwarte_meldung("Dateiende erreicht!", "Ende", 0)
-        .erwarte_meldung(test::beliebig, "Ergebnis dieser Übung", 68, antwort::ja, [&] { waehrend = freigaben(); });
+        .erwarte_meldung(testhilfe::beliebig, "Ergebnis dieser Übung", 68, antwort::ja, [&] { waehrend = freigaben(); });
     zustand.mithinweis = 0;  // from here on the questions are shown without hint
     klicken(fenster.vor);
     EXPECT_EQ(waehrend, (std::vector<bool>{true, true, true, false, true}));
@@ -610,7 +610,7 @@ TEST_F(Uebung, HinweisUeberDenKnopfUndDieGesichter) {
     starten();
     waehlen("B");
     klicken(fenster.bsfpause);
-    EXPECT_EQ(t.hilfe.aufrufe, (std::vector<test::Hilfeaufruf>{{"U_G_VST.HLP", 11}}));
+    EXPECT_EQ(t.hilfe.aufrufe, (std::vector<testhilfe::Hilfeaufruf>{{"U_G_VST.HLP", 11}}));
     klicken(fenster.Img[1]);
     EXPECT_EQ(t.hilfe.aufrufe.size(), 2u);
 
@@ -629,7 +629,7 @@ TEST_F(Uebung, HilfetasteNurBeiEinerAusgewertetenFrageMitHinweis) {
     EXPECT_TRUE(t.hilfe.aufrufe.empty()) << "offene Frage: kein Hinweis";
     waehlen("B");
     fenster.hilfetaste();
-    EXPECT_EQ(t.hilfe.aufrufe, (std::vector<test::Hilfeaufruf>{{"U_G_VST.HLP", 11}}));
+    EXPECT_EQ(t.hilfe.aufrufe, (std::vector<testhilfe::Hilfeaufruf>{{"U_G_VST.HLP", 11}}));
 }
 
 TEST_F(Uebung, PauseHaeltDieUhrAn) {
@@ -669,20 +669,20 @@ TEST_F(Uebung, UhrbildEinUndAusUndHintergrundklick) {
     ticken(1);
     EXPECT_EQ(fenster.Picuhr->bild().pixelColor(20, 2), farbe::gruen) << "der nächste Schlag zeichnet wieder";
     QTest::mouseDClick(&fenster, Qt::LeftButton, {}, QPoint(638, 100));
-    EXPECT_EQ(t.hilfe.aufrufe, (std::vector<test::Hilfeaufruf>{{"LXKVTHLP.HLP", 30}}));
+    EXPECT_EQ(t.hilfe.aufrufe, (std::vector<testhilfe::Hilfeaufruf>{{"LXKVTHLP.HLP", 30}}));
 }
 
 TEST_F(Uebung, SchreibfehlerBeendetDieUebungSauber) {
     starten();
     t.dateien.fehlerplan().schreibfehler_nach = 0;
-    t.dialoge.erwarte_meldung(test::beliebig, "FEHLER", 48, antwort::ok,
+    t.dialoge.erwarte_meldung(testhilfe::beliebig, "FEHLER", 48, antwort::ok,
                               [&] { t.dateien.fehlerplan().schreibfehler_nach = -1; });
     waehlen("B");
     EXPECT_TRUE(t.dialoge.erledigt());
     EXPECT_NE(t.dialoge.gezeigt().back().text.find("Die Übung wird beendet."), std::string::npos);
     EXPECT_TRUE(fenster.geschlossen());
     EXPECT_FALSE(fenster.Zeit1->isActive());
-    EXPECT_FALSE(test::existiert(zufall()));
+    EXPECT_FALSE(testhilfe::existiert(zufall()));
     ticken(100);  // a tick after closing does nothing
     EXPECT_EQ(t.dialoge.gezeigt().size(), 1u);
 }
@@ -691,18 +691,18 @@ TEST_F(Uebung, LesefehlerBeimVorBeendetDieUebungSauber) {
     starten();
     waehlen("B");
     t.dateien.fehlerplan().lesefehler_nach = 0;
-    t.dialoge.erwarte_meldung(test::beliebig, "FEHLER", 48, antwort::ok,
+    t.dialoge.erwarte_meldung(testhilfe::beliebig, "FEHLER", 48, antwort::ok,
                               [&] { t.dateien.fehlerplan().lesefehler_nach = -1; });
     klicken(fenster.vor);
     EXPECT_TRUE(t.dialoge.erledigt());
     EXPECT_TRUE(fenster.geschlossen());
-    EXPECT_FALSE(test::existiert(zufall()));
+    EXPECT_FALSE(testhilfe::existiert(zufall()));
 }
 
 TEST_F(Uebung, LesefehlerImStand) {
     starten();
     t.dateien.fehlerplan().lesefehler_nach = 0;
-    t.dialoge.erwarte_meldung(test::beliebig, "FEHLER", 48, antwort::ok,
+    t.dialoge.erwarte_meldung(testhilfe::beliebig, "FEHLER", 48, antwort::ok,
                               [&] { t.dateien.fehlerplan().lesefehler_nach = -1; });
     klicken(fenster.statfeld);
     EXPECT_TRUE(fenster.geschlossen());

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/bereitstellen.hpp"
-#include "catalogue/katalogbau.hpp"
+#include "support/fragenbau.hpp"
 #include "support/tempordner.hpp"
 #include "support/testdialoge.hpp"
 
@@ -14,9 +14,9 @@ namespace lexim {
 namespace {
 
 namespace fs = std::filesystem;
-using test::datei_lesen;
-using test::datei_schreiben;
-using test::existiert;
+using testhilfe::datei_lesen;
+using testhilfe::datei_schreiben;
+using testhilfe::existiert;
 
 const std::string NL = "\r\n";
 const std::string schluss_cd = "Bitte legen Sie die CD in das Laufwerk \"D\" und" + NL + "klicken Sie danach auf OK!";
@@ -40,14 +40,14 @@ protected:
         std::string text;
         for (int i = 1; i <= 4; ++i) text += rdo_zeile(i);
         datei_schreiben(ordner / "laufwerke/A/kvt/UST1.RDO", text);
-        katalog = test::katalogbytes(test::nummerierte_fragen(4));
+        katalog = testhilfe::katalogbytes(testhilfe::nummerierte_fragen(4));
         datei_schreiben(ordner / "laufwerke/D/kvt/UST1.DAT", katalog);
         if (diskette) {
             // The working copy the conversion must give: the four questions of the text.
             Dateidienste probe(hilfsordner.pfad(), hilfsordner / "keine-mounts");
             datei_schreiben(hilfsordner / "laufwerke/A/kvt/UST1.RDO", text);
             Programmzustand z = zustand;
-            test::TestDialoge still;
+            testhilfe::TestDialoge still;
             katalog_bereitstellen(z, still, probe);
             katalog = datei_lesen(hilfsordner / "UST1.DAT");
         }
@@ -72,22 +72,22 @@ protected:
 
     // How many write (or read) operations a staging without faults makes.
     int vorgaenge(bool schreiben) {
-        test::TempOrdner o;
+        testhilfe::TempOrdner o;
         fs::copy(ordner.pfad(), o.pfad(), fs::copy_options::recursive);
         Dateidienste d(o.pfad(), o / "keine-mounts");
         (schreiben ? d.fehlerplan().schreibfehler_nach : d.fehlerplan().lesefehler_nach) = 1000;
         Programmzustand z = zustand;
-        test::TestDialoge still;
+        testhilfe::TestDialoge still;
         katalog_bereitstellen(z, still, d);
         EXPECT_FALSE(z.abbruch);
         return 1000 - (schreiben ? d.fehlerplan().schreibfehler_nach : d.fehlerplan().lesefehler_nach);
     }
 
     bool diskette = false;
-    test::TempOrdner ordner;
-    test::TempOrdner hilfsordner;
+    testhilfe::TempOrdner ordner;
+    testhilfe::TempOrdner hilfsordner;
     Dateidienste dateien{ordner.pfad(), ordner / "keine-mounts"};
-    test::TestDialoge dialoge;
+    testhilfe::TestDialoge dialoge;
     Programmzustand zustand;
     std::string katalog;
     const std::string liste = std::string(63, 'L');

@@ -9,16 +9,16 @@
 
 #include "support/tempordner.hpp"
 #include "support/testdialoge.hpp"
-#include "test/ergebnis_speichern.hpp"
-#include "test/ergebnisliste.hpp"
+#include "pruefung/ergebnis_speichern.hpp"
+#include "pruefung/ergebnisliste.hpp"
 
 namespace lexim {
 namespace {
 
 namespace fs = std::filesystem;
-using test::datei_lesen;
-using test::datei_schreiben;
-using test::existiert;
+using testhilfe::datei_lesen;
+using testhilfe::datei_schreiben;
+using testhilfe::existiert;
 
 const std::string frage = "Wollen Sie Ihr Prüfungsergebnis speichern?";
 const std::string namensfrage = "Geben Sie bitte Ihren Namen ein!";
@@ -99,11 +99,11 @@ protected:
 
     // How many write (or read) operations a save without faults makes, on a copy of the folder.
     int vorgaenge(bool schreiben) {
-        test::TempOrdner o;
+        testhilfe::TempOrdner o;
         fs::copy(ordner.pfad(), o.pfad(), fs::copy_options::recursive);
         Dateidienste d(o.pfad(), o / "keine-mounts");
         (schreiben ? d.fehlerplan().schreibfehler_nach : d.fehlerplan().lesefehler_nach) = 1000;
-        test::TestDialoge box;
+        testhilfe::TestDialoge box;
         box.erwarte_meldung(frage, "Prüfen I", 36, antwort::ja)
             .erwarte_eingabe(namensfrage, namenstitel, "Kandidat", vorgabe);
         int z = 4;
@@ -112,10 +112,10 @@ protected:
         return 1000 - (schreiben ? d.fehlerplan().schreibfehler_nach : d.fehlerplan().lesefehler_nach);
     }
 
-    test::TempOrdner ordner;
+    testhilfe::TempOrdner ordner;
     Dateidienste dateien{ordner.pfad(), ordner / "keine-mounts"};
-    test::TestDialoge dialoge;
-    test::TestKalender kalender;
+    testhilfe::TestDialoge dialoge;
+    testhilfe::TestKalender kalender;
     Ergebniswerte werte{20, 31, 25, 2, "Umsatzsteuer I"};
     int zustand = 4;
     std::string alt;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lesepruefung.hpp"
+#include "fuzz/lesepruefung.hpp"
 #include "support/tempordner.hpp"
 
 namespace lexim {
@@ -32,7 +32,7 @@ const std::vector<Ziel>& ziele() {
 // The files of fuzz/<art>/<ziel>/.
 std::vector<fs::path> eingaben(const char* art, const char* ziel) {
     std::vector<fs::path> dateien;
-    const fs::path ordner = test::quellordner() / "fuzz" / art / ziel;
+    const fs::path ordner = testhilfe::quellordner() / "fuzz" / art / ziel;
     std::error_code egal;
     for (const auto& eintrag : fs::directory_iterator(ordner, egal)) {
         if (eintrag.is_regular_file()) dateien.push_back(eintrag.path());
@@ -41,14 +41,14 @@ std::vector<fs::path> eingaben(const char* art, const char* ziel) {
 }
 
 TEST(Fuzzfunde, KorpusUndFundeHaltenJedePruefung) {
-    test::TempOrdner ordner;
+    testhilfe::TempOrdner ordner;
     for (const Ziel& ziel : ziele()) {
         const auto korpus = eingaben("korpus", ziel.name);
         EXPECT_FALSE(korpus.empty()) << "kein Korpus für " << ziel.name;
         auto alle = korpus;
         for (const auto& fund : eingaben("funde", ziel.name)) alle.push_back(fund);
         for (const fs::path& datei : alle) {
-            const auto befund = ziel.pruefung(test::datei_lesen(datei), ordner.pfad());
+            const auto befund = ziel.pruefung(testhilfe::datei_lesen(datei), ordner.pfad());
             EXPECT_FALSE(befund.has_value()) << ziel.name << ", " << datei.filename().string() << ": " << *befund;
         }
     }
@@ -121,7 +121,7 @@ std::vector<Fall> randfaelle() {
 }
 
 TEST(Fuzzfunde, RandfaelleHaltenJedePruefung) {
-    test::TempOrdner ordner;
+    testhilfe::TempOrdner ordner;
     for (const Fall& fall : randfaelle()) {
         for (const Ziel& ziel : ziele()) {
             if (std::string(ziel.name) != fall.ziel) continue;

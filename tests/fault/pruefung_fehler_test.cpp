@@ -9,20 +9,20 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/programmstart.hpp"
+#include "kern/arbeitsdateien.hpp"
 #include "catalogue/mischen.hpp"
 #include "schreibfehlerlauf.hpp"
 #include "support/gui_hilfen.hpp"
-#include "test/ergebnisliste.hpp"
-#include "test/zeigprf1.hpp"
-#include "test/zeigprf2.hpp"
-#include "testfragen.hpp"
+#include "pruefung/ergebnisliste.hpp"
+#include "pruefung/zeigprf1.hpp"
+#include "pruefung/zeigprf2.hpp"
+#include "support/fragenbau.hpp"
 
 namespace lexim {
 namespace {
 
 namespace fs = std::filesystem;
-using test::beliebig;
+using testhilfe::beliebig;
 
 const std::string nl = "\r\n";
 const std::string voll = "Der Datenträger ist voll.";
@@ -59,12 +59,12 @@ template <class Fenster>
 class Pruefungslauf {
 public:
     Pruefungslauf() {
-        test::gesichter_bereitstellen(t.ordner);
-        std::vector<test::Testfrage> fragen(10);
+        testhilfe::gesichter_bereitstellen(t.ordner);
+        std::vector<testhilfe::Testfrage> fragen(10);
         for (std::size_t k = 0; k < fragen.size(); ++k) fragen[k].text = "Frage " + std::to_string(k + 1);
-        test::saetze_schreiben(t.ordner / "UST1.DAT", fragen);
-        test::datei_schreiben(t.ordner / "LISTE.DBF", liste);
-        t.zufall = test::TestZufall::in_reihenfolge(10);
+        testhilfe::saetze_schreiben(t.ordner / "UST1.DAT", fragen);
+        testhilfe::datei_schreiben(t.ordner / "LISTE.DBF", liste);
+        t.zufall = testhilfe::TestZufall::in_reihenfolge(10);
         zustand.datei = "UST1.DAT";
         zustand.anzahl = 10;
         zustand.anzfragen = 10;
@@ -97,12 +97,12 @@ public:
         const std::size_t boxen = t.dialoge.gezeigt().size();
         ticken(700);
         EXPECT_EQ(t.dialoge.gezeigt().size(), boxen) << "ein Schlag nach dem Schließen tut nichts";
-        EXPECT_EQ(test::datei_lesen(t.ordner / "LISTE.DBF"), liste + gespeichert);
+        EXPECT_EQ(testhilfe::datei_lesen(t.ordner / "LISTE.DBF"), liste + gespeichert);
         if (!t.dateien.fehlerplan().schreibgeschuetzt && t.dateien.fehlerplan().schreibfehler_nach < 0) {
-            EXPECT_FALSE(test::existiert(zufall()));
-            EXPECT_FALSE(test::existiert(t.ordner / "UST1.DAT"));
+            EXPECT_FALSE(testhilfe::existiert(zufall()));
+            EXPECT_FALSE(testhilfe::existiert(t.ordner / "UST1.DAT"));
         }
-        EXPECT_FALSE(test::existiert(t.ordner / "LISTE.DBF.neu~"));
+        EXPECT_FALSE(testhilfe::existiert(t.ordner / "LISTE.DBF.neu~"));
         EXPECT_TRUE(t.dialoge.erledigt());
     }
 
@@ -123,9 +123,9 @@ public:
     void ticken(int n);
     bool uhr_laeuft() const;
 
-    test::Testplattform t;
+    testhilfe::Testplattform t;
     Programmzustand zustand;
-    test::TestMischanzeige anzeige;
+    testhilfe::TestMischanzeige anzeige;
     Fenster fenster{zustand, t.plattform, anzeige, nullptr};
     const std::string liste = alte_liste();
     std::string gespeichert;  // the record the run saves, once it has saved
@@ -151,7 +151,7 @@ bool Pruefungslauf<zeigprf2>::uhr_laeuft() const {
 }
 
 template <class Fenster>
-using Schritt = test::Schritt<Pruefungslauf<Fenster>>;
+using Schritt = testhilfe::Schritt<Pruefungslauf<Fenster>>;
 
 template <class Fenster>
 void fenster_meldet(Pruefungslauf<Fenster>& u, std::function<void()> platz) {
@@ -185,7 +185,7 @@ Schritt<Fenster> speichern(Pruefungsform form, int punkte, int note) {
             [](auto&) {},
             [](auto& u, std::function<void()> platz) {
                 u.t.dialoge.erwarte_meldung(speichermeldung(61, voll), "FEHLER", 48, antwort::ok, [&u, platz] {
-                    EXPECT_EQ(test::datei_lesen(u.t.ordner / "LISTE.DBF"), u.liste) << "die Liste ist unverändert";
+                    EXPECT_EQ(testhilfe::datei_lesen(u.t.ordner / "LISTE.DBF"), u.liste) << "die Liste ist unverändert";
                     platz();
                 });
             },
@@ -263,20 +263,20 @@ std::vector<Schritt<zeigprf2>> pruefung_zwei() {
     };
 }
 
-class Pruefungsfehler : public test::Fenstertest {};
+class Pruefungsfehler : public testhilfe::Fenstertest {};
 
 TEST_F(Pruefungsfehler, PruefungEinsVollerDatentraegerBeiJedemSchreibvorgang) {
     const auto schritte = pruefung_eins();
-    ASSERT_EQ(test::schreibvorgaenge(schritte).back(), 11 + 5 + 6 + 2 + 2)
+    ASSERT_EQ(testhilfe::schreibvorgaenge(schritte).back(), 11 + 5 + 6 + 2 + 2)
         << "Ziehung, fünf gespeicherte Stände, sechs ausgelassene Fragen, Speichern, zwei Löschungen";
-    test::jeder_schreibvorgang_scheitert(schritte, 2);
+    testhilfe::jeder_schreibvorgang_scheitert(schritte, 2);
 }
 
 TEST_F(Pruefungsfehler, PruefungZweiVollerDatentraegerBeiJedemSchreibvorgang) {
     const auto schritte = pruefung_zwei();
-    ASSERT_EQ(test::schreibvorgaenge(schritte).back(), 11 + 4 + 8 + 2 + 2)
+    ASSERT_EQ(testhilfe::schreibvorgaenge(schritte).back(), 11 + 4 + 8 + 2 + 2)
         << "Ziehung, vier gespeicherte Stände, acht abgelaufene Fragen, Speichern, zwei Löschungen";
-    test::jeder_schreibvorgang_scheitert(schritte, 2);
+    testhilfe::jeder_schreibvorgang_scheitert(schritte, 2);
 }
 
 // A read-only program folder when the result is saved: the message, the list unchanged, the window open; the
@@ -284,7 +284,7 @@ TEST_F(Pruefungsfehler, PruefungZweiVollerDatentraegerBeiJedemSchreibvorgang) {
 TEST_F(Pruefungsfehler, SchreibgeschuetzterOrdnerBeimSpeichern) {
     Pruefungslauf<zeigprf2> u;
     const auto schritte = pruefung_zwei();
-    for (std::size_t i = 0; i + 1 < schritte.size(); ++i) test::normal_laufen(u, schritte[i]);
+    for (std::size_t i = 0; i + 1 < schritte.size(); ++i) testhilfe::normal_laufen(u, schritte[i]);
     u.t.dateien.fehlerplan().schreibgeschuetzt = u.t.ordner.pfad();
     u.speichern_erwarten(Pruefungsform::zwei);
     u.t.dialoge.erwarte_meldung(speichermeldung(70, geschuetzt), "FEHLER", 48);

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lexim::test {
+namespace lexim::testhilfe {
 
 template <class Lauf>
 struct Schritt {
@@ -86,4 +86,4 @@ void jeder_schreibvorgang_scheitert(const std::vector<Schritt<Lauf>>& schritte, 
     }
 }
 
-}  // namespace lexim::test
+}  // namespace lexim::testhilfe

@@ -9,18 +9,18 @@
 
 #include <functional>
 
-#include "app/programmstart.hpp"
+#include "kern/arbeitsdateien.hpp"
 #include "catalogue/mischen.hpp"
 #include "exercise/zeigueb.hpp"
 #include "schreibfehlerlauf.hpp"
 #include "support/gui_hilfen.hpp"
-#include "testfragen.hpp"
+#include "support/fragenbau.hpp"
 
 namespace lexim {
 namespace {
 
 namespace fs = std::filesystem;
-using test::beliebig;
+using testhilfe::beliebig;
 
 const std::string nl = "\r\n";
 const std::string abwaehlfrage = "ACHTUNG!" + nl + "Wollen diese Frage wirklich abwählen?";
@@ -39,12 +39,12 @@ const std::string geschuetzt = "Der Zugriff wurde verweigert (schreibgeschützt?
 class Uebungslauf {
 public:
     Uebungslauf() {
-        test::gesichter_bereitstellen(t.ordner);
-        std::vector<test::Testfrage> fragen(20);
+        testhilfe::gesichter_bereitstellen(t.ordner);
+        std::vector<testhilfe::Testfrage> fragen(20);
         for (std::size_t k = 0; k < fragen.size(); ++k) fragen[k].text = "Frage " + std::to_string(k + 1);
-        test::saetze_schreiben(t.ordner / "UST1.DAT", fragen);
-        test::datei_schreiben(t.ordner / "LISTE.DBF", liste);
-        t.zufall = test::TestZufall::in_reihenfolge(20);
+        testhilfe::saetze_schreiben(t.ordner / "UST1.DAT", fragen);
+        testhilfe::datei_schreiben(t.ordner / "LISTE.DBF", liste);
+        t.zufall = testhilfe::TestZufall::in_reihenfolge(20);
         zustand.datei = "UST1.DAT";
         zustand.anzfragen = 20;
         zustand.sekunden = 60;
@@ -65,25 +65,25 @@ public:
     void sauber_beendet() {
         EXPECT_TRUE(fenster.geschlossen());
         if (!t.dateien.fehlerplan().schreibgeschuetzt && t.dateien.fehlerplan().schreibfehler_nach < 0) {
-            EXPECT_FALSE(test::existiert(zufall())) << "ZUFALL.TMP ist aufgeräumt";
-            EXPECT_FALSE(test::existiert(t.ordner / "UST1.DAT")) << "die Arbeitskopie ist aufgeräumt";
+            EXPECT_FALSE(testhilfe::existiert(zufall())) << "ZUFALL.TMP ist aufgeräumt";
+            EXPECT_FALSE(testhilfe::existiert(t.ordner / "UST1.DAT")) << "die Arbeitskopie ist aufgeräumt";
         }
         EXPECT_FALSE(fenster.isVisible());
         EXPECT_FALSE(fenster.Zeit1->isActive());
         const std::size_t boxen = t.dialoge.gezeigt().size();
         ticken(120);  // a tick after closing does nothing
         EXPECT_EQ(t.dialoge.gezeigt().size(), boxen);
-        EXPECT_EQ(test::datei_lesen(t.ordner / "LISTE.DBF"), liste);
+        EXPECT_EQ(testhilfe::datei_lesen(t.ordner / "LISTE.DBF"), liste);
         EXPECT_TRUE(t.dialoge.erledigt());
     }
 
-    test::Testplattform t;
+    testhilfe::Testplattform t;
     Programmzustand zustand;
-    test::TestMischanzeige anzeige;
+    testhilfe::TestMischanzeige anzeige;
     zeigueb fenster{zustand, t.plattform, anzeige, nullptr};
 };
 
-using Schritt = test::Schritt<Uebungslauf>;
+using Schritt = testhilfe::Schritt<Uebungslauf>;
 
 void fenster_meldet_vollen_datentraeger(Uebungslauf& u, std::function<void()> platz) {
     u.t.dialoge.erwarte_meldung(fenstermeldung(61, voll), "FEHLER", 48, antwort::ok, std::move(platz));
@@ -128,13 +128,13 @@ std::vector<Schritt> uebung() {
     };
 }
 
-class Uebungsfehler : public test::Fenstertest {};
+class Uebungsfehler : public testhilfe::Fenstertest {};
 
 TEST_F(Uebungsfehler, VollerDatentraegerBeiJedemSchreibvorgang) {
     const auto schritte = uebung();
-    ASSERT_EQ(test::schreibvorgaenge(schritte).back(), 21 + 4 + 16 + 2)
+    ASSERT_EQ(testhilfe::schreibvorgaenge(schritte).back(), 21 + 4 + 16 + 2)
         << "Ziehung, vier gespeicherte Stände, 16 ausgelassene Fragen, zwei Löschungen beim Schließen";
-    test::jeder_schreibvorgang_scheitert(schritte, 2);
+    testhilfe::jeder_schreibvorgang_scheitert(schritte, 2);
 }
 
 TEST_F(Uebungsfehler, SchreibgeschuetzterOrdnerVorDerZiehung) {
@@ -145,8 +145,8 @@ TEST_F(Uebungsfehler, SchreibgeschuetzterOrdnerVorDerZiehung) {
         48);
     EXPECT_FALSE(u.fenster.starten());
     u.sauber_beendet();
-    EXPECT_FALSE(test::existiert(u.zufall()));
-    EXPECT_TRUE(test::existiert(u.t.ordner / "UST1.DAT")) << "im geschützten Ordner bleibt die Arbeitskopie";
+    EXPECT_FALSE(testhilfe::existiert(u.zufall()));
+    EXPECT_TRUE(testhilfe::existiert(u.t.ordner / "UST1.DAT")) << "im geschützten Ordner bleibt die Arbeitskopie";
 }
 
 // Write protection that comes after the draw meets each way the window stores a state.
@@ -174,19 +174,19 @@ TEST_F(Uebungsfehler, SchreibgeschuetzterOrdnerBeimSpeichern) {
         Uebungslauf u;
         ASSERT_TRUE(u.fenster.starten());
         u.fenster.show();
-        const std::string vorher = test::datei_lesen(u.zufall());
+        const std::string vorher = testhilfe::datei_lesen(u.zufall());
         u.t.dateien.fehlerplan().schreibgeschuetzt = u.t.ordner.pfad();
         art.vorher(u);
         u.t.dialoge.erwarte_meldung(fenstermeldung(70, geschuetzt), "FEHLER", 48);
         art.tun(u);
         u.sauber_beendet();
-        EXPECT_EQ(test::datei_lesen(u.zufall()), vorher) << "nichts halb geschrieben";
+        EXPECT_EQ(testhilfe::datei_lesen(u.zufall()), vorher) << "nichts halb geschrieben";
     }
 }
 
 // ---- "ZUFALL.TMP" changed under the open window ----
 
-class GeaenderteZufallsdatei : public test::Fenstertest {
+class GeaenderteZufallsdatei : public testhilfe::Fenstertest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(u.fenster.starten());
@@ -239,7 +239,7 @@ TEST_F(GeaenderteZufallsdatei, Geloescht) {
     u.t.dialoge.erwarte_meldung(fenstermeldung(53, "Die Datei wurde nicht gefunden."), "FEHLER", 48);
     u.waehlen('B');
     u.sauber_beendet();
-    EXPECT_FALSE(test::existiert(u.zufall())) << "kein leerer Fragensatz neu angelegt";
+    EXPECT_FALSE(testhilfe::existiert(u.zufall())) << "kein leerer Fragensatz neu angelegt";
 }
 
 TEST_F(GeaenderteZufallsdatei, LeerGeworden) {

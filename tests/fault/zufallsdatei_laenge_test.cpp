@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "answering/auswertung.hpp"
-#include "app/programmstart.hpp"
-#include "catalogue/aufgabensatz.hpp"
+#include "kern/arbeitsdateien.hpp"
+#include "kern/aufgabensatz.hpp"
 #include "support/tempordner.hpp"
 
 namespace lexim {
@@ -26,8 +26,8 @@ std::string fragensatz(int n, int fremde = 0, std::size_t rest = 0) {
 
 class GeaenderteLaenge : public ::testing::TestWithParam<Pruefungsform> {
 protected:
-    void schreiben(const std::string& bytes) { test::datei_schreiben(ordner / zufallsdatei, bytes); }
-    test::TempOrdner ordner;
+    void schreiben(const std::string& bytes) { testhilfe::datei_schreiben(ordner / zufallsdatei, bytes); }
+    testhilfe::TempOrdner ordner;
     Dateidienste dateien{ordner.pfad(), ordner / "keine-mounts"};
 };
 

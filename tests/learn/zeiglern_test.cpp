@@ -15,7 +15,7 @@
 namespace lexim {
 namespace {
 
-using test::beliebig;
+using testhilfe::beliebig;
 
 const std::string gehezu_prompt = "Bitte geben Sie die gesuchte Fragennummer ein!";
 
@@ -64,7 +64,7 @@ void beschriftung_passt(const zeiglern& f) {
     EXPECT_LE(lage.right(), f.Frage->geometry().right()) << "die Beschriftung bleibt unter der Frage";
 }
 
-class Lernfenstertest : public test::Fenstertest {
+class Lernfenstertest : public testhilfe::Fenstertest {
 protected:
     void SetUp() override {
         zustand.datei = "UST1.DAT";
@@ -78,7 +78,7 @@ protected:
     void TearDown() override {
         if (fenster && !fenster->geschlossen()) QTest::mouseClick(fenster->ende, Qt::LeftButton);
         fenster.reset();
-        test::Fenstertest::TearDown();
+        testhilfe::Fenstertest::TearDown();
     }
 
     void katalog(const std::vector<Frage>& fragen) {
@@ -106,7 +106,7 @@ protected:
     QString kopf() const { return fenster->Txtkopf->text(); }
     QWidget* fokus() const { return fenster->focusWidget(); }
 
-    test::Testplattform t;
+    testhilfe::Testplattform t;
     Programmzustand zustand;
     std::unique_ptr<zeiglern> fenster;
 };
@@ -553,7 +553,7 @@ TEST_F(Lernfenstertest, HinweisOeffnetDieHinweisdateiAmKontext) {
     EXPECT_EQ(zustand.hilfekontext, 22);
     QTest::mouseClick(f.Ergaenz, Qt::LeftButton);
     QTest::keyClick(f.antwort[1], Qt::Key_F1);
-    EXPECT_EQ(t.hilfe.aufrufe, (std::vector<test::Hilfeaufruf>{
+    EXPECT_EQ(t.hilfe.aufrufe, (std::vector<testhilfe::Hilfeaufruf>{
                                    {"U_G_VST.HLP", 10}, {"U_G_VST.HLP", 22}, {"U_G_VST.HLP", 22}}));
     EXPECT_EQ(zustand.aktuell, 2) << "der Hinweis blättert nicht";
 }
@@ -603,23 +603,23 @@ TEST_F(Lernfenstertest, FrageOhneHinweisSperrtDenKnopfBisZurNaechsten) {
     EXPECT_TRUE(f.Ergaenz->isEnabled());
     EXPECT_EQ(f.Ergaenz->text(), "&Hinweis");
     QTest::keyClick(f.vor, Qt::Key_F1);
-    EXPECT_EQ(t.hilfe.aufrufe, (std::vector<test::Hilfeaufruf>{{"U_G_VST.HLP", 15}}));
+    EXPECT_EQ(t.hilfe.aufrufe, (std::vector<testhilfe::Hilfeaufruf>{{"U_G_VST.HLP", 15}}));
 }
 
 TEST_F(Lernfenstertest, DoppelklickAufDenHintergrundOeffnetDieHauptHilfe) {
     katalog_mit(2);
     zeiglern& f = oeffnen();
     QTest::mouseDClick(&f, Qt::LeftButton, {}, QPoint(twips(60), twips(6200)));
-    EXPECT_EQ(t.hilfe.aufrufe, (std::vector<test::Hilfeaufruf>{{"LXKVTHLP.HLP", 20}}));
+    EXPECT_EQ(t.hilfe.aufrufe, (std::vector<testhilfe::Hilfeaufruf>{{"LXKVTHLP.HLP", 20}}));
 }
 
 // --- End and failures ---
 
 TEST_F(Lernfenstertest, EndeRaeumtAufUndSetztAktuellZurueck) {
     katalog_mit(5);
-    test::datei_schreiben(t.ordner / "UST1.RDO", "rest");
-    test::datei_schreiben(t.ordner / "ZUFALL.TMP", "rest");
-    test::datei_schreiben(t.ordner / "UST2.DAT", "anderes Thema");
+    testhilfe::datei_schreiben(t.ordner / "UST1.RDO", "rest");
+    testhilfe::datei_schreiben(t.ordner / "ZUFALL.TMP", "rest");
+    testhilfe::datei_schreiben(t.ordner / "UST2.DAT", "anderes Thema");
     zustand.aktuell = 3;
     zeiglern& f = oeffnen();
     QTest::mouseClick(f.vor, Qt::LeftButton);
@@ -629,23 +629,23 @@ TEST_F(Lernfenstertest, EndeRaeumtAufUndSetztAktuellZurueck) {
     EXPECT_TRUE(f.geschlossen());
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(zustand.aktuell, 1);
-    EXPECT_FALSE(test::existiert(t.ordner / "UST1.DAT"));
-    EXPECT_FALSE(test::existiert(t.ordner / "UST1.RDO"));
-    EXPECT_FALSE(test::existiert(t.ordner / "ZUFALL.TMP"));
-    EXPECT_TRUE(test::existiert(t.ordner / "UST2.DAT"));
+    EXPECT_FALSE(testhilfe::existiert(t.ordner / "UST1.DAT"));
+    EXPECT_FALSE(testhilfe::existiert(t.ordner / "UST1.RDO"));
+    EXPECT_FALSE(testhilfe::existiert(t.ordner / "ZUFALL.TMP"));
+    EXPECT_TRUE(testhilfe::existiert(t.ordner / "UST2.DAT"));
 }
 
 TEST_F(Lernfenstertest, EndeBeendetAuchDasModaleFenster) {
     katalog_mit(2);
     fenster = std::make_unique<zeiglern>(zustand, t.plattform, nullptr);
     ASSERT_TRUE(fenster->starten());
-    test::bei_modalem_fenster([this](QWidget* w) {
+    testhilfe::bei_modalem_fenster([this](QWidget* w) {
         EXPECT_EQ(w, fenster.get());
         QTest::mouseClick(fenster->ende, Qt::LeftButton);
     });
     EXPECT_EQ(fenster->exec(), QDialog::Accepted);
     EXPECT_TRUE(fenster->geschlossen());
-    EXPECT_FALSE(test::existiert(t.ordner / "UST1.DAT"));
+    EXPECT_FALSE(testhilfe::existiert(t.ordner / "UST1.DAT"));
 }
 
 TEST_F(Lernfenstertest, FehlendeArbeitskopieMeldetFehlerUndSchliesst) {
@@ -660,13 +660,13 @@ TEST_F(Lernfenstertest, FehlendeArbeitskopieMeldetFehlerUndSchliesst) {
 }
 
 TEST_F(Lernfenstertest, LeererKatalogMeldetFehlerUndSchliesst) {
-    test::datei_schreiben(t.ordner / "UST1.DAT", "zu kurz");
+    testhilfe::datei_schreiben(t.ordner / "UST1.DAT", "zu kurz");
     fenster = std::make_unique<zeiglern>(zustand, t.plattform, nullptr);
     t.dialoge.erwarte_meldung(beliebig, "FEHLER", 48);
     EXPECT_FALSE(fenster->starten());
     EXPECT_TRUE(fenster->geschlossen());
     EXPECT_EQ(zustand.anzahl, 0);
-    EXPECT_FALSE(test::existiert(t.ordner / "UST1.DAT")) << "die Arbeitskopie wird auch hier aufgeräumt";
+    EXPECT_FALSE(testhilfe::existiert(t.ordner / "UST1.DAT")) << "die Arbeitskopie wird auch hier aufgeräumt";
 }
 
 TEST_F(Lernfenstertest, LesefehlerBeimBlaetternBeendetDasLernen) {

@@ -7,10 +7,10 @@ namespace lexim {
 namespace {
 
 namespace fs = std::filesystem;
-using test::datei_lesen;
-using test::datei_schreiben;
-using test::existiert;
-using test::TempOrdner;
+using testhilfe::datei_lesen;
+using testhilfe::datei_schreiben;
+using testhilfe::existiert;
+using testhilfe::TempOrdner;
 
 class Dateitest : public ::testing::Test {
 protected:

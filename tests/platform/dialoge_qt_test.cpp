@@ -13,7 +13,7 @@
 namespace lexim {
 namespace {
 
-using test::bei_modalem_fenster;
+using testhilfe::bei_modalem_fenster;
 
 struct Boxbild {
     QStringList knoepfe;

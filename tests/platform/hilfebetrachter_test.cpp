@@ -11,10 +11,10 @@
 namespace lexim {
 namespace {
 
-using test::datei_schreiben;
-using test::TempOrdner;
+using testhilfe::datei_schreiben;
+using testhilfe::TempOrdner;
 
-class Hilfebetrachtertest : public test::Fenstertest {
+class Hilfebetrachtertest : public testhilfe::Fenstertest {
 protected:
     void SetUp() override {
         datei_schreiben(ordner / "U_G_VST.HLP",
@@ -25,7 +25,7 @@ protected:
     }
     void TearDown() override {
         betrachter.close();
-        test::Fenstertest::TearDown();
+        testhilfe::Fenstertest::TearDown();
     }
     TempOrdner ordner;
     Hilfebetrachter betrachter{ordner.pfad()};

@@ -9,8 +9,8 @@ namespace lexim {
 namespace {
 
 namespace fs = std::filesystem;
-using test::datei_schreiben;
-using test::TempOrdner;
+using testhilfe::datei_schreiben;
+using testhilfe::TempOrdner;
 
 class Laufwerkstest : public ::testing::Test {
 protected:

@@ -6,10 +6,10 @@
 namespace lexim {
 namespace {
 
-using test::datei_lesen;
-using test::datei_schreiben;
-using test::existiert;
-using test::TempOrdner;
+using testhilfe::datei_lesen;
+using testhilfe::datei_schreiben;
+using testhilfe::existiert;
+using testhilfe::TempOrdner;
 
 class Satzdateitest : public ::testing::Test {
 protected:

@@ -1,6 +1,6 @@
 #include "support/gui_hilfen.hpp"
 
-namespace lexim::test {
+namespace lexim::testhilfe {
 
 int offene_fenster() {
     int anzahl = 0;
@@ -15,11 +15,11 @@ void Fenstertest::TearDown() {
     EXPECT_EQ(offene_fenster(), 0) << "Ein Fenster ist offen geblieben.";
 }
 
-}  // namespace lexim::test
+}  // namespace lexim::testhilfe
 
 #include <QTimer>
 
-namespace lexim::test {
+namespace lexim::testhilfe {
 
 void bei_modalem_fenster(std::function<void(QWidget*)> tat) {
     QTimer::singleShot(0, [tat = std::move(tat)]() mutable {
@@ -31,4 +31,4 @@ void bei_modalem_fenster(std::function<void(QWidget*)> tat) {
     });
 }
 
-}  // namespace lexim::test
+}  // namespace lexim::testhilfe

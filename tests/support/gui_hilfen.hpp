@@ -11,7 +11,7 @@
 #include "support/tempordner.hpp"
 #include "support/testdialoge.hpp"
 
-namespace lexim::test {
+namespace lexim::testhilfe {
 
 struct Testplattform {
     TempOrdner ordner;
@@ -32,11 +32,11 @@ protected:
 // Visible top-level windows, not counting the ones a test deliberately keeps.
 int offene_fenster();
 
-}  // namespace lexim::test
+}  // namespace lexim::testhilfe
 
-namespace lexim::test {
+namespace lexim::testhilfe {
 
 // Runs `tat` on the next modal window as soon as it is open (from the event loop of its exec()).
 void bei_modalem_fenster(std::function<void(QWidget*)> tat);
 
-}  // namespace lexim::test
+}  // namespace lexim::testhilfe

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-namespace lexim::test {
+namespace lexim::testhilfe {
 
 namespace fs = std::filesystem;
 
@@ -49,4 +49,4 @@ fs::path programmordner_des_builds() {
     return wert ? fs::path(wert) : fs::current_path();
 }
 
-}  // namespace lexim::test
+}  // namespace lexim::testhilfe

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace lexim::test {
+namespace lexim::testhilfe {
 
 class TempOrdner {
 public:
@@ -29,4 +29,4 @@ bool existiert(const std::filesystem::path& pfad);
 std::filesystem::path quellordner();
 std::filesystem::path programmordner_des_builds();
 
-}  // namespace lexim::test
+}  // namespace lexim::testhilfe

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lexim::test {
+namespace lexim::testhilfe {
 
 namespace {
 
@@ -86,4 +86,4 @@ std::optional<std::string> TestDialoge::eingabe(const std::string& prompt, const
     return e.eingabe;
 }
 
-}  // namespace lexim::test
+}  // namespace lexim::testhilfe

@@ -14,7 +14,7 @@
 #include "platform/kalender.hpp"
 #include "platform/zufall.hpp"
 
-namespace lexim::test {
+namespace lexim::testhilfe {
 
 // Text of an expectation that matches any text.
 inline const std::string beliebig = "\x01*";
@@ -116,4 +116,4 @@ public:
     int sekunden_seit_mitternacht() const override { return sekunden; }
 };
 
-}  // namespace lexim::test
+}  // namespace lexim::testhilfe

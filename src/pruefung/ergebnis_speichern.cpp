@@ -1,0 +1,46 @@
+#include "pruefung/ergebnis_speichern.hpp"
+
+#include <string>
+
+#include "platform/text.hpp"
+#include "pruefung/ergebnisliste.hpp"
+
+namespace lexim {
+
+namespace {
+
+constexpr int geschlossen = 5;
+const std::string namensvorgabe = "  =LEXIM=  ";
+
+void speicherfehler_melden(Dialoge& dialoge, const Dateifehler& fehler) {
+    const std::string nl(nl_text);
+    dialoge.meldung("Fehler" + zahl_text(fehler.nummer()) + " bei der Datei „" + fehler.name() + "“:" + nl +
+                        fehlertext(fehler.nummer()) + nl + nl +
+                        "Ihr Prüfungsergebnis wurde nicht gespeichert; die Ergebnisliste ist unverändert.",
+                    "FEHLER", stil::ausruf);
+}
+
+}  // namespace
+
+void ergebnis_speichern(Pruefungsform form, int& zustand, const Ergebniswerte& werte, Dialoge& dialoge,
+                        Dateidienste& dateien, Kalender& kalender) {
+    if (zustand == geschlossen) return;
+    const std::string titel = form == Pruefungsform::eins ? "Prüfen I" : "Prüfen II";
+    if (dialoge.meldung("Wollen Sie Ihr Prüfungsergebnis speichern?", titel, stil::ja_nein + stil::frage) !=
+        antwort::ja) {
+        zustand = geschlossen;
+        return;
+    }
+    const auto name = dialoge.eingabe("Geben Sie bitte Ihren Namen ein!", "Prüfungsergebnis speichern", namensvorgabe);
+    if (!name || name->empty() || *name == namensvorgabe) return;
+
+    try {
+        ergebnis_anfuegen(dateien, ergebnissatz_bilden(form, *name, datum_text(kalender.heute()), werte));
+    } catch (const Dateifehler& fehler) {
+        speicherfehler_melden(dialoge, fehler);
+        return;
+    }
+    zustand = geschlossen;
+}
+
+}  // namespace lexim

@@ -1,0 +1,53 @@
+#include "pruefung/listenausgabe.hpp"
+
+#include <string>
+
+#include "platform/text.hpp"
+#include "pruefung/ergebnisliste.hpp"
+
+namespace lexim {
+
+namespace {
+
+// A tab or line break inside a field would break the line format; it is shown as a blank.
+std::string als_spalte(std::string wert) {
+    for (char& c : wert) {
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    }
+    return wert;
+}
+
+// `anzeigename`: the file as the user named it, for the message.
+int ausgeben(Dateidienste& dateien, std::string_view name, std::string_view anzeigename, std::ostream& aus,
+             std::ostream& fehler) {
+    std::vector<Ergebnissatz> liste;
+    try {
+        liste = ergebnisliste_lesen(dateien, name);
+    } catch (const Dateifehler& f) {
+        fehler << "lexim-daten: " << anzeigename << " kann nicht gelesen werden: " << fehlertext(f.nummer())
+               << " (Fehler" << zahl_text(f.nummer()) << ")\n";
+        return 1;
+    }
+    for (const Ergebnissatz& satz : liste) {
+        const auto werte = satz.werte();
+        for (std::size_t i = 0; i < werte.size(); ++i) aus << (i > 0 ? "\t" : "") << als_spalte(werte[i]);
+        aus << '\n';
+    }
+    aus.flush();
+    return 0;
+}
+
+}  // namespace
+
+int ergebnisliste_ausgeben(Dateidienste& dateien, std::string_view name, std::ostream& aus, std::ostream& fehler) {
+    return ausgeben(dateien, name, name, aus, fehler);
+}
+
+int ergebnisliste_ausgeben(const std::filesystem::path& datei, std::ostream& aus, std::ostream& fehler) {
+    std::error_code egal;
+    const std::filesystem::path voll = std::filesystem::absolute(datei, egal);
+    Dateidienste dateien(voll.parent_path());
+    return ausgeben(dateien, voll.filename().string(), datei.string(), aus, fehler);
+}
+
+}  // namespace lexim

@@ -1,0 +1,173 @@
+#include "pruefung/pruefungsfenster.hpp"
+
+#include <QEvent>
+#include <QPixmap>
+
+#include "answering/fragebild.hpp"
+#include "catalogue/mischen.hpp"
+#include "platform/oberflaeche.hpp"
+#include "pruefung/ergebnis_speichern.hpp"
+#include "pruefung/pruefungstexte.hpp"
+
+namespace lexim {
+
+namespace {
+
+constexpr double wahlschrift = 27.75;
+constexpr double markierschrift = 28;
+const QString markierung = QStringLiteral("&X");
+
+}  // namespace
+
+Pruefungsfenster::Pruefungsfenster(Programmzustand& zustand, Plattform& plattform, Mischanzeige& mischanzeige,
+                                   Pruefungsform form, int hilfekontext_fenster, const Fragebereichsmasse& masse,
+                                   QWidget* eltern)
+    : Antwortfenster(zustand, plattform, hilfekontext_fenster, masse, eltern),
+      form_(form),
+      mischanzeige_(mischanzeige) {
+    setWindowTitle(qtext(zustand_.titel));
+    fensterhintergrund_setzen(this, farbe::hellgelb);
+    setFont(schrift("MS Sans Serif", 8.25));
+
+    for (QPushButton* k : wahl) k->setFocusPolicy(Qt::ClickFocus);  // not in the tab order
+
+}
+
+QPushButton* Pruefungsfenster::knopf(const char* name, const char* beschriftung, const QRect& lage, double punkte) {
+    return befehlsknopf(this, name, QString::fromUtf8(beschriftung), lage, punkte);
+}
+
+bool Pruefungsfenster::fragen_ziehen() {
+    if (aufgaben_mischen(zustand_, plattform_, mischanzeige_)) return true;
+    schliessen();
+    return false;
+}
+
+// Answer buttons -------------------------------------------------------------------------------------------
+
+bool Pruefungsfenster::markiert(int zeile) const { return wahl[static_cast<std::size_t>(zeile)]->text() == markierung; }
+
+void Pruefungsfenster::markieren(int zeile) {
+    QPushButton* k = wahl[static_cast<std::size_t>(zeile)];
+    QFont f = k->font();
+    f.setPointSizeF(markierschrift);
+    k->setFont(f);
+    k->setText(markierung);
+    k->setAccessibleName(QString::fromStdString(zeilenbuchstabe(zeile)) + " gewählt");
+}
+
+void Pruefungsfenster::wahlknoepfe_zuruecksetzen() {
+    for (int i = 0; i < 6; ++i) {
+        QPushButton* k = wahl[static_cast<std::size_t>(i)];
+        const QString buchstabe = QString::fromStdString(zeilenbuchstabe(i));
+        k->setText("&" + buchstabe);
+        k->setAccessibleName(buchstabe);
+        QFont f = k->font();
+        f.setPointSizeF(wahlschrift);
+        k->setFont(f);
+    }
+}
+
+void Pruefungsfenster::wahl_geklickt(int zeile) {
+    if (markiert(zeile)) {
+        markierung_geklickt();
+        return;
+    }
+    buchstabe = zeilenbuchstabe(zeile);
+    buchung_beginnen();
+    markieren(zeile);
+    antwort_buchen();
+}
+
+void Pruefungsfenster::antwort_fertig() {
+    for (int i = 0; i < 6; ++i) {
+        if (!markiert(i)) wahl[static_cast<std::size_t>(i)]->setEnabled(false);
+    }
+    antwort = eingabe;
+    if (!satz_schreiben()) return;
+    eingabe.clear();
+    bzf2ant_setzen(" Sie haben " + antwort + " gewählt", farbe::rot, farbe::weiss);
+    nach_der_antwort();
+}
+
+void Pruefungsfenster::antworten_sperren() {
+    for (QPushButton* k : wahl) k->setEnabled(false);
+    auswahl.leeren();
+    eingabe.clear();
+}
+
+// Result, save and closing ---------------------------------------------------------------------------------
+
+std::optional<Auswertung> Pruefungsfenster::auswerten() {
+    try {
+        Auswertung stand = auswertungslauf(plattform_.dateien, form_, zustand_.anzfragen);
+        punkte = stand.punkte;
+        return stand;
+    } catch (const Dateifehler& fehler) {
+        dateifehler(fehler);
+        return std::nullopt;
+    }
+}
+
+void Pruefungsfenster::ergebnis_anbieten(const Auswertung& stand, const std::string& titel) {
+    ende->setFocus();
+    const Note bewertung = note_bestimmen(punkte, zustand_.maxpunkte);
+    note = bewertung.note;
+    const std::string text =
+        ergebnistext(form_, stand, zustand_.anzfragen, hoechste, zustand_.maxpunkte, bewertung, zustand_.nl);
+    if (meldung(text, titel, stil::ja_nein + stil::information) == antwort::ja) {
+        zustand_.aktuell = 1;
+        zustand = 3;
+        aufgabe_anzeigen();
+    } else {
+        zustand_.aktuell = 1;
+        if (zustand != 5) zustand = 4;
+        ende_click();
+    }
+}
+
+void Pruefungsfenster::speichern_oder_schliessen() {
+    uhren_anhalten();
+    if (zustand == 3) zustand = 4;
+    if (zustand == 4) {
+        Ergebniswerte werte;
+        werte.anzfragen = zustand_.anzfragen;
+        werte.maxpunkte = zustand_.maxpunkte;
+        werte.punkte = punkte;
+        werte.note = note;
+        werte.thema = zustand_.thema;
+        ergebnis_speichern(form_, zustand, werte, plattform_.dialoge, plattform_.dateien, plattform_.kalender);
+    }
+    if (zustand == 5) beenden();
+}
+
+void Pruefungsfenster::beenden() {
+    // The clean-up of the window deletes "ZUFALL.TMP" and the working copies.
+    zustand_.aktuell = 1;
+    uhren_anhalten();
+    schliessen();
+}
+
+// Clock image, boxes, closing ------------------------------------------------------------------------------
+
+void Pruefungsfenster::nach_box() {
+    // The caller of the box may still have work to do with the question shown (the deselection it just
+    // confirmed, the next pass it announced), so the waiting ticks take effect once the event is over.
+    if (nachholen_geplant_) return;
+    nachholen_geplant_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            nachholen_geplant_ = false;
+            if (!geschlossen() && !box_offen()) nachholen();
+        },
+        Qt::QueuedConnection);
+}
+
+void Pruefungsfenster::hideEvent(QHideEvent* ereignis) {
+    // Closed: no clock.
+    uhren_anhalten();
+    Antwortfenster::hideEvent(ereignis);
+}
+
+}  // namespace lexim

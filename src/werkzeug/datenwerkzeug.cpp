@@ -1,0 +1,80 @@
+#include "werkzeug/datenwerkzeug.hpp"
+
+#include <cstdint>
+#include <ostream>
+
+#include "pruefung/listenausgabe.hpp"
+
+namespace lexim {
+
+namespace {
+
+constexpr std::string_view programmname = "lexim-daten";
+
+void hilfe_zeigen(std::ostream& aus) {
+    aus << "Aufruf: " << programmname << " BEFEHL [ANGABEN]\n"
+        << "Werkzeug für Fragenkataloge von =LEXIM=. Befehle:\n";
+    for (const auto& befehl : datenbefehle()) {
+        aus << "  " << befehl.name << ' ' << befehl.angaben << "\n      " << befehl.beschreibung << '\n';
+    }
+    aus << "  --help\n      zeigt diese Übersicht.\n"
+        << "Rückgabewert: 0 in Ordnung, 1 Befund oder Dateifehler, 2 falscher Aufruf.\n";
+}
+
+}  // namespace
+
+void Werkzeugaufruf::melden(const std::string& text) const { fehler << programmname << ": " << text << '\n'; }
+
+std::string dateimeldung(const std::string& name, const Dateifehler& fehler, bool schreiben) {
+    return name + (schreiben ? " kann nicht geschrieben werden: " : " kann nicht gelesen werden: ") +
+           fehlertext(fehler.nummer());
+}
+
+const std::vector<Datenbefehl>& datenbefehle() {
+    static const std::vector<Datenbefehl> tabelle = {
+        {"umsetzen", "QUELLE.RDO ZIEL.DAT",
+         "setzt eine Textdatei der Diskettenausgabe in einen Katalog um (wie beim Bereitstellen).", 2, 2,
+         befehl_umsetzen},
+        {"zeigen", "DATEI.DAT [NUMMER]", "zeigt alle Fragen eines Katalogs oder die Frage NUMMER lesbar an.", 1, 2,
+         befehl_zeigen},
+        {"pruefen", "DATEI.DAT ...",
+         "meldet jeden Datensatz, der nicht dem Katalogformat entspricht; Rückgabewert 1 bei Befunden.", 1, SIZE_MAX,
+         befehl_pruefen},
+        {"liste", "LISTE.DBF",
+         "zeigt die gespeicherten Prüfungsergebnisse, älteste zuerst: Name, Datum, Thema, Fragen, möglich, erreicht, "
+         "Note, durch Tabulatoren getrennt.",
+         1, 1,
+         [](Werkzeugaufruf& a) { return ergebnisliste_ausgeben(a.dateien, a.argumente[0], a.aus, a.fehler); }},
+    };
+    return tabelle;
+}
+
+int datenwerkzeug(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
+                  const std::filesystem::path& ordner) {
+    Dateidienste dateien(ordner, "/nicht-vorhanden");
+    if (!argumente.empty() && (argumente[0] == "--help" || argumente[0] == "-h" || argumente[0] == "hilfe")) {
+        hilfe_zeigen(aus);
+        return werkzeugende::ok;
+    }
+    Werkzeugaufruf aufruf{{}, aus, fehler, dateien};
+    if (argumente.empty()) {
+        aufruf.melden("Kein Befehl angegeben; " + std::string(programmname) + " --help zeigt die Befehle.");
+        return werkzeugende::aufruf;
+    }
+    for (const auto& befehl : datenbefehle()) {
+        if (argumente[0] != befehl.name) continue;
+        aufruf.argumente.assign(argumente.begin() + 1, argumente.end());
+        const std::size_t anzahl = aufruf.argumente.size();
+        if (anzahl < befehl.mindestens || anzahl > befehl.hoechstens) {
+            aufruf.melden("Falsche Angaben. Aufruf: " + std::string(programmname) + " " + std::string(befehl.name) +
+                          " " + std::string(befehl.angaben));
+            return werkzeugende::aufruf;
+        }
+        return befehl.ausfuehren(aufruf);
+    }
+    aufruf.melden("Unbekannter Befehl \xE2\x80\x9E" + argumente[0] + "\xE2\x80\x9C; " + std::string(programmname) +
+                  " --help zeigt die Befehle.");
+    return werkzeugende::aufruf;
+}
+
+}  // namespace lexim

@@ -1,0 +1,60 @@
+// lexim-daten pruefen DATEI.DAT ...: every record outside the data model of a catalogue, with file and record.
+
+#include <ostream>
+
+#include "kern/aufgabensatz.hpp"
+#include "werkzeug/datenwerkzeug.hpp"
+#include "catalogue/satzpruefung.hpp"
+#include "platform/satzdatei.hpp"
+
+namespace lexim {
+
+namespace {
+
+// The findings of one file; -1 when it cannot be read.
+long long datei_pruefen(Werkzeugaufruf& aufruf, const std::string& name) {
+    long long befunde = 0;
+    try {
+        const std::uintmax_t laenge = aufruf.dateien.groesse(name);
+        Satzdatei datei(aufruf.dateien, name, Aufgabensatz::laenge, Oeffnung::lesen);
+        const std::size_t anzahl = datei.anzahl();
+        if (anzahl == 0) {
+            aufruf.aus << name << ": Die Datei enthält keinen vollständigen Datensatz.\n";
+            ++befunde;
+        }
+        const std::uintmax_t rest = laenge % Aufgabensatz::laenge;
+        if (rest > 0) {
+            aufruf.aus << name << ": " << rest << " Bytes hinter dem letzten vollständigen Datensatz"
+                       << " werden nicht gelesen.\n";
+            ++befunde;
+        }
+        for (std::size_t n = 1; n <= anzahl; ++n) {
+            for (const auto& befund : satz_befunde(Aufgabensatz::aus_bytes(datei.lesen(n)))) {
+                aufruf.aus << name << ", Datensatz " << n << ": " << befund << '\n';
+                ++befunde;
+            }
+        }
+        aufruf.aus << name << ": " << anzahl << (anzahl == 1 ? " Datensatz" : " Datensätze") << " geprüft, ";
+        if (befunde == 0) {
+            aufruf.aus << "keine Befunde.\n";
+        } else {
+            aufruf.aus << befunde << (befunde == 1 ? " Befund.\n" : " Befunde.\n");
+        }
+    } catch (const Dateifehler& fehler) {
+        aufruf.melden(dateimeldung(name, fehler));
+        return -1;
+    }
+    return befunde;
+}
+
+}  // namespace
+
+int befehl_pruefen(Werkzeugaufruf& aufruf) {
+    bool auffaellig = false;
+    for (const auto& name : aufruf.argumente) {
+        if (datei_pruefen(aufruf, name) != 0) auffaellig = true;
+    }
+    return auffaellig ? werkzeugende::befund : werkzeugende::ok;
+}
+
+}  // namespace lexim

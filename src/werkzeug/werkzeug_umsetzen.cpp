@@ -1,0 +1,61 @@
+// lexim-daten umsetzen QUELLE.RDO ZIEL.DAT: the conversion of the floppy staging, for catalogue makers.
+
+#include <ostream>
+
+#include "kern/aufgabensatz.hpp"
+#include "werkzeug/datenwerkzeug.hpp"
+#include "catalogue/rdoleser.hpp"
+#include "platform/satzdatei.hpp"
+
+namespace lexim {
+
+namespace {
+
+void verwerfen(Dateidienste& dateien, const std::string& name) {
+    try {
+        dateien.loeschen_falls_vorhanden(name);
+    } catch (const Dateifehler&) {
+        // A scratch file beside the target; it does no harm.
+    }
+}
+
+}  // namespace
+
+int befehl_umsetzen(Werkzeugaufruf& aufruf) {
+    const std::string& quelle = aufruf.argumente[0];
+    const std::string& ziel = aufruf.argumente[1];
+
+    std::string text;
+    try {
+        text = aufruf.dateien.lesen(quelle);
+    } catch (const Dateifehler& fehler) {
+        aufruf.melden(dateimeldung(quelle, fehler));
+        return werkzeugende::befund;
+    }
+
+    // Written beside the target and renamed at the end, so that a failed conversion leaves no half catalogue.
+    const std::string neu = ziel + ".neu~";
+    std::vector<Rdohinweis> hinweise;
+    std::size_t fragen = 0;
+    try {
+        Satzdatei datei(aufruf.dateien, neu, Aufgabensatz::laenge, Oeffnung::neu);
+        fragen = rdo_umsetzen(text, datei, &hinweise);
+        datei.schliessen();
+        aufruf.dateien.umbenennen(neu, ziel);
+    } catch (const Rdoformatfehler& fehler) {
+        for (const auto& hinweis : hinweise) aufruf.melden(quelle + ", " + hinweis.text);
+        aufruf.melden(quelle + ", " + fehler.what() + " " + ziel + " wurde nicht geschrieben.");
+        verwerfen(aufruf.dateien, neu);
+        return werkzeugende::befund;
+    } catch (const Dateifehler& fehler) {
+        verwerfen(aufruf.dateien, neu);
+        aufruf.melden(dateimeldung(ziel, fehler, true));
+        return werkzeugende::befund;
+    }
+    for (const auto& hinweis : hinweise) aufruf.melden(quelle + ", " + hinweis.text);
+    aufruf.aus << quelle << " -> " << ziel << ": " << fragen << (fragen == 1 ? " Frage" : " Fragen")
+               << " umgesetzt.\n";
+    return werkzeugende::ok;
+}
+
+}  // namespace lexim

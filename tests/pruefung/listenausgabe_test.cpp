@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "werkzeug/datenwerkzeug.hpp"
+#include "support/tempordner.hpp"
+#include "pruefung/ergebnisliste.hpp"
+#include "pruefung/listenausgabe.hpp"
+
+namespace lexim {
+namespace {
+
+class Listenausgabetest : public ::testing::Test {
+protected:
+    testhilfe::TempOrdner ordner;
+    Dateidienste dateien{ordner.pfad(), ordner / "keine-mounts"};
+    std::ostringstream aus;
+    std::ostringstream fehler;
+};
+
+TEST_F(Listenausgabetest, SiebenFelderJeZeileAeltesteZuerst) {
+    ergebnis_anfuegen(dateien, ergebnissatz_bilden(Pruefungsform::eins, "Kandidat", "05.03.97",
+                                                   {20, 31, 25, 2, "Umsatzsteuer I"}));
+    ergebnis_anfuegen(dateien, ergebnissatz_bilden(Pruefungsform::zwei, "  Jürgen", "06.03.97",
+                                                   {10, 14, 5, 5, "Buchführung III"}));
+    EXPECT_EQ(ergebnisliste_ausgeben(dateien, "LISTE.DBF", aus, fehler), 0);
+    EXPECT_EQ(aus.str(),
+              "Kandidat\t05.03.97\tUmsatzsteuer I\t20\t31\t25\t2\n"
+              "Jürgen\t06.03.97\tBuchführung III\t10\t14\t5\t5\n");
+    EXPECT_EQ(fehler.str(), "");
+}
+
+TEST_F(Listenausgabetest, FehlendeDateiGibtNichtsAus) {
+    EXPECT_EQ(ergebnisliste_ausgeben(ordner / "LISTE.DBF", aus, fehler), 0);
+    EXPECT_EQ(aus.str(), "");
+    EXPECT_EQ(fehler.str(), "");
+    EXPECT_FALSE(testhilfe::existiert(ordner / "LISTE.DBF"));
+}
+
+TEST_F(Listenausgabetest, DateiUeberIhrenPfad) {
+    ergebnis_anfuegen(dateien, ergebnissatz_bilden(Pruefungsform::eins, "Kandidat", "05.03.97",
+                                                   {40, 99, 100, 1, "Lohnsteuer"}));
+    testhilfe::datei_schreiben(ordner / "unter" / "ALT.DBF", testhilfe::datei_lesen(ordner / "LISTE.DBF") + "Rest");
+    EXPECT_EQ(ergebnisliste_ausgeben(ordner / "unter" / "ALT.DBF", aus, fehler), 0);
+    EXPECT_EQ(aus.str(), "Kandidat\t05.03.97\tLohnsteuer\t40\t99\t100\t1\n");
+}
+
+TEST_F(Listenausgabetest, SteuerzeichenImNamenZerbrechenDieZeileNicht) {
+    Ergebnissatz satz = ergebnissatz_bilden(Pruefungsform::zwei, "A\tB\nC", "05.03.97", {10, 10, 10, 1, "Lohnsteuer"});
+    ergebnis_anfuegen(dateien, satz);
+    EXPECT_EQ(ergebnisliste_ausgeben(dateien, "LISTE.DBF", aus, fehler), 0);
+    EXPECT_EQ(aus.str(), "A B C\t05.03.97\tLohnsteuer\t10\t10\t10\t1\n");
+}
+
+TEST_F(Listenausgabetest, LesefehlerGibtEinsUndEineMeldung) {
+    ergebnis_anfuegen(dateien, ergebnissatz_bilden(Pruefungsform::eins, "Kandidat", "05.03.97",
+                                                   {20, 31, 25, 2, "Umsatzsteuer I"}));
+    dateien.fehlerplan().lesefehler_nach = 0;
+    EXPECT_EQ(ergebnisliste_ausgeben(dateien, "LISTE.DBF", aus, fehler), 1);
+    EXPECT_EQ(aus.str(), "");
+    EXPECT_NE(fehler.str().find("LISTE.DBF"), std::string::npos);
+    EXPECT_NE(fehler.str().find("Fehler 57"), std::string::npos);
+}
+
+TEST_F(Listenausgabetest, BefehlListeDesDatenwerkzeugs) {
+    ergebnis_anfuegen(dateien, ergebnissatz_bilden(Pruefungsform::zwei, "Kandidat", "05.03.97",
+                                                   {20, 31, 25, 2, "Umsatzsteuer I"}));
+    EXPECT_EQ(datenwerkzeug({"liste", "LISTE.DBF"}, aus, fehler, ordner.pfad()), 0);
+    EXPECT_EQ(aus.str(), "Kandidat\t05.03.97\tUmsatzsteuer I\t20\t31\t25\t2\n");
+    EXPECT_EQ(fehler.str(), "");
+
+    aus.str("");
+    EXPECT_EQ(datenwerkzeug({"liste", "FEHLT.DBF"}, aus, fehler, ordner.pfad()), 0);
+    EXPECT_EQ(aus.str(), "");
+    EXPECT_EQ(datenwerkzeug({"liste"}, aus, fehler, ordner.pfad()), 2) << "die Datei muss genannt sein";
+}
+
+}  // namespace
+}  // namespace lexim

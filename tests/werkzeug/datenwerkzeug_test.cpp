@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "catalogue/bereitstellen.hpp"
+#include "werkzeug/datenwerkzeug.hpp"
+#include "support/fragenbau.hpp"
+#include "catalogue/satzpruefung.hpp"
+#include "support/tempordner.hpp"
+#include "support/testdialoge.hpp"
+
+namespace lexim {
+namespace {
+
+namespace fs = std::filesystem;
+using testhilfe::datei_lesen;
+using testhilfe::datei_schreiben;
+using testhilfe::existiert;
+
+std::string rdo_zeile(const std::string& frage, const std::string& richtig = "A", const std::string& hilfenr = "10") {
+    return "\"\",\"" + hilfenr + "\",\"\",\"" + richtig + "\",\"\",\"\",\"" + frage +
+           "\",\"a\",\"b\",\"c\",\"\",\"\",\"\",\"\"\r\n";
+}
+
+std::size_t zeilen(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+class Datenwerkzeug : public ::testing::Test {
+protected:
+    testhilfe::TempOrdner ordner;
+    std::string aus;
+    std::string fehler;
+
+    int aufrufen(const std::vector<std::string>& argumente) {
+        std::ostringstream a, f;
+        const int ende = datenwerkzeug(argumente, a, f, ordner.pfad());
+        aus = a.str();
+        fehler = f.str();
+        return ende;
+    }
+};
+
+// ---- the command line ----
+
+TEST_F(Datenwerkzeug, HilfeNenntAlleBefehle) {
+    EXPECT_EQ(aufrufen({"--help"}), 0);
+    for (const auto& befehl : datenbefehle()) EXPECT_NE(aus.find(std::string(befehl.name)), std::string::npos);
+    for (const char* name : {"umsetzen QUELLE.RDO ZIEL.DAT", "zeigen DATEI.DAT [NUMMER]", "pruefen DATEI.DAT"}) {
+        EXPECT_NE(aus.find(name), std::string::npos) << name;
+    }
+    EXPECT_EQ(fehler, "");
+}
+
+TEST_F(Datenwerkzeug, FalscheAufrufeGebenEineZeileUndRueckgabewertZwei) {
+    const std::vector<std::vector<std::string>> faelle = {
+        {}, {"unbekannt"}, {"umsetzen", "A.RDO"}, {"umsetzen", "A.RDO", "B.DAT", "C"}, {"zeigen"},
+        {"zeigen", "A.DAT", "1", "2"}, {"zeigen", "A.DAT", "abc"}, {"zeigen", "A.DAT", "0"}, {"zeigen", "A.DAT", "-3"},
+        {"pruefen"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.empty() ? std::string("(nichts)") : fall[0] + (fall.size() > 1 ? " " + fall[1] : ""));
+        EXPECT_EQ(aufrufen(fall), 2);
+        EXPECT_EQ(zeilen(fehler), 1u) << fehler;
+        EXPECT_EQ(fehler.rfind("lexim-daten: ", 0), 0u) << fehler;
+        EXPECT_EQ(aus, "");
+    }
+    aufrufen({"umsetzen", "A.RDO"});
+    EXPECT_EQ(fehler, "lexim-daten: Falsche Angaben. Aufruf: lexim-daten umsetzen QUELLE.RDO ZIEL.DAT\n");
+}
+
+TEST_F(Datenwerkzeug, DasGebauteWerkzeugLiefertDieRueckgabewerte) {
+    const fs::path werkzeug = testhilfe::programmordner_des_builds() / "lexim-daten";
+    ASSERT_TRUE(existiert(werkzeug)) << werkzeug;
+    datei_schreiben(ordner / "gut.RDO", rdo_zeile("eins") + rdo_zeile("zwei") + rdo_zeile("drei"));
+    const auto ausfuehren = [&](const std::string& argumente) {
+        const std::string befehl =
+            "cd '" + ordner.pfad().string() + "' && '" + werkzeug.string() + "' " + argumente + " >/dev/null 2>&1";
+        const int status = std::system(befehl.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(ausfuehren("--help"), 0);
+    EXPECT_EQ(ausfuehren(""), 2);
+    EXPECT_EQ(ausfuehren("umsetzen gut.RDO GUT.DAT"), 0);
+    EXPECT_EQ(datei_lesen(ordner / "GUT.DAT").size(), 3u * 3735u);
+    EXPECT_EQ(ausfuehren("pruefen GUT.DAT"), 0);
+    EXPECT_EQ(ausfuehren("zeigen GUT.DAT 3"), 0);
+    EXPECT_EQ(ausfuehren("zeigen FEHLT.DAT"), 1);
+}
+
+// ---- umsetzen ----
+
+TEST_F(Datenwerkzeug, UmsetzenWieDieDisketteBeimBereitstellen) {
+    const std::string text = rdo_zeile("eins") + rdo_zeile("Gr\xF6\xDF" "e, mit Komma", "BC") +
+                             "\"\",\"7\",\"X\",\"C\",\"\",\"\",\"drei\"\n\"a\",\"b\",\"c\",\"\",\"\",\"\",\"\"\n";
+    datei_schreiben(ordner / "quelle.rdo", text);
+    testhilfe::katalog_schreiben(ordner / "ZIEL.DAT", testhilfe::nummerierte_fragen(9));
+    EXPECT_EQ(aufrufen({"umsetzen", "quelle.rdo", "ZIEL.DAT"}), 0);
+    EXPECT_EQ(aus, "quelle.rdo -> ZIEL.DAT: 3 Fragen umgesetzt.\n");
+    EXPECT_EQ(fehler, "");
+
+    // The staging of the floppy edition on the same text gives the same bytes.
+    datei_schreiben(ordner / "laufwerke/A/kvt/UST1.RDO", text);
+    Dateidienste dateien(ordner.pfad(), ordner / "keine-mounts");
+    testhilfe::TestDialoge dialoge;
+    Programmzustand zustand;
+    zustand.datei = "UST1.DAT";
+    zustand.laufwerk = "A";
+    katalog_bereitstellen(zustand, dialoge, dateien);
+    EXPECT_EQ(datei_lesen(ordner / "ZIEL.DAT"), datei_lesen(ordner / "UST1.DAT"));
+    EXPECT_EQ(datei_lesen(ordner / "ZIEL.DAT").size(), 3u * 3735u);
+}
+
+TEST_F(Datenwerkzeug, UmsetzenNenntDieZeileEinerUnvollstaendigenFrage) {
+    datei_schreiben(ordner / "k.RDO", rdo_zeile("eins") + rdo_zeile("zwei") + "\r\n\"\",\"1\",\"\",\"A\"\r\n");
+    datei_schreiben(ordner / "K.DAT", "bleibt");
+    EXPECT_EQ(aufrufen({"umsetzen", "k.RDO", "K.DAT"}), 1);
+    EXPECT_EQ(fehler, "lexim-daten: k.RDO, Zeile 4: Die Frage hat nur 4 der 14 Werte, die Datei endet vorher. "
+                      "K.DAT wurde nicht geschrieben.\n");
+    EXPECT_EQ(datei_lesen(ordner / "K.DAT"), "bleibt");
+    EXPECT_FALSE(existiert(ordner / "K.DAT.neu~"));
+    EXPECT_EQ(aus, "");
+}
+
+TEST_F(Datenwerkzeug, UmsetzenNenntDieZeileEinesOffenenAnfuehrungszeichens) {
+    datei_schreiben(ordner / "k.RDO", rdo_zeile("eins") + "\"\",\"1\",\"\",\"A\",\"\",\"\",\"offen,\r\n" +
+                                          rdo_zeile("drei"));
+    EXPECT_EQ(aufrufen({"umsetzen", "k.RDO", "K.DAT"}), 1);
+    EXPECT_NE(fehler.find("k.RDO, Zeile 2: Das Anführungszeichen wird in dieser Zeile nicht geschlossen."), std::string::npos)
+        << fehler;
+    EXPECT_FALSE(existiert(ordner / "K.DAT"));
+}
+
+TEST_F(Datenwerkzeug, UmsetzenMeldetGekuerzteWerteMitZeile) {
+    datei_schreiben(ordner / "k.RDO", rdo_zeile("eins") + rdo_zeile(std::string(750, 'x')));
+    EXPECT_EQ(aufrufen({"umsetzen", "k.RDO", "K.DAT"}), 0);
+    EXPECT_EQ(fehler, "lexim-daten: k.RDO, Zeile 2: Wert 7 (fragetext) hat 750 Zeichen und wird auf 700 gekürzt.\n");
+    EXPECT_EQ(aus, "k.RDO -> K.DAT: 2 Fragen umgesetzt.\n");
+}
+
+TEST_F(Datenwerkzeug, UmsetzenEinerFehlendenQuelle) {
+    EXPECT_EQ(aufrufen({"umsetzen", "fehlt.RDO", "K.DAT"}), 1);
+    EXPECT_EQ(fehler, "lexim-daten: fehlt.RDO kann nicht gelesen werden: Die Datei wurde nicht gefunden.\n");
+    EXPECT_FALSE(existiert(ordner / "K.DAT"));
+}
+
+TEST_F(Datenwerkzeug, UmsetzenInEinenFehlendenOrdner) {
+    datei_schreiben(ordner / "k.RDO", rdo_zeile("eins"));
+    EXPECT_EQ(aufrufen({"umsetzen", "k.RDO", "nicht/da/K.DAT"}), 1);
+    EXPECT_EQ(fehler.rfind("lexim-daten: nicht/da/K.DAT kann nicht geschrieben werden: ", 0), 0u) << fehler;
+}
+
+TEST_F(Datenwerkzeug, UmsetzenEinerLeerenDatei) {
+    datei_schreiben(ordner / "k.RDO", "");
+    EXPECT_EQ(aufrufen({"umsetzen", "k.RDO", "K.DAT"}), 0);
+    EXPECT_EQ(aus, "k.RDO -> K.DAT: 0 Fragen umgesetzt.\n");
+    EXPECT_EQ(datei_lesen(ordner / "K.DAT"), "");
+}
+
+// ---- zeigen ----
+
+class Zeigen : public Datenwerkzeug {
+protected:
+    void SetUp() override {
+        Aufgabensatz mit_hinweis = testhilfe::frage("Was ist größer?", "BC", {"1", "2", "3", "", "5"});
+        mit_hinweis.setzen(Aufgabensatz::hilfenr, "12");
+        Aufgabensatz ohne_hinweis = testhilfe::frage("Zweite \x1B[31mFrage", "A");
+        ohne_hinweis.setzen(Aufgabensatz::ohnehinweis, "X");
+        testhilfe::katalog_schreiben(ordner / "K.DAT", {mit_hinweis, ohne_hinweis});
+    }
+};
+
+TEST_F(Zeigen, EineFrageLesbar) {
+    EXPECT_EQ(aufrufen({"zeigen", "K.DAT", "1"}), 0);
+    EXPECT_EQ(aus, "Frage 1 von 2\n"
+                   "  Richtig:  BC\n"
+                   "  Hinweis:  Nr. 12, Hilfekontext 22\n"
+                   "  Frage:    Was ist größer?\n"
+                   "  A:        1\n"
+                   "  B:        2\n"
+                   "  C:        3\n"
+                   "  D:        (leer)\n"
+                   "  E:        5\n");
+    EXPECT_EQ(fehler, "");
+}
+
+TEST_F(Zeigen, AlleFragenUndKeineSteuerzeichen) {
+    EXPECT_EQ(aufrufen({"zeigen", "K.DAT"}), 0);
+    EXPECT_NE(aus.find("Frage 1 von 2\n"), std::string::npos);
+    EXPECT_NE(aus.find("\nFrage 2 von 2\n"), std::string::npos);
+    EXPECT_NE(aus.find("  Hinweis:  keiner (ohnehinweis X)\n"), std::string::npos);
+    EXPECT_EQ(aus.find('\x1B'), std::string::npos) << "Steuerzeichen aus dem Katalog erreichen das Terminal nicht";
+    EXPECT_NE(aus.find("Zweite \xEF\xBF\xBD[31mFrage"), std::string::npos);
+}
+
+TEST_F(Zeigen, NummerJenseitsDesKatalogs) {
+    EXPECT_EQ(aufrufen({"zeigen", "K.DAT", "3"}), 1);
+    EXPECT_EQ(fehler, "lexim-daten: K.DAT enthält 2 Fragen; die Frage 3 gibt es nicht.\n");
+}
+
+TEST_F(Zeigen, LeereUndFehlendeDatei) {
+    datei_schreiben(ordner / "LEER.DAT", "");
+    EXPECT_EQ(aufrufen({"zeigen", "LEER.DAT"}), 0);
+    EXPECT_EQ(aus, "LEER.DAT enthält keine Fragen.\n");
+    EXPECT_EQ(aufrufen({"zeigen", "FEHLT.DAT"}), 1);
+    EXPECT_EQ(fehler, "lexim-daten: FEHLT.DAT kann nicht gelesen werden: Die Datei wurde nicht gefunden.\n");
+}
+
+// ---- pruefen ----
+
+TEST(Satzbefunde, JederVerstossWirdGemeldet) {
+    struct Fall {
+        const char* name;
+        std::function<void(Aufgabensatz&)> aendern;
+        std::string befund;  // "" = sound
+    };
+    const std::vector<Fall> faelle = {
+        {"in Ordnung", [](Aufgabensatz&) {}, ""},
+        {"sechs Antworten, drei richtig",
+         [](Aufgabensatz& s) {
+             for (int i = 3; i < 6; ++i) s.setzen(static_cast<Aufgabensatz::Feld>(Aufgabensatz::antworta + i), "x");
+             s.setzen(Aufgabensatz::richtig, "ADF");
+         },
+         ""},
+        {"richtig leer", [](Aufgabensatz& s) { s.setzen(Aufgabensatz::richtig, ""); },
+         "Feld richtig ist leer: die Frage hat keine richtige Antwort."},
+        {"vier richtige",
+         [](Aufgabensatz& s) {
+             s.setzen(Aufgabensatz::antwortd, "x");
+             s.setzen(Aufgabensatz::richtig, "ABCD");
+         },
+         "Feld richtig „ABCD“ nennt mehr als drei Antworten."},
+        {"Buchstabe G", [](Aufgabensatz& s) { s.setzen(Aufgabensatz::richtig, "AG"); },
+         "Feld richtig „AG“ enthält andere Zeichen als die Großbuchstaben A bis F."},
+        {"Kleinbuchstabe", [](Aufgabensatz& s) { s.setzen(Aufgabensatz::richtig, "b"); },
+         "Feld richtig „b“ enthält andere Zeichen als die Großbuchstaben A bis F."},
+        {"leere Antwort genannt", [](Aufgabensatz& s) { s.setzen(Aufgabensatz::richtig, "AD"); },
+         "Feld richtig nennt D, aber Antwort D ist leer."},
+        {"zwei Antworten", [](Aufgabensatz& s) { s.setzen(Aufgabensatz::antwortc, ""); },
+         "Die Frage hat nur 2 Antworten (mindestens 3)."},
+        {"Lücke",
+         [](Aufgabensatz& s) {
+             s.setzen(Aufgabensatz::antwortb, "");
+             s.setzen(Aufgabensatz::antwortd, "vier");
+         },
+         "Antwort B ist leer, aber eine spätere Antwort nicht (Lücke)."},
+        {"hilfenr keine Zahl", [](Aufgabensatz& s) { s.setzen(Aufgabensatz::hilfenr, "12a"); },
+         "Feld hilfenr „12a“ ist keine Zahl."},
+        {"status gesetzt", [](Aufgabensatz& s) { s.setzen(Aufgabensatz::status, "B"); },
+         "Feld status ist nicht leer (in einem Katalog ist es leer)."},
+        {"undefiniertes Byte", [](Aufgabensatz& s) { s.setzen_roh(Aufgabensatz::antwortb, "zw\x81i"); },
+         "Feld antwortb enthält an Stelle 3 das Byte 81 (hex), das die Codepage 1252 nicht belegt."},
+        {"Nullbyte", [](Aufgabensatz& s) { s.setzen_roh(Aufgabensatz::fragetext, std::string("a\0b", 3)); },
+         "Feld fragetext enthält an Stelle 2 das Byte 00 (hex), ein Steuerzeichen."},
+    };
+    for (const Fall& fall : faelle) {
+        Aufgabensatz satz = testhilfe::frage("Frage", "A");
+        satz.setzen(Aufgabensatz::hilfenr, "7");
+        fall.aendern(satz);
+        const auto befunde = satz_befunde(satz);
+        if (fall.befund.empty()) {
+            EXPECT_TRUE(befunde.empty()) << fall.name << ": " << (befunde.empty() ? "" : befunde[0]);
+        } else {
+            EXPECT_NE(std::find(befunde.begin(), befunde.end(), fall.befund), befunde.end())
+                << fall.name << (befunde.empty() ? ": keine Befunde" : ": " + befunde[0]);
+        }
+    }
+}
+
+TEST_F(Datenwerkzeug, PruefenMeldetDateiUndDatensatz) {
+    Aufgabensatz leer = testhilfe::frage("zwei", "");
+    Aufgabensatz lang = testhilfe::frage("vier", "ABCE", {"a", "b", "c", "d", "e"});
+    testhilfe::katalog_schreiben(ordner / "K.DAT", {testhilfe::frage("eins"), leer, testhilfe::frage("drei"), lang},
+                            std::string(100, ' '));
+    EXPECT_EQ(aufrufen({"pruefen", "K.DAT"}), 1);
+    EXPECT_EQ(aus, "K.DAT: 100 Bytes hinter dem letzten vollständigen Datensatz werden nicht gelesen.\n"
+                   "K.DAT, Datensatz 2: Feld richtig ist leer: die Frage hat keine richtige Antwort.\n"
+                   "K.DAT, Datensatz 4: Feld richtig „ABCE“ nennt mehr als drei Antworten.\n"
+                   "K.DAT: 4 Datensätze geprüft, 3 Befunde.\n");
+}
+
+TEST_F(Datenwerkzeug, PruefenEinesSauberenKatalogs) {
+    testhilfe::katalog_schreiben(ordner / "K.DAT", testhilfe::nummerierte_fragen(3));
+    EXPECT_EQ(aufrufen({"pruefen", "K.DAT"}), 0);
+    EXPECT_EQ(aus, "K.DAT: 3 Datensätze geprüft, keine Befunde.\n");
+    EXPECT_EQ(fehler, "");
+}
+
+TEST_F(Datenwerkzeug, PruefenMehrererDateienAuchNachEinemLesefehler) {
+    testhilfe::katalog_schreiben(ordner / "A.DAT", testhilfe::nummerierte_fragen(2));
+    datei_schreiben(ordner / "LEER.DAT", "");
+    datei_schreiben(ordner / "KURZ.DAT", std::string(3000, 'x'));
+    EXPECT_EQ(aufrufen({"pruefen", "FEHLT.DAT", "A.DAT", "LEER.DAT", "KURZ.DAT"}), 1);
+    EXPECT_EQ(fehler, "lexim-daten: FEHLT.DAT kann nicht gelesen werden: Die Datei wurde nicht gefunden.\n");
+    EXPECT_NE(aus.find("A.DAT: 2 Datensätze geprüft, keine Befunde.\n"), std::string::npos);
+    EXPECT_NE(aus.find("LEER.DAT: Die Datei enthält keinen vollständigen Datensatz.\n"), std::string::npos);
+    EXPECT_NE(aus.find("KURZ.DAT: 3000 Bytes hinter dem letzten vollständigen Datensatz"), std::string::npos);
+
+    EXPECT_EQ(aufrufen({"pruefen", "A.DAT", "A.DAT"}), 0);
+}
+
+TEST_F(Datenwerkzeug, PruefenFindetWasAusEinerKaputtenTextdateiWird) {
+    datei_schreiben(ordner / "m.RDO", "\x01\x02,\x81x,\x7F,zz,,,,,,,,,,\n");
+    EXPECT_EQ(aufrufen({"umsetzen", "m.RDO", "M.DAT"}), 0);
+    EXPECT_EQ(aufrufen({"pruefen", "M.DAT"}), 1);
+    for (const char* befund : {"M.DAT, Datensatz 1: Feld richtig „zz“ enthält andere Zeichen",
+                               "M.DAT, Datensatz 1: Die Frage hat nur 0 Antworten (mindestens 3).",
+                               "M.DAT, Datensatz 1: Feld hilfenr „\xEF\xBF\xBDx“ ist keine Zahl.",
+                               "M.DAT, Datensatz 1: Feld zusatz1 enthält an Stelle 1 das Byte 01 (hex), ein Steuerzeichen.",
+                               "M.DAT, Datensatz 1: Feld hilfenr enthält an Stelle 1 das Byte 81 (hex)",
+                               "M.DAT, Datensatz 1: Feld ohnehinweis enthält an Stelle 1 das Byte 7F (hex)"}) {
+        EXPECT_NE(aus.find(befund), std::string::npos) << befund << "\n" << aus;
+    }
+}
+
+}  // namespace
+}  // namespace lexim
