@@ -31,9 +31,9 @@ QPlainTextEdit* textfeld(QWidget* eltern, const char* name) {
 
 }  // namespace
 
-Antwortfenster::Antwortfenster(Programmzustand& zustand, Plattform& plattform, int hilfekontext_fenster,
+Antwortfenster::Antwortfenster(Programmzustand& programm, Plattform& plattform, int hilfekontext_fenster,
                                const Fragebereichsmasse& masse, QWidget* eltern)
-    : Modusfenster(zustand, plattform, hilfekontext_fenster, eltern), masse_(masse) {
+    : Modusfenster(programm, plattform, hilfekontext_fenster, eltern), masse_(masse) {
     bereich_anlegen();
 }
 
@@ -113,13 +113,13 @@ bool Antwortfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 bool Antwortfenster::aufgabe_anzeigen() {
     try {
-        zustand_.satz = frage_lesen(plattform_.dateien, zustand_.aktuell);
+        programm_.satz = frage_lesen(plattform_.dateien, programm_.aktuell);
     } catch (const Dateifehler& fehler) {
         return dateifehler(fehler);
     }
-    const Aufgabensatz& satz = zustand_.satz;
+    const Aufgabensatz& satz = programm_.satz;
 
-    Txtkopf->setText(qtext("Frage " + zahl_text(zustand_.aktuell) + " von " + zahl_text(zustand_.anzfragen)));
+    Txtkopf->setText(qtext("Frage " + zahl_text(programm_.aktuell) + " von " + zahl_text(programm_.anzfragen)));
     Frage->setPlainText(qtext(satz.feld(Aufgabensatz::fragetext) + frage_zusatz()));
 
     zeilen_anordnen(zeilenzahl(satz));
@@ -139,7 +139,7 @@ bool Antwortfenster::aufgabe_anzeigen() {
         auswahl_verworfen();
     }
 
-    zustand_.anzrichtig = static_cast<int>(zeichenzahl(loesungsbuchstaben));
+    programm_.anzrichtig = static_cast<int>(zeichenzahl(loesungsbuchstaben));
     antwortzahl_zeigen();
 
     for (int i = 0; i < 6; ++i) {
@@ -155,7 +155,7 @@ bool Antwortfenster::aufgabe_anzeigen() {
 }
 
 void Antwortfenster::antwortzahl_zeigen() {
-    switch (zustand_.anzrichtig) {
+    switch (programm_.anzrichtig) {
         case 1: bzf2ant_setzen(" 1 Antwort! ", farbe::gruen, farbe::schwarz); break;
         case 2: bzf2ant_setzen(" 2 Antworten! ", farbe::blau, farbe::weiss); break;
         case 3: bzf2ant_setzen(" 3 Antworten! ", masse_.drei_antworten, farbe::weiss); break;
@@ -187,11 +187,11 @@ void Antwortfenster::zeilen_anordnen(int zeilen) {
 }
 
 bool Antwortfenster::satz_schreiben() {
-    Aufgabensatz& satz = zustand_.satz;
+    Aufgabensatz& satz = programm_.satz;
     satz.neu_auffuellen();
     satz.setzen(Aufgabensatz::status, antwort);
     try {
-        frage_schreiben(plattform_.dateien, zustand_.aktuell, satz);
+        frage_schreiben(plattform_.dateien, programm_.aktuell, satz);
     } catch (const Dateifehler& fehler) {
         return dateifehler(fehler);
     }
@@ -229,21 +229,21 @@ void Antwortfenster::auswertung_zeigen() {
 
     const bool mit_hinweis = hat_hinweis();
     if (mit_hinweis) {
-        zustand_.anwendungshilfe = zustand_.hinweisdatei;
-        zustand_.hilfekontext = hinweiskontext();
-        fensterhilfe_setzen(zustand_.hilfekontext);
+        programm_.anwendungshilfe = programm_.hinweisdatei;
+        programm_.hilfekontext = hinweiskontext();
+        fensterhilfe_setzen(programm_.hilfekontext);
     } else {
-        zustand_.anwendungshilfe.clear();
+        programm_.anwendungshilfe.clear();
     }
     nach_auswertung(mit_hinweis);
 }
 
 bool Antwortfenster::hat_hinweis() const {
-    return zustand_.satz.feld(Aufgabensatz::ohnehinweis).empty() && zustand_.mithinweis == 1;
+    return programm_.satz.feld(Aufgabensatz::ohnehinweis).empty() && programm_.mithinweis == 1;
 }
 
 int Antwortfenster::hinweiskontext() const {
-    return als_int16(zahlenwert(zustand_.satz.feld(Aufgabensatz::hilfenr))) + 10;
+    return als_int16(zahlenwert(programm_.satz.feld(Aufgabensatz::hilfenr))) + 10;
 }
 
 void Antwortfenster::hinweis_zeigen() {
@@ -253,9 +253,9 @@ void Antwortfenster::hinweis_zeigen() {
 
 void Antwortfenster::hinweis_oeffnen() {
     if (hat_hinweis()) {
-        zustand_.anwendungshilfe = zustand_.hinweisdatei;
-        zustand_.hilfekontext = hinweiskontext();
-        fensterhilfe_setzen(zustand_.hilfekontext);
+        programm_.anwendungshilfe = programm_.hinweisdatei;
+        programm_.hilfekontext = hinweiskontext();
+        fensterhilfe_setzen(programm_.hilfekontext);
         hilfetaste();
     } else {
         meldung("Für diese Frage ist leider keine Lösungshilfe vorhanden", "Keine Lösungshilfe", stil::information);
@@ -264,7 +264,7 @@ void Antwortfenster::hinweis_oeffnen() {
 
 void Antwortfenster::antwort_buchen() {
     buchung_beginnen();
-    if (auto fertig = auswahl.waehlen(buchstabe, zustand_.anzrichtig)) {
+    if (auto fertig = auswahl.waehlen(buchstabe, programm_.anzrichtig)) {
         eingabe = *fertig;
         antwort_fertig();
     } else {

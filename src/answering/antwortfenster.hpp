@@ -16,6 +16,8 @@
 #include "answering/auswahl.hpp"
 #include "answering/gesichtsbild.hpp"
 #include "fenster/modusfenster.hpp"
+#include "kern/fensterzustand.hpp"
+#include "kern/fragestatus.hpp"
 #include "platform/bildfeld.hpp"
 
 namespace lexim {
@@ -51,7 +53,7 @@ struct Fragebereichsmasse {
 class Antwortfenster : public Modusfenster {
     Q_OBJECT
 public:
-    Antwortfenster(Programmzustand& zustand, Plattform& plattform, int hilfekontext_fenster,
+    Antwortfenster(Programmzustand& programm, Plattform& plattform, int hilfekontext_fenster,
                    const Fragebereichsmasse& masse, QWidget* eltern);
 
     // Shows question `aktuell` of "ZUFALL.TMP": the shared steps, then the window's `anzeige_abschliessen`.

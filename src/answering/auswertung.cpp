@@ -3,6 +3,7 @@
 #include "answering/bewertung.hpp"
 #include "answering/fragendatei.hpp"
 #include "kern/arbeitsdateien.hpp"
+#include "kern/fragestatus.hpp"
 #include "kern/aufgabensatz.hpp"
 #include "platform/satzdatei.hpp"
 
@@ -13,16 +14,16 @@ namespace {
 void einordnen(Auswertung& stand, const Aufgabensatz& satz, std::size_t nummer, Pruefungsform form) {
     const std::string status = satz.feld(Aufgabensatz::status);
     const bool zwei = form == Pruefungsform::zwei;
-    if (status == "*") {
+    if (status == fragestatus::zeitablauf) {
         ++stand.zeitueber;
-    } else if (!zwei && status == "#") {
+    } else if (!zwei && status == fragestatus::abgewaehlt) {
         ++stand.abgewaehlt;
     } else if (status.empty()) {
         ++stand.offen;
         if (zwei && stand.offen == 1) stand.erste_offene = static_cast<int>(nummer);
-    } else if (!zwei && status == "-") {
+    } else if (!zwei && status == fragestatus::ausgelassen) {
         ++stand.unbeantwortet;
-    } else if (form == Pruefungsform::eins && status == "Z") {
+    } else if (form == Pruefungsform::eins && status == fragestatus::zurueckgestellt) {
         ++stand.zurueckgestellt;
     } else {
         ++stand.bearbeitet;

@@ -1,11 +1,14 @@
 #include "answering/bewertung.hpp"
 
 #include "answering/fragebild.hpp"
+#include "kern/fragestatus.hpp"
 
 namespace lexim {
 
 bool ist_antwort(std::string_view status) {
-    return !(status.empty() || status == "#" || status == "*" || status == "-" || status == "Z");
+    using namespace fragestatus;
+    return !(status.empty() || status == abgewaehlt || status == zeitablauf || status == ausgelassen ||
+             status == zurueckgestellt);
 }
 
 int punkte_zaehlen(std::string_view richtig, std::string_view status) {

@@ -23,8 +23,8 @@ Anwendung::Anwendung(std::filesystem::path programmordner)
 Anwendung::~Anwendung() = default;
 
 void Anwendung::starten() {
-    programmstart(zustand_, dateien_);
-    menue_ = std::make_unique<Menue>(zustand_, plattform_);
+    programmstart(programm_, dateien_);
+    menue_ = std::make_unique<Menue>(programm_, plattform_);
     QObject::connect(menue_.get(), &Menue::programmende, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     menue_->show();
     menue_->aktivierung();

@@ -27,7 +27,7 @@ private:
     EchterZufall zufall_;
     SystemKalender kalender_;
     Plattform plattform_;
-    Programmzustand zustand_;
+    Programmzustand programm_;
     std::unique_ptr<Menue> menue_;
 };
 

@@ -18,16 +18,16 @@ void zeigen(Argumente&&... argumente) {
 
 }  // namespace
 
-Fensteroeffner::Fensteroeffner(Programmzustand& zustand, Plattform& plattform, Mischanzeige& mischanzeige,
+Fensteroeffner::Fensteroeffner(Programmzustand& programm, Plattform& plattform, Mischanzeige& mischanzeige,
                                QWidget* hauptfenster)
-    : zustand_(zustand), plattform_(plattform), mischanzeige_(mischanzeige), hauptfenster_(hauptfenster) {}
+    : programm_(programm), plattform_(plattform), mischanzeige_(mischanzeige), hauptfenster_(hauptfenster) {}
 
 void Fensteroeffner::oeffnen(Modus modus) {
     switch (modus) {
-        case Modus::lernen: zeigen<zeiglern>(zustand_, plattform_, hauptfenster_); break;
-        case Modus::ueben: zeigen<zeigueb>(zustand_, plattform_, mischanzeige_, hauptfenster_); break;
-        case Modus::pruefen1: zeigen<zeigprf1>(zustand_, plattform_, mischanzeige_, hauptfenster_); break;
-        case Modus::pruefen2: zeigen<zeigprf2>(zustand_, plattform_, mischanzeige_, hauptfenster_); break;
+        case Modus::lernen: zeigen<zeiglern>(programm_, plattform_, hauptfenster_); break;
+        case Modus::ueben: zeigen<zeigueb>(programm_, plattform_, mischanzeige_, hauptfenster_); break;
+        case Modus::pruefen1: zeigen<zeigprf1>(programm_, plattform_, mischanzeige_, hauptfenster_); break;
+        case Modus::pruefen2: zeigen<zeigprf2>(programm_, plattform_, mischanzeige_, hauptfenster_); break;
     }
 }
 

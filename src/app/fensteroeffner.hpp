@@ -13,11 +13,11 @@ namespace lexim {
 
 class Fensteroeffner : public Modusoeffner {
 public:
-    Fensteroeffner(Programmzustand& zustand, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* hauptfenster);
+    Fensteroeffner(Programmzustand& programm, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* hauptfenster);
     void oeffnen(Modus modus) override;
 
 private:
-    Programmzustand& zustand_;
+    Programmzustand& programm_;
     Plattform& plattform_;
     Mischanzeige& mischanzeige_;
     QWidget* hauptfenster_;

@@ -41,9 +41,9 @@ QMenu* modusmenue(QMenuBar* leiste, const char* name, const QString& text) {
 
 }  // namespace
 
-Menue::Menue(Programmzustand& zustand, Plattform& plattform, QWidget* eltern)
+Menue::Menue(Programmzustand& programm, Plattform& plattform, QWidget* eltern)
     : QMainWindow(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      zustand_(zustand),
+      programm_(programm),
       plattform_(plattform) {
     setObjectName("Menue");
     setWindowTitle(QString::fromUtf8("= LEXIM = Lern- Übungs- und Prüfungsauswertungsprogramm   Version 2.01"));
@@ -95,8 +95,8 @@ Menue::Menue(Programmzustand& zustand, Plattform& plattform, QWidget* eltern)
     mnuinfo = modusmenue(leiste, "mnuinfo", "&Information");
 
     mischanzeige_ = std::make_unique<Zufallsanzeige>(*bldzufall);
-    fensteroeffner_ = std::make_unique<Fensteroeffner>(zustand_, plattform_, *mischanzeige_, this);
-    themenstart_ = std::make_unique<Themenstart>(zustand_, plattform_.dialoge, plattform_.dateien, *fensteroeffner_);
+    fensteroeffner_ = std::make_unique<Fensteroeffner>(programm_, plattform_, *mischanzeige_, this);
+    themenstart_ = std::make_unique<Themenstart>(programm_, plattform_.dialoge, plattform_.dateien, *fensteroeffner_);
     menuebaum_aufbauen(*this, *themenstart_);
 
     // The help key of the main window opens the program description of the main help file (no mode window is
@@ -107,13 +107,13 @@ Menue::Menue(Programmzustand& zustand, Plattform& plattform, QWidget* eltern)
 
 Menue::~Menue() = default;
 
-void Menue::hilfetaste() { plattform_.hilfe.oeffnen(zustand_.hilfedatei, hilfekontext_programm); }
+void Menue::hilfetaste() { plattform_.hilfe.oeffnen(programm_.hilfedatei, hilfekontext_programm); }
 
 void Menue::oeffner_setzen(Modusoeffner& oeffner) { themenstart_->oeffner_setzen(oeffner); }
 
 void Menue::modusmenue_geoeffnet() {
     statistik_verbergen();
-    if (zustand_.laufwerk == "?") laufwerkbestimmen(zustand_, plattform_.dialoge, plattform_.dateien);
+    if (programm_.laufwerk == "?") laufwerkbestimmen(programm_, plattform_.dialoge, plattform_.dateien);
 }
 
 void Menue::statistik_verbergen() { statistik_->verbergen(); }
@@ -133,7 +133,7 @@ void Menue::aktivierung() {
     }
     bilder_zentrieren();
     Bldtitel->show();
-    zustand_.nl = "\r\n";
+    programm_.nl = "\r\n";
 }
 
 void Menue::bilder_zentrieren() {

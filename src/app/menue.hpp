@@ -21,7 +21,7 @@ class Themenstart;
 class Menue : public QMainWindow {
     Q_OBJECT
 public:
-    Menue(Programmzustand& zustand, Plattform& plattform, QWidget* eltern = nullptr);
+    Menue(Programmzustand& programm, Plattform& plattform, QWidget* eltern = nullptr);
     ~Menue() override;
 
     // The layout applied each time the window becomes active: whole screen, pictures centred, title shown.
@@ -40,7 +40,7 @@ public:
     void oeffner_setzen(Modusoeffner& oeffner);
     Mischanzeige& mischanzeige() { return *mischanzeige_; }
 
-    Programmzustand& zustand() { return zustand_; }
+    Programmzustand& programm() { return programm_; }
     Plattform& plattform() { return plattform_; }
     QWidget* flaeche() const { return flaeche_; }
 
@@ -66,7 +66,7 @@ protected:
 private:
     void bilder_zentrieren();
 
-    Programmzustand& zustand_;
+    Programmzustand& programm_;
     Plattform& plattform_;
     QWidget* flaeche_;
     std::unique_ptr<Mischanzeige> mischanzeige_;

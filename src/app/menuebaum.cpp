@@ -42,7 +42,7 @@ void modusmenue_fuellen(Menue& menue, const Modusteil& modus, Themenstart& start
                 untermenue->menuAction()->setObjectName(name);
                 const Untermenue art = thema.untermenue;
                 QObject::connect(untermenue, &QMenu::aboutToShow, &menue,
-                                 [&menue, art] { untermenue_geoeffnet(art, menue.zustand()); });
+                                 [&menue, art] { untermenue_geoeffnet(art, menue.programm()); });
             }
             ziel = untermenue;
         }
@@ -59,7 +59,7 @@ void hilfeeintrag(Menue& menue, QMenu* ziel, const char* name, const char* text,
     QAction* eintrag = ziel->addAction(QString::fromUtf8(text));
     eintrag->setObjectName(name);
     QObject::connect(eintrag, &QAction::triggered, &menue, [&menue, datei, kontext] {
-        menue.plattform().hilfe.oeffnen(menue.zustand().*datei, kontext);
+        menue.plattform().hilfe.oeffnen(menue.programm().*datei, kontext);
     });
 }
 

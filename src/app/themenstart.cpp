@@ -111,56 +111,56 @@ void untermenue_geoeffnet(Untermenue untermenue, Programmzustand& zustand) {
 }
 
 Themenstart::Themenstart(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien, Modusoeffner& oeffner)
-    : zustand_(zustand), dialoge_(dialoge), dateien_(dateien), oeffner_(&oeffner) {}
+    : programm_(zustand), dialoge_(dialoge), dateien_(dateien), oeffner_(&oeffner) {}
 
 void Themenstart::hinweis_aus_tabelle(const Thema& thema) {
     // Topics inside a sub-menu got their values when the sub-menu opened.
     if (thema.untermenue != Untermenue::keins) return;
-    if (thema.hinweis == Hinweisquelle::ugv) zustand_.hinweisdatei = zustand_.hilfe_UGV;
-    if (thema.hinweis == Hinweisquelle::elk) zustand_.hinweisdatei = zustand_.hilfe_ELK;
-    zustand_.mithinweis = thema.mithinweis;
+    if (thema.hinweis == Hinweisquelle::ugv) programm_.hinweisdatei = programm_.hilfe_UGV;
+    if (thema.hinweis == Hinweisquelle::elk) programm_.hinweisdatei = programm_.hilfe_ELK;
+    programm_.mithinweis = thema.mithinweis;
 }
 
 bool Themenstart::bereitstellen(const Thema& thema) {
-    zustand_.datei = thema.datei;
-    zustand_.abbruch = false;
-    katalog_bereitstellen(zustand_, dialoge_, dateien_);
-    if (zustand_.abbruch) {
-        zustand_.datei.clear();
+    programm_.datei = thema.datei;
+    programm_.abbruch = false;
+    katalog_bereitstellen(programm_, dialoge_, dateien_);
+    if (programm_.abbruch) {
+        programm_.datei.clear();
         return false;
     }
     return true;
 }
 
 void Themenstart::lernen(const Thema& thema) {
-    if (*thema.inhaltsdatei && !inhalt_zeigen(thema.inhaltsdatei, zustand_, dialoge_, dateien_)) return;
+    if (*thema.inhaltsdatei && !inhalt_zeigen(thema.inhaltsdatei, programm_, dialoge_, dateien_)) return;
     if (!bereitstellen(thema)) return;
     hinweis_aus_tabelle(thema);
-    zustand_.titel = std::string("= LEXIM = Lernthema: ") + thema.titel_lernen;
-    zustand_.aktuell = 1;
+    programm_.titel = std::string("= LEXIM = Lernthema: ") + thema.titel_lernen;
+    programm_.aktuell = 1;
     oeffner_->oeffnen(Modus::lernen);
 }
 
 void Themenstart::ueben(const Thema& thema) {
     hinweis_aus_tabelle(thema);
     if (!bereitstellen(thema)) return;
-    zustand_.titel = std::string("= LEXIM = Übungsthema: ") + thema.titel_ueben;
-    zustand_.abbruch = false;
-    uebungsvorgabe(zustand_, dialoge_, dateien_);
-    if (zustand_.abbruch) return;
+    programm_.titel = std::string("= LEXIM = Übungsthema: ") + thema.titel_ueben;
+    programm_.abbruch = false;
+    uebungsvorgabe(programm_, dialoge_, dateien_);
+    if (programm_.abbruch) return;
     oeffner_->oeffnen(Modus::ueben);
 }
 
 void Themenstart::pruefen(const Thema& thema, Modus modus) {
     hinweis_aus_tabelle(thema);
     if (!bereitstellen(thema)) return;
-    zustand_.thema = thema.thema;
-    zustand_.titel = std::string(modus == Modus::pruefen1 ? "= LEXIM = Prüfen 1 / Thema: "
+    programm_.thema = thema.thema;
+    programm_.titel = std::string(modus == Modus::pruefen1 ? "= LEXIM = Prüfen 1 / Thema: "
                                                           : "= LEXIM = Prüfen 2 / Thema: ") +
                      pruefungstitel(thema);
-    zustand_.abbruch = false;
-    pruefung_einrichten(zustand_, dialoge_, dateien_);
-    if (zustand_.abbruch) return;
+    programm_.abbruch = false;
+    pruefung_einrichten(programm_, dialoge_, dateien_);
+    if (programm_.abbruch) return;
     oeffner_->oeffnen(modus);
 }
 

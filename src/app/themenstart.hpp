@@ -41,7 +41,7 @@ private:
     bool bereitstellen(const Thema& thema);
     void hinweis_aus_tabelle(const Thema& thema);
 
-    Programmzustand& zustand_;
+    Programmzustand& programm_;
     Dialoge& dialoge_;
     Dateidienste& dateien_;
     Modusoeffner* oeffner_;

@@ -33,10 +33,10 @@ Fragebereichsmasse uebungsmasse() {
 
 }  // namespace
 
-zeigueb::zeigueb(Programmzustand& zustand, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* eltern)
-    : Antwortfenster(zustand, plattform, hilfekontext_uebung, uebungsmasse(), eltern), mischanzeige_(mischanzeige) {
+zeigueb::zeigueb(Programmzustand& programm, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* eltern)
+    : Antwortfenster(programm, plattform, hilfekontext_uebung, uebungsmasse(), eltern), mischanzeige_(mischanzeige) {
     setObjectName("zeigueb");
-    setWindowTitle(qtext(zustand_.titel));
+    setWindowTitle(qtext(programm_.titel));
     fensterhintergrund_setzen(this, farbe::hellcyan);
     setFont(schrift("MS Sans Serif", 8.25));
     controls_anlegen();
@@ -66,17 +66,17 @@ void zeigueb::controls_anlegen() {
 }
 
 bool zeigueb::starten() {
-    zustand_.nl = "\r\n";
-    zustand = 1;
+    programm_.nl = "\r\n";
+    zustand = Fensterzustand::laeuft;
     hoechste = 1;
     merkzeit = 0;
     try {
-        zustand_.anzahl =
-            static_cast<int>(satzanzahl(plattform_.dateien, zustand_.datei, Aufgabensatz::laenge));
+        programm_.anzahl =
+            static_cast<int>(satzanzahl(plattform_.dateien, programm_.datei, Aufgabensatz::laenge));
     } catch (const Dateifehler& fehler) {
         return dateifehler(fehler);
     }
-    if (!aufgaben_mischen(zustand_, plattform_, mischanzeige_)) {
+    if (!aufgaben_mischen(programm_, plattform_, mischanzeige_)) {
         schliessen();
         return false;
     }
@@ -84,9 +84,9 @@ bool zeigueb::starten() {
 }
 
 bool zeigueb::mit_frage_eins_beginnen() {
-    zustand_.aktuell = 1;
+    programm_.aktuell = 1;
     laufzeit = 0;
-    setWindowTitle(qtext(zustand_.titel));
+    setWindowTitle(qtext(programm_.titel));
     if (!aufgabe_anzeigen()) return false;
     Frage->setFocus();
     return true;
@@ -95,20 +95,20 @@ bool zeigueb::mit_frage_eins_beginnen() {
 void zeigueb::anzeige_abschliessen() {
     laufzeit = merkzeit;
     Picuhr->leeren();
-    if (zustand < 3) Zeit1->start();  // a finished exercise is only reviewed
+    if (laeuft_noch(zustand)) Zeit1->start();  // a finished exercise is only reviewed
     bsfpause->setText("&Pause");
     bsfpause->setAccessibleName("Pause");
-    zustand_.anwendungshilfe.clear();  // no hint while a question is open
+    programm_.anwendungshilfe.clear();  // no hint while a question is open
     if (antwort.empty()) return;
 
     for (QPushButton* k : wahl) k->setEnabled(false);
     auswertung_zeigen();
     Picuhr->leeren();
     Zeit1->stop();
-    if (antwort == "*") {
+    if (antwort == fragestatus::zeitablauf) {
         bzf2ant_setzen(" Zeitüberschreitung ", farbe::rot, farbe::weiss);
         bzf2ant->show();
-    } else if (antwort == "#") {
+    } else if (antwort == fragestatus::abgewaehlt) {
         bzf2ant_setzen(" Frage wurde abgewählt ", farbe::rot, farbe::weiss);
         bzf2ant->show();
     }
@@ -147,7 +147,7 @@ void zeigueb::auswahl_verworfen() {
     vor->setEnabled(true);
     zurueck->setEnabled(true);
     statfeld->setEnabled(true);
-    bsfpause->setEnabled(zustand < 3);
+    bsfpause->setEnabled(laeuft_noch(zustand));
 }
 
 void zeigueb::navigation_freigeben(bool frei) {
@@ -159,9 +159,9 @@ void zeigueb::Zeit1_Timer() {
     // time-out cannot strike in the middle of the deselect question).
     if (!Zeit1->isActive() || box_offen() || geschlossen()) return;
     ++laufzeit;
-    uhr = uhr_zeichnen(*Picuhr, laufzeit, zustand_.sekunden);
-    if (laufzeit >= zustand_.sekunden) {
-        antwort = "*";
+    uhr = uhr_zeichnen(*Picuhr, laufzeit, programm_.sekunden);
+    if (laufzeit >= programm_.sekunden) {
+        antwort = fragestatus::zeitablauf;
         vor_click();
     }
 }
@@ -172,32 +172,32 @@ void zeigueb::nach_box() {
 }
 
 void zeigueb::vor_click() {
-    const std::string& nl = zustand_.nl;
-    if (zustand < 3 && antwort.empty()) {
+    const std::string& nl = programm_.nl;
+    if (laeuft_noch(zustand) && antwort.empty()) {
         if (meldung("ACHTUNG!" + nl + "Wollen diese Frage wirklich abwählen?", "Frage abwählen!",
                     stil::ja_nein + stil::stopp) != lexim::antwort::ja) {
             return;
         }
-        antwort = "#";
+        antwort = fragestatus::abgewaehlt;
         if (!satz_schreiben()) return;
-    } else if (zustand < 3 && antwort == "*") {
+    } else if (laeuft_noch(zustand) && antwort == fragestatus::zeitablauf) {
         if (!satz_schreiben()) return;
     }
 
-    ++zustand_.aktuell;
-    if (zustand_.aktuell > zustand_.anzfragen) {
+    ++programm_.aktuell;
+    if (programm_.aktuell > programm_.anzfragen) {
         meldung("Dateiende erreicht!", "Ende", stil::nur_ok);
-        zustand_.aktuell = zustand_.anzfragen;
+        programm_.aktuell = programm_.anzfragen;
         if (!aufgabe_anzeigen()) return;
         uebende->setFocus();
-        zustand = 3;
+        zustand = Fensterzustand::ausgewertet;
         Zeit1->stop();
         bsfpause->setEnabled(false);
         stand_zeigen();
         return;
     }
-    if (zustand_.aktuell > hoechste) {
-        hoechste = zustand_.aktuell;
+    if (programm_.aktuell > hoechste) {
+        hoechste = programm_.aktuell;
         merkzeit = 0;
     }
     if (!aufgabe_anzeigen()) return;
@@ -205,12 +205,12 @@ void zeigueb::vor_click() {
 }
 
 void zeigueb::zurueck_click() {
-    --zustand_.aktuell;
+    --programm_.aktuell;
     merkzeit = laufzeit;
-    if (zustand_.aktuell == 0) {
+    if (programm_.aktuell == 0) {
         meldung("Dateianfang erreicht!", "Anfang der Datei", stil::nur_ok);
-        zustand_.aktuell = 1;
-        if (zustand == 3) stand_zeigen();
+        programm_.aktuell = 1;
+        if (zustand == Fensterzustand::ausgewertet) stand_zeigen();
         return;
     }
     if (!aufgabe_anzeigen()) return;
@@ -227,23 +227,23 @@ void zeigueb::bsfpause_click() {
 
 void zeigueb::uebende_click() {
     const int ja_nein_frage = stil::ja_nein + stil::frage;
-    if (zustand < 3) {
+    if (laeuft_noch(zustand)) {
         if (meldung("Wollen Sie eine Auswertung bevor Sie beenden?", "Übung beenden", ja_nein_frage) ==
             lexim::antwort::ja) {
             try {
-                stati_ersetzen(plattform_.dateien, {""}, "-", zustand_.anzfragen);
+                stati_ersetzen(plattform_.dateien, {fragestatus::offen}, fragestatus::ausgelassen, programm_.anzfragen);
             } catch (const Dateifehler& fehler) {
                 dateifehler(fehler);
                 return;
             }
-            zustand = 3;
+            zustand = Fensterzustand::ausgewertet;
             Zeit1->stop();
             bsfpause->setEnabled(false);
             stand_zeigen();
         } else {
             beenden();
         }
-    } else if (zustand == 3) {
+    } else if (zustand == Fensterzustand::ausgewertet) {
         if (meldung("Wollen Sie wirklich beenden?", "Übung beenden", ja_nein_frage) == lexim::antwort::ja) beenden();
     } else {
         beenden();
@@ -253,34 +253,34 @@ void zeigueb::uebende_click() {
 void zeigueb::stand_zeigen() {
     Auswertung stand;
     try {
-        stand = auswertungslauf(plattform_.dateien, Pruefungsform::uebung, zustand_.anzfragen);
+        stand = auswertungslauf(plattform_.dateien, Pruefungsform::uebung, programm_.anzfragen);
     } catch (const Dateifehler& fehler) {
         dateifehler(fehler);
         return;
     }
-    const std::string& nl = zustand_.nl;
-    if (zustand < 3) {
-        meldung(standtext(stand, zustand_.anzfragen, hoechste, zustand_.maxpunkte, nl), "Stand dieser Übung",
+    const std::string& nl = programm_.nl;
+    if (laeuft_noch(zustand)) {
+        meldung(standtext(stand, programm_.anzfragen, hoechste, programm_.maxpunkte, nl), "Stand dieser Übung",
                 stil::information);
         return;
     }
-    if (zustand != 3) return;
+    if (zustand != Fensterzustand::ausgewertet) return;
 
     uebende->setFocus();
-    const Note note = note_bestimmen(stand.punkte, zustand_.maxpunkte);
-    if (meldung(ergebnistext(stand, zustand_.anzfragen, hoechste, zustand_.maxpunkte, note, nl),
+    const Note note = note_bestimmen(stand.punkte, programm_.maxpunkte);
+    if (meldung(ergebnistext(stand, programm_.anzfragen, hoechste, programm_.maxpunkte, note, nl),
                 "Ergebnis dieser Übung", stil::ja_nein + stil::information) == lexim::antwort::ja) {
-        zustand_.aktuell = 1;
+        programm_.aktuell = 1;
         aufgabe_anzeigen();
     } else {
-        zustand = 5;
+        zustand = Fensterzustand::schliesst;
         beenden();
     }
 }
 
 void zeigueb::beenden() {
     // The clean-up of the window deletes "ZUFALL.TMP" and the working copies.
-    zustand_.aktuell = 1;
+    programm_.aktuell = 1;
     Zeit1->stop();
     schliessen();
 }

@@ -16,7 +16,7 @@ class Mischanzeige;
 class zeigueb : public Antwortfenster {
     Q_OBJECT
 public:
-    zeigueb(Programmzustand& zustand, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* eltern);
+    zeigueb(Programmzustand& programm, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* eltern);
 
     // The opening: counts the working copy, draws the question set and shows question 1. false when no
     // exercise could be made (the failure has been reported) and the window is closed again.
@@ -30,7 +30,7 @@ public:
     void uebende_click();
     void Zeit1_Timer();  // one second of the question's clock
 
-    // The state of the exercise while it runs, the result once it is finished (`zustand` 3).
+    // The state of the exercise while it runs, the result once it is finished (`zustand` ausgewertet).
     void stand_zeigen();
 
     QPushButton* zurueck;
@@ -43,7 +43,7 @@ public:
     // Window state.
     int laufzeit = 0;  // seconds elapsed on the question shown
     int merkzeit = 0;  // the seconds the next display of the open question starts from
-    int zustand = 1;   // 1 running, 3 finished (result offered, review), 5 closing
+    Fensterzustand zustand = Fensterzustand::laeuft;  // laeuft, ausgewertet (result offered, review), schliesst
     int hoechste = 1;  // highest question number shown so far
     Uhrbild uhr;       // the last clock drawing
 

@@ -18,10 +18,10 @@ constexpr int aussenhoehe = 6810;
 constexpr int innenhoehe = 6390;
 }  // namespace
 
-Modusfenster::Modusfenster(Programmzustand& zustand, Plattform& plattform, int hilfekontext_fenster,
+Modusfenster::Modusfenster(Programmzustand& programm, Plattform& plattform, int hilfekontext_fenster,
                            QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      zustand_(zustand),
+      programm_(programm),
       plattform_(plattform),
       hilfekontext_fenster_(hilfekontext_fenster) {
     // Window-modal, so that the help viewer beside the program stays usable.
@@ -50,7 +50,7 @@ bool Modusfenster::event(QEvent* ereignis) {
 void Modusfenster::schliessen() {
     if (geschlossen_) return;
     geschlossen_ = true;
-    arbeitsdateien_aufraeumen(zustand_, plattform_.dateien);
+    arbeitsdateien_aufraeumen(programm_, plattform_.dateien);
     QDialog::done(QDialog::Accepted);
 }
 
@@ -65,15 +65,15 @@ void Modusfenster::closeEvent(QCloseEvent* ereignis) {
 
 void Modusfenster::hideEvent(QHideEvent* ereignis) {
     // Closed: the hint of the last question shown no longer belongs to the help key of the main window.
-    zustand_.anwendungshilfe.clear();
+    programm_.anwendungshilfe.clear();
     QDialog::hideEvent(ereignis);
 }
 
 void Modusfenster::hilfetaste() {
-    if (!zustand_.anwendungshilfe.empty()) plattform_.hilfe.oeffnen(zustand_.anwendungshilfe, fensterhilfe_);
+    if (!programm_.anwendungshilfe.empty()) plattform_.hilfe.oeffnen(programm_.anwendungshilfe, fensterhilfe_);
 }
 
-void Modusfenster::hauptfensterhilfe() { plattform_.hilfe.oeffnen(zustand_.hilfedatei, hilfekontext_fenster_); }
+void Modusfenster::hauptfensterhilfe() { plattform_.hilfe.oeffnen(programm_.hilfedatei, hilfekontext_fenster_); }
 
 void Modusfenster::mouseDoubleClickEvent(QMouseEvent*) { hauptfensterhilfe(); }
 
@@ -95,7 +95,7 @@ std::optional<std::string> Modusfenster::eingabe(const std::string& prompt, cons
 }
 
 void Modusfenster::dateifehler_melden(const Dateifehler& fehler, const std::string& folge) {
-    const std::string& nl = zustand_.nl;
+    const std::string& nl = programm_.nl;
     ++offene_boxen_;
     plattform_.dialoge.meldung("Fehler" + zahl_text(fehler.nummer()) + " bei der Datei „" + fehler.name() + "“:" +
                                    nl + fehlertext(fehler.nummer()) + nl + nl + folge,

@@ -17,7 +17,7 @@ class Modusfenster : public QDialog {
     Q_OBJECT
 public:
     // `hilfekontext_fenster`: topic of the main help file that a double-click on the background opens.
-    Modusfenster(Programmzustand& zustand, Plattform& plattform, int hilfekontext_fenster, QWidget* eltern);
+    Modusfenster(Programmzustand& programm, Plattform& plattform, int hilfekontext_fenster, QWidget* eltern);
 
     // 9600 x 6810 twips outside, centred, 180 twips above the centre; also on every activation.
     void platzieren();
@@ -54,7 +54,7 @@ protected:
     void hideEvent(QHideEvent* ereignis) override;
     void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
 
-    Programmzustand& zustand_;
+    Programmzustand& programm_;
     Plattform& plattform_;
 
 private:

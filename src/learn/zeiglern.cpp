@@ -58,8 +58,8 @@ QPlainTextEdit* textfeld(QWidget* eltern, const QString& name, const QString& zu
 
 }  // namespace
 
-zeiglern::zeiglern(Programmzustand& zustand, Plattform& plattform, QWidget* eltern)
-    : Modusfenster(zustand, plattform, hauptfenster_hilfekontext, eltern) {
+zeiglern::zeiglern(Programmzustand& programm, Plattform& plattform, QWidget* eltern)
+    : Modusfenster(programm, plattform, hauptfenster_hilfekontext, eltern) {
     setObjectName("zeiglern");
     setWindowTitle("LERNEN");
     fensterhintergrund_setzen(this, farbe::hellcyan);
@@ -136,38 +136,38 @@ void zeiglern::tabfolge_setzen() {
 
 bool zeiglern::starten() {
     try {
-        Satzdatei katalog(plattform_.dateien, zustand_.datei, Aufgabensatz::laenge);
-        zustand_.anzahl = static_cast<int>(katalog.anzahl());
+        Satzdatei katalog(plattform_.dateien, programm_.datei, Aufgabensatz::laenge);
+        programm_.anzahl = static_cast<int>(katalog.anzahl());
         katalog.schliessen();
     } catch (const Dateifehler& fehler) {
         lesefehler(fehler);
         return false;
     }
-    setWindowTitle(qtext(zustand_.titel));
+    setWindowTitle(qtext(programm_.titel));
     if (!frage_zeigen()) return false;
     Frage->setFocus();
     return true;
 }
 
 void zeiglern::lesefehler(const Dateifehler& fehler) {
-    zustand_.aktuell = 1;
+    programm_.aktuell = 1;
     dateifehler_melden(fehler, lesefolge);
 }
 
 bool zeiglern::frage_zeigen() {
     // The working copy is opened for each read and closed again.
     try {
-        Satzdatei katalog(plattform_.dateien, zustand_.datei, Aufgabensatz::laenge);
-        const auto nummer = static_cast<std::size_t>(std::max(zustand_.aktuell, 0));
-        zustand_.satz = Aufgabensatz::aus_bytes(katalog.lesen(nummer));
+        Satzdatei katalog(plattform_.dateien, programm_.datei, Aufgabensatz::laenge);
+        const auto nummer = static_cast<std::size_t>(std::max(programm_.aktuell, 0));
+        programm_.satz = Aufgabensatz::aus_bytes(katalog.lesen(nummer));
         katalog.schliessen();
     } catch (const Dateifehler& fehler) {
         lesefehler(fehler);
         return false;
     }
-    const Aufgabensatz& satz = zustand_.satz;
+    const Aufgabensatz& satz = programm_.satz;
 
-    Txtkopf->setText(qtext("Frage " + zahl_text(zustand_.aktuell) + " von " + zahl_text(zustand_.anzahl)));
+    Txtkopf->setText(qtext("Frage " + zahl_text(programm_.aktuell) + " von " + zahl_text(programm_.anzahl)));
     Txtkopf->setCursorPosition(0);
     Frage->setPlainText(qtext(satz.feld(Aufgabensatz::fragetext)));
 
@@ -192,9 +192,9 @@ bool zeiglern::frage_zeigen() {
 }
 
 void zeiglern::antwortzahl_zeigen() {
-    zustand_.anzrichtig = static_cast<int>(zeichenzahl(zustand_.satz.feld(Aufgabensatz::richtig)));
+    programm_.anzrichtig = static_cast<int>(zeichenzahl(programm_.satz.feld(Aufgabensatz::richtig)));
     QString beschriftung;
-    switch (zustand_.anzrichtig) {
+    switch (programm_.anzrichtig) {
         case 1:
             beschriftung = " 1 Antwort! ";
             farben_setzen(bzf2ant, farbe::gruen, farbe::schwarz);
@@ -221,29 +221,29 @@ void zeiglern::beschriftung_setzen(const QString& text) {
 }
 
 bool zeiglern::hat_hinweis() const {
-    return zustand_.satz.feld(Aufgabensatz::ohnehinweis).empty() && zustand_.mithinweis == 1;
+    return programm_.satz.feld(Aufgabensatz::ohnehinweis).empty() && programm_.mithinweis == 1;
 }
 
 int zeiglern::hinweiskontext() const {
     // Blanks or a text without a number count as 0.
-    return static_cast<int>(runden_gerade(zahlenwert(zustand_.satz.feld(Aufgabensatz::hilfenr)) + 10));
+    return static_cast<int>(runden_gerade(zahlenwert(programm_.satz.feld(Aufgabensatz::hilfenr)) + 10));
 }
 
 void zeiglern::hinweis_einstellen() {
     if (hat_hinweis()) {
         Ergaenz->setEnabled(true);
         Ergaenz->setText("&Hinweis");
-        zustand_.anwendungshilfe = zustand_.hinweisdatei;
-        zustand_.hilfekontext = hinweiskontext();
-        fensterhilfe_setzen(zustand_.hilfekontext);
+        programm_.anwendungshilfe = programm_.hinweisdatei;
+        programm_.hilfekontext = hinweiskontext();
+        fensterhilfe_setzen(programm_.hilfekontext);
     } else {
         Ergaenz->setEnabled(false);
-        zustand_.anwendungshilfe.clear();
+        programm_.anwendungshilfe.clear();
     }
 }
 
 void zeiglern::zeilen_anordnen() {
-    const Aufgabensatz& satz = zustand_.satz;
+    const Aufgabensatz& satz = programm_.satz;
     const bool d_leer = satz.feld(Aufgabensatz::antwortd).empty();
     const bool e_leer = satz.feld(Aufgabensatz::antworte).empty();
     const bool f_leer = satz.feld(Aufgabensatz::antwortf).empty();
@@ -269,10 +269,10 @@ void zeiglern::zeilen_anordnen() {
 }
 
 void zeiglern::vor_click() {
-    ++zustand_.aktuell;
-    if (zustand_.aktuell > zustand_.anzahl) {
+    ++programm_.aktuell;
+    if (programm_.aktuell > programm_.anzahl) {
         meldung("Dateiende erreicht!", "Ende", stil::nur_ok);
-        zustand_.aktuell = zustand_.anzahl;
+        programm_.aktuell = programm_.anzahl;
         if (frage_zeigen()) ende->setFocus();
         return;
     }
@@ -280,39 +280,39 @@ void zeiglern::vor_click() {
 }
 
 void zeiglern::zurueck_click() {
-    --zustand_.aktuell;
-    if (zustand_.aktuell <= 0) {
+    --programm_.aktuell;
+    if (programm_.aktuell <= 0) {
         meldung("Dateianfang erreicht!", "Anfang der Datei", stil::nur_ok);
-        zustand_.aktuell = 1;
+        programm_.aktuell = 1;
     }
     if (frage_zeigen()) vor->setFocus();
 }
 
 void zeiglern::Gehezu_click() {
-    const std::string vorgabe = zahl_text(zustand_.aktuell);
+    const std::string vorgabe = zahl_text(programm_.aktuell);
     for (;;) {
         const auto eintrag = eingabe("Bitte geben Sie die gesuchte Fragennummer ein!", "Datensatzwahl", vorgabe);
         if (!eintrag || eintrag->empty()) return;
         const double wert = zahlenwert(*eintrag);
-        if (wert > zustand_.anzahl) {
-            meldung("Im Katalog sind nur " + zahl_text(zustand_.anzahl) + " Aufgaben", "FEHLER", stil::nur_ok);
+        if (wert > programm_.anzahl) {
+            meldung("Im Katalog sind nur " + zahl_text(programm_.anzahl) + " Aufgaben", "FEHLER", stil::nur_ok);
             continue;
         }
         // A value above 0 and below 0.5 would round to question 0; it is refused like 0 itself.
         const double vorige = runden_gerade(wert - 1);
         if (wert <= 0 || vorige < 0) {
-            meldung(*eintrag + " war eine falsche Eingabe." + zustand_.nl + zustand_.nl + "Bitte nochmal!", "FEHLER",
+            meldung(*eintrag + " war eine falsche Eingabe." + programm_.nl + programm_.nl + "Bitte nochmal!", "FEHLER",
                     stil::nur_ok);
             return;
         }
-        zustand_.aktuell = static_cast<int>(vorige);
+        programm_.aktuell = static_cast<int>(vorige);
         vor_click();
         return;
     }
 }
 
 void zeiglern::loesung_click() {
-    const std::string richtig = zustand_.satz.feld(Aufgabensatz::richtig);
+    const std::string richtig = programm_.satz.feld(Aufgabensatz::richtig);
     for (char c : richtig) {
         if (c >= 'A' && c <= 'F') farben_setzen(antwort[c - 'A'], farbe::blau, farbe::weiss);
     }
@@ -325,14 +325,14 @@ void zeiglern::Ergaenz_click() {
         meldung("Für diese Frage ist leider keine Lösungshilfe vorhanden", "Keine Lösungshilfe", stil::information);
         return;
     }
-    zustand_.anwendungshilfe = zustand_.hinweisdatei;
-    zustand_.hilfekontext = hinweiskontext();
-    fensterhilfe_setzen(zustand_.hilfekontext);
+    programm_.anwendungshilfe = programm_.hinweisdatei;
+    programm_.hilfekontext = hinweiskontext();
+    fensterhilfe_setzen(programm_.hilfekontext);
     hilfetaste();
 }
 
 void zeiglern::ende_click() {
-    zustand_.aktuell = 1;
+    programm_.aktuell = 1;
     schliessen();
 }
 

@@ -15,7 +15,7 @@ namespace lexim {
 class zeiglern : public Modusfenster {
     Q_OBJECT
 public:
-    zeiglern(Programmzustand& zustand, Plattform& plattform, QWidget* eltern);
+    zeiglern(Programmzustand& programm, Plattform& plattform, QWidget* eltern);
 
     // Counts the records of the working copy, sets the caption `titel` and shows question `aktuell`.
     // false when the working copy cannot be read: the failure has been reported and the window is closed.

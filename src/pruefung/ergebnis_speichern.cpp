@@ -9,7 +9,6 @@ namespace lexim {
 
 namespace {
 
-constexpr int geschlossen = 5;
 const std::string namensvorgabe = "  =LEXIM=  ";
 
 void speicherfehler_melden(Dialoge& dialoge, const Dateifehler& fehler) {
@@ -22,13 +21,13 @@ void speicherfehler_melden(Dialoge& dialoge, const Dateifehler& fehler) {
 
 }  // namespace
 
-void ergebnis_speichern(Pruefungsform form, int& zustand, const Ergebniswerte& werte, Dialoge& dialoge,
+void ergebnis_speichern(Pruefungsform form, Fensterzustand& zustand, const Ergebniswerte& werte, Dialoge& dialoge,
                         Dateidienste& dateien, Kalender& kalender) {
-    if (zustand == geschlossen) return;
+    if (zustand == Fensterzustand::schliesst) return;
     const std::string titel = form == Pruefungsform::eins ? "Prüfen I" : "Prüfen II";
     if (dialoge.meldung("Wollen Sie Ihr Prüfungsergebnis speichern?", titel, stil::ja_nein + stil::frage) !=
         antwort::ja) {
-        zustand = geschlossen;
+        zustand = Fensterzustand::schliesst;
         return;
     }
     const auto name = dialoge.eingabe("Geben Sie bitte Ihren Namen ein!", "Prüfungsergebnis speichern", namensvorgabe);
@@ -40,7 +39,7 @@ void ergebnis_speichern(Pruefungsform form, int& zustand, const Ergebniswerte& w
         speicherfehler_melden(dialoge, fehler);
         return;
     }
-    zustand = geschlossen;
+    zustand = Fensterzustand::schliesst;
 }
 
 }  // namespace lexim

@@ -2,6 +2,7 @@
 // The save dialog a test window runs when it is left after its result was shown.
 
 #include "answering/pruefungsform.hpp"
+#include "kern/fensterzustand.hpp"
 #include "platform/dateien.hpp"
 #include "platform/dialoge.hpp"
 #include "platform/kalender.hpp"
@@ -10,11 +11,11 @@
 namespace lexim {
 
 // Offers to save the result into "LISTE.DBF" under the candidate's name. `zustand` is the window's state:
-// nothing happens in state 5; declining or saving sets 5 (the window may close); an abandoned name entry
+// nothing happens when it closes already; declining or saving sets `schliesst` (the window may close); an abandoned name entry
 // (Cancel, an empty answer or the preset unchanged) leaves it as it was, so that the next end asks again.
 // A failure to write is shown as a "FEHLER" message naming the file; the list stays as it was and `zustand`
 // stays, so the candidate can try again or decline.
-void ergebnis_speichern(Pruefungsform form, int& zustand, const Ergebniswerte& werte, Dialoge& dialoge,
+void ergebnis_speichern(Pruefungsform form, Fensterzustand& zustand, const Ergebniswerte& werte, Dialoge& dialoge,
                         Dateidienste& dateien, Kalender& kalender);
 
 }  // namespace lexim

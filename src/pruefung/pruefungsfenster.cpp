@@ -19,13 +19,13 @@ const QString markierung = QStringLiteral("&X");
 
 }  // namespace
 
-Pruefungsfenster::Pruefungsfenster(Programmzustand& zustand, Plattform& plattform, Mischanzeige& mischanzeige,
+Pruefungsfenster::Pruefungsfenster(Programmzustand& programm, Plattform& plattform, Mischanzeige& mischanzeige,
                                    Pruefungsform form, int hilfekontext_fenster, const Fragebereichsmasse& masse,
                                    QWidget* eltern)
-    : Antwortfenster(zustand, plattform, hilfekontext_fenster, masse, eltern),
+    : Antwortfenster(programm, plattform, hilfekontext_fenster, masse, eltern),
       form_(form),
       mischanzeige_(mischanzeige) {
-    setWindowTitle(qtext(zustand_.titel));
+    setWindowTitle(qtext(programm_.titel));
     fensterhintergrund_setzen(this, farbe::hellgelb);
     setFont(schrift("MS Sans Serif", 8.25));
 
@@ -38,7 +38,7 @@ QPushButton* Pruefungsfenster::knopf(const char* name, const char* beschriftung,
 }
 
 bool Pruefungsfenster::fragen_ziehen() {
-    if (aufgaben_mischen(zustand_, plattform_, mischanzeige_)) return true;
+    if (aufgaben_mischen(programm_, plattform_, mischanzeige_)) return true;
     schliessen();
     return false;
 }
@@ -100,7 +100,7 @@ void Pruefungsfenster::antworten_sperren() {
 
 std::optional<Auswertung> Pruefungsfenster::auswerten() {
     try {
-        Auswertung stand = auswertungslauf(plattform_.dateien, form_, zustand_.anzfragen);
+        Auswertung stand = auswertungslauf(plattform_.dateien, form_, programm_.anzfragen);
         punkte = stand.punkte;
         return stand;
     } catch (const Dateifehler& fehler) {
@@ -111,39 +111,39 @@ std::optional<Auswertung> Pruefungsfenster::auswerten() {
 
 void Pruefungsfenster::ergebnis_anbieten(const Auswertung& stand, const std::string& titel) {
     ende->setFocus();
-    const Note bewertung = note_bestimmen(punkte, zustand_.maxpunkte);
+    const Note bewertung = note_bestimmen(punkte, programm_.maxpunkte);
     note = bewertung.note;
     const std::string text =
-        ergebnistext(form_, stand, zustand_.anzfragen, hoechste, zustand_.maxpunkte, bewertung, zustand_.nl);
+        ergebnistext(form_, stand, programm_.anzfragen, hoechste, programm_.maxpunkte, bewertung, programm_.nl);
     if (meldung(text, titel, stil::ja_nein + stil::information) == antwort::ja) {
-        zustand_.aktuell = 1;
-        zustand = 3;
+        programm_.aktuell = 1;
+        zustand = Fensterzustand::ausgewertet;
         aufgabe_anzeigen();
     } else {
-        zustand_.aktuell = 1;
-        if (zustand != 5) zustand = 4;
+        programm_.aktuell = 1;
+        if (zustand != Fensterzustand::schliesst) zustand = Fensterzustand::speichern_offen;
         ende_click();
     }
 }
 
 void Pruefungsfenster::speichern_oder_schliessen() {
     uhren_anhalten();
-    if (zustand == 3) zustand = 4;
-    if (zustand == 4) {
+    if (zustand == Fensterzustand::ausgewertet) zustand = Fensterzustand::speichern_offen;
+    if (zustand == Fensterzustand::speichern_offen) {
         Ergebniswerte werte;
-        werte.anzfragen = zustand_.anzfragen;
-        werte.maxpunkte = zustand_.maxpunkte;
+        werte.anzfragen = programm_.anzfragen;
+        werte.maxpunkte = programm_.maxpunkte;
         werte.punkte = punkte;
         werte.note = note;
-        werte.thema = zustand_.thema;
+        werte.thema = programm_.thema;
         ergebnis_speichern(form_, zustand, werte, plattform_.dialoge, plattform_.dateien, plattform_.kalender);
     }
-    if (zustand == 5) beenden();
+    if (zustand == Fensterzustand::schliesst) beenden();
 }
 
 void Pruefungsfenster::beenden() {
     // The clean-up of the window deletes "ZUFALL.TMP" and the working copies.
-    zustand_.aktuell = 1;
+    programm_.aktuell = 1;
     uhren_anhalten();
     schliessen();
 }

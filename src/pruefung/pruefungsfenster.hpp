@@ -20,7 +20,7 @@ class Mischanzeige;
 class Pruefungsfenster : public Antwortfenster {
     Q_OBJECT
 public:
-    Pruefungsfenster(Programmzustand& zustand, Plattform& plattform, Mischanzeige& mischanzeige,
+    Pruefungsfenster(Programmzustand& programm, Plattform& plattform, Mischanzeige& mischanzeige,
                      Pruefungsform form, int hilfekontext_fenster, const Fragebereichsmasse& masse,
                      QWidget* eltern);
 
@@ -35,7 +35,7 @@ public:
     QPushButton* ende = nullptr;
 
     // Window state.
-    int zustand = 1;   // 1 (and in test I 2) running, 3 evaluated, 4 result to be offered for saving, 5 closing
+    Fensterzustand zustand = Fensterzustand::laeuft;
     int hoechste = 1;  // highest question number reached
     int punkte = 0;    // points of the last evaluation pass
     int note = 0;      // grade of the last result

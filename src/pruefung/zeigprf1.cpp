@@ -34,8 +34,8 @@ constexpr double durchsichtschrift = 14.25;
 
 }  // namespace
 
-zeigprf1::zeigprf1(Programmzustand& zustand, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* eltern)
-    : Pruefungsfenster(zustand, plattform, mischanzeige, Pruefungsform::eins, hilfekontext_pruefung1, masse_eins(),
+zeigprf1::zeigprf1(Programmzustand& programm, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* eltern)
+    : Pruefungsfenster(programm, plattform, mischanzeige, Pruefungsform::eins, hilfekontext_pruefung1, masse_eins(),
                        eltern) {
     setObjectName("zeigprf1");
     controls_anlegen();
@@ -83,16 +83,16 @@ void zeigprf1::controls_anlegen() {
 }
 
 bool zeigprf1::starten() {
-    zustand_.nl = "\r\n";
-    setWindowTitle(qtext(zustand_.titel));
-    zustand = 1;
+    programm_.nl = "\r\n";
+    setWindowTitle(qtext(programm_.titel));
+    zustand = Fensterzustand::laeuft;
     hoechste = 1;
     punkte = 0;
     zurueckgestellt = 0;
     eingabe.clear();
     Befradieren->setText("&Radieren");
     if (!fragen_ziehen()) return false;
-    zustand_.aktuell = 1;
+    programm_.aktuell = 1;
     laufzeit = 0;
     if (!aufgabe_anzeigen()) return false;
     weiter->setFocus();
@@ -102,12 +102,12 @@ bool zeigprf1::starten() {
 // Display --------------------------------------------------------------------------------------------------
 
 std::string zeigprf1::frage_zusatz() const {
-    return zustand == 2 ? zustand_.nl + zustand_.nl + "Frage war zurückgestellt" : std::string();
+    return zustand == Fensterzustand::zweiter_durchgang ? programm_.nl + programm_.nl + "Frage war zurückgestellt" : std::string();
 }
 
 void zeigprf1::anzeige_abschliessen() {
     wahlknoepfe_zuruecksetzen();
-    zurueckstellen->setEnabled(zustand == 1);
+    zurueckstellen->setEnabled(zustand == Fensterzustand::laeuft);
     Befradieren->setEnabled(true);
     weiter->setEnabled(true);
     statfeld->setEnabled(true);
@@ -116,8 +116,8 @@ void zeigprf1::anzeige_abschliessen() {
     laufzeit = 0;
     verpasste_sekunden_ = 0;
     Picuhr->leeren();
-    zustand_.anwendungshilfe.clear();  // no hint while a question is answered
-    if (zustand < 3) {
+    programm_.anwendungshilfe.clear();  // no hint while a question is answered
+    if (laeuft_noch(zustand)) {
         Zeit1->start();
         return;
     }
@@ -131,11 +131,11 @@ void zeigprf1::anzeige_abschliessen() {
     for (QPushButton* k : {befzurueck, befhinweis, befvor}) k->show();
     befvor->setFocus();
     auswertung_zeigen();
-    if (antwort == "*") {
+    if (antwort == fragestatus::zeitablauf) {
         bzf2ant_setzen(" Zeitüberschreitung ", farbe::rot, farbe::weiss);
-    } else if (antwort == "#") {
+    } else if (antwort == fragestatus::abgewaehlt) {
         bzf2ant_setzen(" Frage wurde abgewählt ", farbe::rot, farbe::weiss);
-    } else if (antwort == "-") {
+    } else if (antwort == fragestatus::ausgelassen) {
         bzf2ant_setzen(" Frage wurde ausgelassen ", farbe::rot, farbe::weiss);
     }
 }
@@ -162,16 +162,16 @@ void zeigprf1::radieren() {
     auswahl.leeren();
     // In the second pass the question stays deferred, so that it is asked again rather than lost from both
     // passes with a blank status.
-    antwort = zustand == 2 ? "Z" : "";
+    antwort = zustand == Fensterzustand::zweiter_durchgang ? fragestatus::zurueckgestellt : fragestatus::offen;
     if (!satz_schreiben()) return;
     if (!aufgabe_anzeigen()) return;
     laufzeit = stand;
-    if (laufzeit > 0) uhr = uhr_zeichnen(*Picuhr, laufzeit, zustand_.sekunden);
+    if (laufzeit > 0) uhr = uhr_zeichnen(*Picuhr, laufzeit, programm_.sekunden);
 }
 
 void zeigprf1::zurueckstellen_click() {
     for (QPushButton* k : {zurueckstellen, Befradieren, weiter}) k->setEnabled(false);
-    antwort = "Z";
+    antwort = fragestatus::zurueckgestellt;
     if (!satz_schreiben()) return;
     bzf2ant_setzen(" Frage zurückgestellt! ", farbe::rot, farbe::weiss);
     pause_beginnen();
@@ -192,9 +192,9 @@ void zeigprf1::Zeit1_Timer() {
 void zeigprf1::sekunden_zaehlen(int sekunden) {
     laufzeit += sekunden;
     // Seconds caught up after a box never draw beyond the tick after the limit.
-    uhr = uhr_zeichnen(*Picuhr, std::min(laufzeit, zustand_.sekunden + 1), zustand_.sekunden);
-    if (laufzeit > zustand_.sekunden) {
-        if (antwort.empty()) antwort = "*";
+    uhr = uhr_zeichnen(*Picuhr, std::min(laufzeit, programm_.sekunden + 1), programm_.sekunden);
+    if (laufzeit > programm_.sekunden) {
+        if (antwort.empty()) antwort = fragestatus::zeitablauf;
         weiter_aktion();
     }
 }
@@ -232,7 +232,7 @@ void zeigprf1::uhren_anhalten() {
 }
 
 void zeigprf1::nachholen() {
-    if (zustand != 1 && zustand != 2) {
+    if (zustand != Fensterzustand::laeuft && zustand != Fensterzustand::zweiter_durchgang) {
         uhren_anhalten();
         return;
     }
@@ -252,30 +252,30 @@ void zeigprf1::nachholen() {
 void zeigprf1::weiter_aktion() {
     // Whatever leaves the question ends its pause too: one question is never left twice.
     pause_beenden();
-    if (zustand != 1 && zustand != 2) return;  // nothing to leave once the test is evaluated
+    if (zustand != Fensterzustand::laeuft && zustand != Fensterzustand::zweiter_durchgang) return;  // nothing to leave once the test is evaluated
     weiter->setEnabled(true);
-    const std::string& nl = zustand_.nl;
+    const std::string& nl = programm_.nl;
 
-    if (zustand == 1 && antwort.empty()) {
+    if (zustand == Fensterzustand::laeuft && antwort.empty()) {
         if (meldung("ACHTUNG!" + nl + "Wollen diese Frage wirklich abwählen?", "Frage abwählen!",
                     stil::ja_nein + stil::stopp) != lexim::antwort::ja) {
             return;
         }
-        antwort = "#";
+        antwort = fragestatus::abgewaehlt;
         if (!satz_schreiben()) return;
         bzf2ant_setzen(" Frage abgewählt! ", farbe::rot, farbe::weiss);
         for (QPushButton* k : {weiter, statfeld, Befradieren, zurueckstellen}) k->setEnabled(false);
         pause_beginnen();
         return;
     }
-    if (zustand == 1 && antwort == "*") {
+    if (zustand == Fensterzustand::laeuft && antwort == fragestatus::zeitablauf) {
         if (!satz_schreiben()) return;
     }
 
-    if (zustand == 1) {
-        ++zustand_.aktuell;
-        if (zustand_.aktuell <= zustand_.anzfragen) {
-            hoechste = std::max(hoechste, zustand_.aktuell);
+    if (zustand == Fensterzustand::laeuft) {
+        ++programm_.aktuell;
+        if (programm_.aktuell <= programm_.anzfragen) {
+            hoechste = std::max(hoechste, programm_.aktuell);
             aufgabe_anzeigen();
             return;
         }
@@ -286,10 +286,10 @@ void zeigprf1::weiter_aktion() {
         }
         meldung("... und jetzt nur noch " + zahl_text(zurueckgestellt) + " Fragen", "Zurückgestellte Fragen",
                 stil::information);
-        zustand = 2;
+        zustand = Fensterzustand::zweiter_durchgang;
     }
 
-    if (zustand == 2) {
+    if (zustand == Fensterzustand::zweiter_durchgang) {
         if (!zurueckgestellte_zaehlen()) return;
         if (zurueckgestellt == 0) {
             pruefung_auswerten();
@@ -301,9 +301,9 @@ void zeigprf1::weiter_aktion() {
 
 bool zeigprf1::zurueckgestellte_zaehlen() {
     try {
-        const Zurueckgestellte z = lexim::zurueckgestellte_zaehlen(plattform_.dateien, zustand_.anzfragen);
+        const Zurueckgestellte z = lexim::zurueckgestellte_zaehlen(plattform_.dateien, programm_.anzfragen);
         zurueckgestellt = z.anzahl;
-        zustand_.aktuell = z.erste;
+        programm_.aktuell = z.erste;
         return true;
     } catch (const Dateifehler& fehler) {
         return dateifehler(fehler);
@@ -311,7 +311,7 @@ bool zeigprf1::zurueckgestellte_zaehlen() {
 }
 
 void zeigprf1::pruefung_auswerten() {
-    zustand = 3;
+    zustand = Fensterzustand::ausgewertet;
     uhren_anhalten();
     antworten_sperren();
     for (QPushButton* k : {zurueckstellen, Befradieren, weiter}) k->setEnabled(false);
@@ -323,18 +323,18 @@ void zeigprf1::stand_zeigen() {
     const auto stand = auswerten();
     if (!stand) return;
     zurueckgestellt = stand->zurueckgestellt;
-    if (zustand == 1 || zustand == 2) {
-        meldung(standtext_eins(*stand, zustand_.anzfragen, hoechste, zustand_.maxpunkte, zustand_.nl),
+    if (zustand == Fensterzustand::laeuft || zustand == Fensterzustand::zweiter_durchgang) {
+        meldung(standtext_eins(*stand, programm_.anzfragen, hoechste, programm_.maxpunkte, programm_.nl),
                 "Stand dieser Prüfung (I)", stil::information);
-    } else if (zustand == 3) {
+    } else if (zustand == Fensterzustand::ausgewertet) {
         ergebnis_anbieten(*stand, "Ergebnis dieser Prüfung (I):");
     }
 }
 
 void zeigprf1::ende_click() {
-    const std::string& nl = zustand_.nl;
+    const std::string& nl = programm_.nl;
     const int ja_nein_frage = stil::ja_nein + stil::frage;
-    if (zustand == 1 || zustand == 2) {
+    if (zustand == Fensterzustand::laeuft || zustand == Fensterzustand::zweiter_durchgang) {
         if (meldung("Sie sind noch nicht fertig" + nl + "Wollen Sie wirklich beenden?", "Prüfung beenden",
                     ja_nein_frage) != lexim::antwort::ja) {
             return;  // the test goes on, its countdown still running
@@ -343,19 +343,19 @@ void zeigprf1::ende_click() {
         if (meldung("Wollen Sie eine Auswertung bevor Sie beenden?", "Prüfung beenden", ja_nein_frage) ==
             lexim::antwort::ja) {
             try {
-                stati_ersetzen(plattform_.dateien, {"", "Z"}, "-", zustand_.anzfragen);
+                stati_ersetzen(plattform_.dateien, {fragestatus::offen, fragestatus::zurueckgestellt}, fragestatus::ausgelassen, programm_.anzfragen);
             } catch (const Dateifehler& fehler) {
                 dateifehler(fehler);
                 return;
             }
-            zustand = 3;
+            zustand = Fensterzustand::ausgewertet;
             antworten_sperren();
             for (QPushButton* k : {zurueckstellen, Befradieren, weiter}) k->setEnabled(false);
             stand_zeigen();
             return;
         }
-        zustand_.aktuell = 1;
-        zustand = 5;
+        programm_.aktuell = 1;
+        zustand = Fensterzustand::schliesst;
     }
     speichern_oder_schliessen();
 }
@@ -363,9 +363,9 @@ void zeigprf1::ende_click() {
 // Review ---------------------------------------------------------------------------------------------------
 
 void zeigprf1::befvor_click() {
-    ++zustand_.aktuell;
-    if (zustand_.aktuell > zustand_.anzfragen) {
-        zustand_.aktuell = 1;
+    ++programm_.aktuell;
+    if (programm_.aktuell > programm_.anzfragen) {
+        programm_.aktuell = 1;
         stand_zeigen();
         return;
     }
@@ -373,10 +373,10 @@ void zeigprf1::befvor_click() {
 }
 
 void zeigprf1::befzurueck_click() {
-    --zustand_.aktuell;
-    if (zustand_.aktuell < 1) {
+    --programm_.aktuell;
+    if (programm_.aktuell < 1) {
         meldung("Dateianfang erreicht!", "Anfang der Datei", stil::nur_ok);
-        zustand_.aktuell = 1;
+        programm_.aktuell = 1;
         stand_zeigen();
         return;
     }

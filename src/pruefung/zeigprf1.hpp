@@ -12,7 +12,7 @@ namespace lexim {
 class zeigprf1 : public Pruefungsfenster {
     Q_OBJECT
 public:
-    zeigprf1(Programmzustand& zustand, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* eltern);
+    zeigprf1(Programmzustand& programm, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* eltern);
 
     // The opening: draws the question set and shows question 1. false when no test could be made (the failure
     // has been reported) and the window is closed again.
@@ -35,7 +35,7 @@ public:
     void weiter_aktion();
     // Erases the marks and the answer of the question shown; its countdown goes on from the same second.
     void radieren();
-    // The state of the test while it runs, the result once it is evaluated (`zustand` 3).
+    // The state of the test while it runs, the result once it is evaluated (`zustand` ausgewertet).
     void stand_zeigen();
 
     QPushButton* zurueckstellen;

@@ -40,8 +40,8 @@ Fragebereichsmasse masse_zwei() {
 
 }  // namespace
 
-zeigprf2::zeigprf2(Programmzustand& zustand, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* eltern)
-    : Pruefungsfenster(zustand, plattform, mischanzeige, Pruefungsform::zwei, hilfekontext_pruefung2, masse_zwei(),
+zeigprf2::zeigprf2(Programmzustand& programm, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* eltern)
+    : Pruefungsfenster(programm, plattform, mischanzeige, Pruefungsform::zwei, hilfekontext_pruefung2, masse_zwei(),
                        eltern) {
     setObjectName("zeigprf2");
     controls_anlegen();
@@ -74,14 +74,14 @@ void zeigprf2::controls_anlegen() {
 }
 
 bool zeigprf2::starten() {
-    zustand_.nl = "\r\n";
-    setWindowTitle(qtext(zustand_.titel));
-    zustand = 1;
+    programm_.nl = "\r\n";
+    setWindowTitle(qtext(programm_.titel));
+    zustand = Fensterzustand::laeuft;
     punkte = 0;
     ende->setText(fertig);
     Befradieren->setText(radieren_text);
     if (!fragen_ziehen()) return false;
-    zustand_.aktuell = 1;
+    programm_.aktuell = 1;
     hoechste = 1;
     testzeit = 0;
     restminuten = budget() / 60;
@@ -97,9 +97,9 @@ bool zeigprf2::starten() {
 void zeigprf2::anzeige_abschliessen() {
     wahlknoepfe_zuruecksetzen();
     for (QPushButton* k : {Befradieren, zurueck, vor, statfeld}) k->setEnabled(true);
-    zustand_.anwendungshilfe.clear();  // no hint while a question is answered
+    programm_.anwendungshilfe.clear();  // no hint while a question is answered
 
-    if (zustand < 3) {
+    if (laeuft_noch(zustand)) {
         if (antwort.empty()) return;
         // An answered question: only its chosen letters can be clicked, and a click erases the answer.
         for (QPushButton* k : wahl) k->setEnabled(false);
@@ -118,9 +118,9 @@ void zeigprf2::anzeige_abschliessen() {
     uhren_anhalten();
     vor->setFocus();
     auswertung_zeigen();
-    if (antwort == "*") {
+    if (antwort == fragestatus::zeitablauf) {
         bzf2ant_setzen(" Zeitüberschreitung ", farbe::rot, farbe::weiss);
-    } else if (antwort == "-") {
+    } else if (antwort == fragestatus::ausgelassen) {
         bzf2ant_setzen(" Frage wurde ausgelassen ", farbe::rot, farbe::weiss);
     }
 }
@@ -199,10 +199,10 @@ void zeigprf2::zeit_abgelaufen() {
     meldung("Die Prüfungszeit ist abgelaufen!", "Abbruch", stil::nur_ok);
     Picuhr->leeren();
     beendet_beschriften();
-    zustand = 3;
+    zustand = Fensterzustand::ausgewertet;
     antworten_sperren();
     try {
-        stati_ersetzen(plattform_.dateien, {""}, "*", zustand_.anzfragen);
+        stati_ersetzen(plattform_.dateien, {fragestatus::offen}, fragestatus::zeitablauf, programm_.anzfragen);
     } catch (const Dateifehler& fehler) {
         dateifehler(fehler);
         return;
@@ -225,7 +225,7 @@ void zeigprf2::uhren_anhalten() {
 void zeigprf2::nachholen() {
     const int sekunden = verpasste_sekunden_;
     verpasste_sekunden_ = 0;
-    if (zustand < 3 && sekunden > 0 && gesamtzeit->isActive()) sekunden_zaehlen(sekunden);
+    if (laeuft_noch(zustand) && sekunden > 0 && gesamtzeit->isActive()) sekunden_zaehlen(sekunden);
 }
 
 // Status, result and end -----------------------------------------------------------------------------------
@@ -233,8 +233,8 @@ void zeigprf2::nachholen() {
 void zeigprf2::stand_zeigen() {
     const auto stand = auswerten();
     if (!stand) return;
-    if (zustand < 3) {
-        if (meldung(standtext_zwei(*stand, zustand_.anzfragen, hoechste, zustand_.maxpunkte, zustand_.nl),
+    if (laeuft_noch(zustand)) {
+        if (meldung(standtext_zwei(*stand, programm_.anzfragen, hoechste, programm_.maxpunkte, programm_.nl),
                     "Stand dieser Prüfung (II):", stil::ja_nein + stil::information) != antwort::ja) {
             return;
         }
@@ -242,39 +242,39 @@ void zeigprf2::stand_zeigen() {
             meldung("Sie haben alle Fragen beantwortet!", programmtitel, stil::nur_ok);
             return;
         }
-        zustand_.aktuell = stand->erste_offene;
+        programm_.aktuell = stand->erste_offene;
         aufgabe_anzeigen();
-    } else if (zustand == 3) {
+    } else if (zustand == Fensterzustand::ausgewertet) {
         ergebnis_anbieten(*stand, "Ergebnis dieser Prüfung (II):");
     }
 }
 
 void zeigprf2::ende_click() {
-    if (zustand != 5 && ende->text() == fertig) {
+    if (zustand != Fensterzustand::schliesst && ende->text() == fertig) {
         const auto stand = auswerten();
         if (!stand) return;
         // Also with less than a whole minute left the candidate is warned, and Yes ends the test.
-        if (stand->offen > 0 && meldung(fertig_warnung(restminuten, stand->offen, zustand_.nl),
+        if (stand->offen > 0 && meldung(fertig_warnung(restminuten, stand->offen, programm_.nl),
                                         "Sie sind nicht fertig!", stil::ja_nein + stil::frage) != antwort::ja) {
-            zustand = 1;
+            zustand = Fensterzustand::laeuft;
             return;
         }
         uhren_anhalten();
         beendet_beschriften();
     }
-    if (zustand != 5 && ende->text() != ende_text) return;
+    if (zustand != Fensterzustand::schliesst && ende->text() != ende_text) return;
 
-    if (zustand < 3) {
+    if (laeuft_noch(zustand)) {
         if (meldung("Wollen Sie eine Auswertung bevor Sie beenden?", "Prüfung beenden",
                     stil::ja_nein + stil::frage) == antwort::ja) {
-            zustand = 3;
+            zustand = Fensterzustand::ausgewertet;
             uhren_anhalten();
             antworten_sperren();
             stand_zeigen();
             return;
         }
-        zustand_.aktuell = 1;
-        zustand = 5;
+        programm_.aktuell = 1;
+        zustand = Fensterzustand::schliesst;
     }
     speichern_oder_schliessen();
 }
@@ -282,12 +282,12 @@ void zeigprf2::ende_click() {
 // Navigation -----------------------------------------------------------------------------------------------
 
 void zeigprf2::vor_click() {
-    ++zustand_.aktuell;
-    if (zustand < 3) {
-        if (zustand_.aktuell > zustand_.anzfragen) zustand_.aktuell = 1;
-        hoechste = std::max(hoechste, zustand_.aktuell);
-    } else if (zustand_.aktuell > zustand_.anzfragen) {
-        zustand_.aktuell = 1;
+    ++programm_.aktuell;
+    if (laeuft_noch(zustand)) {
+        if (programm_.aktuell > programm_.anzfragen) programm_.aktuell = 1;
+        hoechste = std::max(hoechste, programm_.aktuell);
+    } else if (programm_.aktuell > programm_.anzfragen) {
+        programm_.aktuell = 1;
         stand_zeigen();
         return;
     }
@@ -296,11 +296,11 @@ void zeigprf2::vor_click() {
 }
 
 void zeigprf2::zurueck_click() {
-    --zustand_.aktuell;
-    if (zustand_.aktuell < 1) {
+    --programm_.aktuell;
+    if (programm_.aktuell < 1) {
         meldung("Dateianfang erreicht!", "Anfang der Datei", stil::nur_ok);
-        zustand_.aktuell = 1;
-        if (zustand >= 3) stand_zeigen();
+        programm_.aktuell = 1;
+        if (!laeuft_noch(zustand)) stand_zeigen();
         return;
     }
     if (!aufgabe_anzeigen()) return;

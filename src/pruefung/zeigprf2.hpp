@@ -11,7 +11,7 @@ namespace lexim {
 class zeigprf2 : public Pruefungsfenster {
     Q_OBJECT
 public:
-    zeigprf2(Programmzustand& zustand, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* eltern);
+    zeigprf2(Programmzustand& programm, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* eltern);
 
     // The opening: draws the question set, starts the budget and shows question 1. false when no test could be
     // made (the failure has been reported) and the window is closed again.
@@ -51,7 +51,7 @@ private:
     void sekunden_zaehlen(int sekunden);
     void zeit_abgelaufen();
     void beendet_beschriften();
-    int budget() const { return zustand_.anzfragen * 60; }
+    int budget() const { return programm_.anzfragen * 60; }
 
     int verpasste_sekunden_ = 0;  // seconds of the budget that fell into a box
 };

@@ -115,7 +115,7 @@ TEST_F(Uebung, OeffnenZiehtDieFragenUndZeigtFrageEins) {
     EXPECT_EQ(zustand.maxpunkte, 30);
     EXPECT_EQ(testhilfe::datei_lesen(zufall()).size(), 20 * Aufgabensatz::laenge);
     EXPECT_EQ(zustand.aktuell, 1);
-    EXPECT_EQ(fenster.zustand, 1);
+    EXPECT_EQ(fenster.zustand, Fensterzustand::laeuft);
     EXPECT_EQ(fenster.hoechste, 1);
     EXPECT_EQ(fenster.laufzeit, 0);
     EXPECT_EQ(fenster.windowTitle(), QString::fromUtf8("= LEXIM = Übungsthema: Umsatzsteuer, § 1 UStG"));
@@ -363,7 +363,7 @@ TEST_F(Uebung, ZeitueberschreitungBeiDerLetztenFrage) {
     const std::string ergebnis = t.dialoge.gezeigt().back().text;
     EXPECT_NE(ergebnis.find(" 19 von Ihnen abgewählt,"), std::string::npos) << ergebnis;
     EXPECT_NE(ergebnis.find(" 1 wegen Zeitüberschreitung abgewählt,"), std::string::npos) << ergebnis;
-    EXPECT_EQ(fenster.zustand, 3);
+    EXPECT_EQ(fenster.zustand, Fensterzustand::ausgewertet);
     EXPECT_EQ(zustand.aktuell, 1) << "Durchsicht ab Frage 1";
     EXPECT_FALSE(fenster.Zeit1->isActive());
 }
@@ -421,7 +421,7 @@ TEST_F(Uebung, EndeWaehrendDerUebungJaMitAuswertung) {
     ASSERT_EQ(stati.size(), 20u);
     EXPECT_EQ(stati[0], "B");
     for (int k = 2; k <= 20; ++k) EXPECT_EQ(stati[static_cast<std::size_t>(k - 1)], "-") << k;
-    EXPECT_EQ(fenster.zustand, 3);
+    EXPECT_EQ(fenster.zustand, Fensterzustand::ausgewertet);
     klicken(fenster.vor);
     ASSERT_EQ(zustand.aktuell, 2);
     EXPECT_EQ(fenster.bzf2ant->text(), QString::fromUtf8(" Richtig ist A und C =  0 Zähler "))
@@ -492,7 +492,7 @@ TEST_F(Uebung, ErgebnisseMitDreissigMoeglichenPunkten) {
         const auto fragen = katalog();
         for (int k = 1; k <= 20; ++k) status_setzen(k, fragen[static_cast<std::size_t>(k - 1)].richtig);
         for (int i = 0; i < 30 - f.punkte; ++i) status_setzen(einzelne[static_cast<std::size_t>(i)], "A");
-        fenster.zustand = 3;
+        fenster.zustand = Fensterzustand::ausgewertet;
         fenster.hoechste = 20;
         t.dialoge.erwarte_meldung(testhilfe::beliebig, "Ergebnis dieser Übung", 68, antwort::ja);
         klicken(fenster.statfeld);
@@ -510,11 +510,11 @@ TEST_F(Uebung, ErgebnisJaZeigtFrageEinsZurDurchsicht) {
     waehlen("B");
     klicken(fenster.vor);
     status_setzen(3, "");  // also an open question in the review is not asked about
-    fenster.zustand = 3;
+    fenster.zustand = Fensterzustand::ausgewertet;
     t.dialoge.erwarte_meldung(testhilfe::beliebig, "Ergebnis dieser Übung", 68, antwort::ja);
     klicken(fenster.statfeld);
     EXPECT_EQ(zustand.aktuell, 1);
-    EXPECT_EQ(fenster.zustand, 3);
+    EXPECT_EQ(fenster.zustand, Fensterzustand::ausgewertet);
     EXPECT_EQ(status(1), "B");
     EXPECT_EQ(fenster.bzf2ant->text(), QString::fromUtf8(" Richtig ist B =  1 Zähler "));
     EXPECT_TRUE(fenster.statfeld->isEnabled());
@@ -537,10 +537,10 @@ TEST_F(Uebung, ErgebnisJaZeigtFrageEinsZurDurchsicht) {
 
 TEST_F(Uebung, ErgebnisNeinSchliesst) {
     starten();
-    fenster.zustand = 3;
+    fenster.zustand = Fensterzustand::ausgewertet;
     t.dialoge.erwarte_meldung(testhilfe::beliebig, "Ergebnis dieser Übung", 68, antwort::nein);
     klicken(fenster.statfeld);
-    EXPECT_EQ(fenster.zustand, 5);
+    EXPECT_EQ(fenster.zustand, Fensterzustand::schliesst);
     EXPECT_TRUE(fenster.geschlossen());
     EXPECT_FALSE(testhilfe::existiert(zufall()));
     EXPECT_EQ(zustand.aktuell, 1);
@@ -548,7 +548,7 @@ TEST_F(Uebung, ErgebnisNeinSchliesst) {
 
 TEST_F(Uebung, EndeNachDemErgebnis) {
     starten();
-    fenster.zustand = 3;
+    fenster.zustand = Fensterzustand::ausgewertet;
     t.dialoge.erwarte_meldung("Wollen Sie wirklich beenden?", "Übung beenden", 36, antwort::nein);
     klicken(fenster.uebende);
     EXPECT_FALSE(fenster.geschlossen());

@@ -71,7 +71,7 @@ protected:
 
     // Nothing changed: the list as it was (or still none), no scratch file, the window still in state 4.
     void unveraendert() {
-        EXPECT_EQ(zustand, 4);
+        EXPECT_EQ(zustand, Fensterzustand::speichern_offen);
         if (GetParam().saetze >= 0) {
             EXPECT_EQ(datei_lesen(ordner / "LISTE.DBF"), alt);
         } else {
@@ -85,7 +85,7 @@ protected:
         dateien.fehlerplan() = Fehlerplan{};
         bis_zum_namen();
         speichern();
-        EXPECT_EQ(zustand, 5);
+        EXPECT_EQ(zustand, Fensterzustand::schliesst);
         const auto liste = ergebnisliste_lesen(dateien);
         const std::size_t vorher = static_cast<std::size_t>(std::max(0, GetParam().saetze));
         ASSERT_EQ(liste.size(), std::min<std::size_t>(vorher + 1, 20));
@@ -94,7 +94,7 @@ protected:
             EXPECT_EQ(liste.front().werte()[0], vorher >= 20 ? "R2" : "R1");
         }
         EXPECT_TRUE(dialoge.erledigt());
-        zustand = 4;
+        zustand = Fensterzustand::speichern_offen;
     }
 
     // How many write (or read) operations a save without faults makes, on a copy of the folder.
@@ -106,9 +106,9 @@ protected:
         testhilfe::TestDialoge box;
         box.erwarte_meldung(frage, "Prüfen I", 36, antwort::ja)
             .erwarte_eingabe(namensfrage, namenstitel, "Kandidat", vorgabe);
-        int z = 4;
+        Fensterzustand z = Fensterzustand::speichern_offen;
         ergebnis_speichern(Pruefungsform::eins, z, werte, box, d, kalender);
-        EXPECT_EQ(z, 5);
+        EXPECT_EQ(z, Fensterzustand::schliesst);
         return 1000 - (schreiben ? d.fehlerplan().schreibfehler_nach : d.fehlerplan().lesefehler_nach);
     }
 
@@ -117,7 +117,7 @@ protected:
     testhilfe::TestDialoge dialoge;
     testhilfe::TestKalender kalender;
     Ergebniswerte werte{20, 31, 25, 2, "Umsatzsteuer I"};
-    int zustand = 4;
+    Fensterzustand zustand = Fensterzustand::speichern_offen;
     std::string alt;
 };
 
@@ -177,7 +177,7 @@ TEST_P(Speicherfehler, HilfsdateiKannNichtAngelegtWerden) {
     bis_zum_namen();
     dialoge.erwarte_meldung(meldung(75, "Auf die Datei kann nicht zugegriffen werden."), "FEHLER", 48);
     speichern();
-    EXPECT_EQ(zustand, 4);
+    EXPECT_EQ(zustand, Fensterzustand::speichern_offen);
     if (GetParam().saetze >= 0) {
         EXPECT_EQ(datei_lesen(ordner / "LISTE.DBF"), alt);
     }

@@ -191,7 +191,7 @@ Schritt<Fenster> speichern(Pruefungsform form, int punkte, int note) {
             },
             [form, punkte, note](auto& u) {
                 EXPECT_FALSE(u.fenster.geschlossen()) << "das Ergebnis ist nicht verloren";
-                EXPECT_EQ(u.fenster.zustand, 4);
+                EXPECT_EQ(u.fenster.zustand, Fensterzustand::speichern_offen);
                 u.speichern_erwarten(form);
                 u.klicken(u.fenster.ende);
                 u.gespeichert_hat(punkte, note, form);
@@ -290,7 +290,7 @@ TEST_F(Pruefungsfehler, SchreibgeschuetzterOrdnerBeimSpeichern) {
     u.t.dialoge.erwarte_meldung(speichermeldung(70, geschuetzt), "FEHLER", 48);
     u.klicken(u.fenster.ende);
     EXPECT_FALSE(u.fenster.geschlossen());
-    EXPECT_EQ(u.fenster.zustand, 4);
+    EXPECT_EQ(u.fenster.zustand, Fensterzustand::speichern_offen);
     u.t.dialoge.erwarte_meldung(speicherfrage, "Prüfen II", 36, antwort::nein);
     u.klicken(u.fenster.ende);
     u.sauber_beendet();

@@ -33,14 +33,14 @@ protected:
     testhilfe::TestDialoge dialoge;
     testhilfe::TestKalender kalender;
     Ergebniswerte werte{20, 31, 25, 2, "Umsatzsteuer I"};
-    int zustand = 4;
+    Fensterzustand zustand = Fensterzustand::speichern_offen;
 };
 
 TEST_F(Speichertest, PruefungEinsSpeichertDasBeispiel) {
     dialoge.erwarte_meldung(frage, "Prüfen I", 36, antwort::ja)
         .erwarte_eingabe(namensfrage, namenstitel, "Kandidat", vorgabe);
     speichern(Pruefungsform::eins);
-    EXPECT_EQ(zustand, 5);
+    EXPECT_EQ(zustand, Fensterzustand::schliesst);
     EXPECT_EQ(liste(), "\0\0"s + "Kandidat    " + "05.03.97" + "Umsatzsteuer I" + std::string(16, ' ') + " 20" +
                            " 31" + " 25" + " 2");
 }
@@ -49,7 +49,7 @@ TEST_F(Speichertest, PruefungZweiSpeichertDasBeispiel) {
     dialoge.erwarte_meldung(frage, "Prüfen II", 36, antwort::ja)
         .erwarte_eingabe(namensfrage, namenstitel, "Kandidat", vorgabe);
     speichern(Pruefungsform::zwei);
-    EXPECT_EQ(zustand, 5);
+    EXPECT_EQ(zustand, Fensterzustand::schliesst);
     EXPECT_EQ(liste(), "\0\0"s + "Kandidat    " + "05.03.97" + "Umsatzsteuer I" + std::string(16, ' ') + "20 " +
                            "31 " + "25 " + "2 ");
 }
@@ -65,14 +65,14 @@ TEST_F(Speichertest, DatumVomKalender) {
 TEST_F(Speichertest, NeinSchliesstOhneZuSpeichern) {
     dialoge.erwarte_meldung(frage, "Prüfen I", 36, antwort::nein);
     speichern();
-    EXPECT_EQ(zustand, 5);
+    EXPECT_EQ(zustand, Fensterzustand::schliesst);
     EXPECT_FALSE(existiert(ordner / "LISTE.DBF"));
 }
 
 TEST_F(Speichertest, ImZustandFuenfGeschiehtNichts) {
-    zustand = 5;
+    zustand = Fensterzustand::schliesst;
     speichern();
-    EXPECT_EQ(zustand, 5);
+    EXPECT_EQ(zustand, Fensterzustand::schliesst);
     EXPECT_TRUE(dialoge.gezeigt().empty());
 }
 
@@ -82,14 +82,14 @@ TEST_F(Speichertest, VorgabeOderLeereEingabeSpeichertNichts) {
         dialoge.erwarte_meldung(frage, "Prüfen I", 36, antwort::ja)
             .erwarte_eingabe(namensfrage, namenstitel, antwort, vorgabe);
         speichern();
-        EXPECT_EQ(zustand, 4) << "das Fenster bleibt offen";
+        EXPECT_EQ(zustand, Fensterzustand::speichern_offen) << "das Fenster bleibt offen";
         EXPECT_FALSE(existiert(ordner / "LISTE.DBF"));
         EXPECT_TRUE(dialoge.erledigt());
     }
     // The next end asks again; No then closes.
     dialoge.erwarte_meldung(frage, "Prüfen I", 36, antwort::nein);
     speichern();
-    EXPECT_EQ(zustand, 5);
+    EXPECT_EQ(zustand, Fensterzustand::schliesst);
     EXPECT_FALSE(existiert(ordner / "LISTE.DBF"));
 }
 
@@ -99,7 +99,7 @@ TEST_F(Speichertest, NameWirdAufZwoelfZeichenGeschnittenVorneBlanksBleiben) {
         .erwarte_meldung(frage, "Prüfen I", 36, antwort::ja)
         .erwarte_eingabe(namensfrage, namenstitel, " Anna", vorgabe);
     speichern();
-    zustand = 4;
+    zustand = Fensterzustand::speichern_offen;
     speichern();
     const std::string bytes = liste();
     ASSERT_EQ(bytes.size(), 126u);
@@ -125,7 +125,7 @@ TEST_F(Speichertest, SchreibfehlerWirdGemeldetUndDieListeBleibt) {
                          "Ihr Prüfungsergebnis wurde nicht gespeichert; die Ergebnisliste ist unverändert.",
                          "FEHLER", 48);
     speichern();
-    EXPECT_EQ(zustand, 4) << "nichts verloren: der Kandidat kann es noch einmal versuchen";
+    EXPECT_EQ(zustand, Fensterzustand::speichern_offen) << "nichts verloren: der Kandidat kann es noch einmal versuchen";
     EXPECT_EQ(liste(), alt);
 }
 
@@ -137,7 +137,7 @@ TEST_F(Speichertest, SchreibgeschuetzterOrdnerWirdGemeldet) {
         .erwarte_eingabe(namensfrage, namenstitel, "Kandidat", vorgabe)
         .erwarte_meldung(beliebig, "FEHLER", 48);
     speichern(Pruefungsform::zwei);
-    EXPECT_EQ(zustand, 4);
+    EXPECT_EQ(zustand, Fensterzustand::speichern_offen);
     EXPECT_EQ(liste(), alt);
     EXPECT_NE(dialoge.gezeigt().back().text.find("„LISTE.DBF“"), std::string::npos);
     EXPECT_NE(dialoge.gezeigt().back().text.find("Fehler 70"), std::string::npos);
@@ -145,7 +145,7 @@ TEST_F(Speichertest, SchreibgeschuetzterOrdnerWirdGemeldet) {
     // Declining at the next end closes the window.
     dialoge.erwarte_meldung(frage, "Prüfen II", 36, antwort::nein);
     speichern(Pruefungsform::zwei);
-    EXPECT_EQ(zustand, 5);
+    EXPECT_EQ(zustand, Fensterzustand::schliesst);
     EXPECT_EQ(liste(), alt);
 }
 
@@ -153,9 +153,9 @@ TEST_F(Speichertest, EinundzwanzigsteSpeicherungUeberDenDialog) {
     for (int i = 0; i < 21; ++i) {
         dialoge.erwarte_meldung(frage, "Prüfen I", 36, antwort::ja)
             .erwarte_eingabe(namensfrage, namenstitel, "K" + std::to_string(i + 1), vorgabe);
-        zustand = 4;
+        zustand = Fensterzustand::speichern_offen;
         speichern();
-        EXPECT_EQ(zustand, 5);
+        EXPECT_EQ(zustand, Fensterzustand::schliesst);
     }
     const auto saetze = ergebnisliste_lesen(dateien);
     ASSERT_EQ(saetze.size(), 20u);

@@ -68,7 +68,7 @@ TEST_F(Pruefung1, OeffnenZiehtDieFragenUndZeigtFrageEins) {
     EXPECT_EQ(zustand.maxpunkte, 13);
     EXPECT_EQ(testhilfe::datei_lesen(zufall()).size(), 10 * Aufgabensatz::laenge);
     EXPECT_EQ(zustand.aktuell, 1);
-    EXPECT_EQ(fenster.zustand, 1);
+    EXPECT_EQ(fenster.zustand, Fensterzustand::laeuft);
     EXPECT_EQ(fenster.hoechste, 1);
     EXPECT_EQ(fenster.laufzeit, 0);
     EXPECT_EQ(fenster.windowTitle(), QString::fromUtf8("= LEXIM = Prüfen 1 / Thema: Umsatzsteuer I"));
@@ -374,7 +374,7 @@ TEST_F(Pruefung1, ZweiVonZehnZurueckgestellt) {
     t.dialoge.erwarte_meldung("... und jetzt nur noch  2 Fragen", "Zurückgestellte Fragen", 64);
     richtig_und_weiter();
     EXPECT_TRUE(t.dialoge.erledigt());
-    EXPECT_EQ(fenster.zustand, 2);
+    EXPECT_EQ(fenster.zustand, Fensterzustand::zweiter_durchgang);
     EXPECT_EQ(zustand.aktuell, 3);
     EXPECT_EQ(fenster.Txtkopf->text(), "Frage  3 von  10");
     EXPECT_EQ(fenster.Frage->toPlainText(), "Frage 3\n\nFrage war zurückgestellt");
@@ -400,7 +400,7 @@ TEST_F(Pruefung1, ZweiVonZehnZurueckgestellt) {
         .erwarte_meldung(ergebnis_mit(10, 0, 0, 10, 0, 13, " 1 (-sehr gut-) "), ergebnistitel, 68, antwort::ja);
     richtig_und_weiter();
     EXPECT_TRUE(t.dialoge.erledigt());
-    EXPECT_EQ(fenster.zustand, 3);
+    EXPECT_EQ(fenster.zustand, Fensterzustand::ausgewertet);
     EXPECT_EQ(fenster.punkte, 13);
     EXPECT_EQ(fenster.note, 1);
     EXPECT_EQ(zustand.aktuell, 1);
@@ -411,7 +411,7 @@ TEST_F(Pruefung1, RadierenImZweitenDurchgangLaesstDieFrageZurueckgestellt) {
     for (int k = 1; k <= 9; ++k) richtig_und_weiter();
     t.dialoge.erwarte_meldung("... und jetzt nur noch  1 Fragen", "Zurückgestellte Fragen", 64);
     spaeter();
-    ASSERT_EQ(fenster.zustand, 2);
+    ASSERT_EQ(fenster.zustand, Fensterzustand::zweiter_durchgang);
     ticken(10);
     waehlen("B");
     EXPECT_EQ(status(10), "B");
@@ -488,7 +488,7 @@ TEST_F(Pruefung1, EndeNeinLaesstDieZeitWeiterlaufen) {
     klicken(fenster.ende);
     nach_dem_ereignis();
     EXPECT_FALSE(fenster.geschlossen());
-    EXPECT_EQ(fenster.zustand, 1);
+    EXPECT_EQ(fenster.zustand, Fensterzustand::laeuft);
     EXPECT_EQ(fenster.laufzeit, 12);
     EXPECT_TRUE(fenster.Zeit1->isActive());
 }
@@ -572,7 +572,7 @@ TEST_F(Pruefung1, EndeInDerPauseBeendetAuchDiePause) {
     nach_dem_ereignis();
     EXPECT_FALSE(fenster.timer3sek->isActive());
     EXPECT_EQ(status(1), "-");
-    EXPECT_EQ(fenster.zustand, 3);
+    EXPECT_EQ(fenster.zustand, Fensterzustand::ausgewertet);
     EXPECT_EQ(zustand.aktuell, 1);
     EXPECT_FALSE(fenster.weiter->isEnabled());
 }
@@ -585,7 +585,7 @@ TEST_F(Pruefung1, ErgebnisJaZeigtDieDurchsichtUndKehrtAnDenRaendernZurueck) {
         .erwarte_meldung(auswertung_frage, "Prüfung beenden", 36, antwort::ja)
         .erwarte_meldung(testhilfe::beliebig, ergebnistitel, 68, antwort::ja);
     klicken(fenster.ende);
-    ASSERT_EQ(fenster.zustand, 3);
+    ASSERT_EQ(fenster.zustand, Fensterzustand::ausgewertet);
     ASSERT_EQ(zustand.aktuell, 1);
     EXPECT_EQ(fenster.bzf2ant->text(), QString::fromUtf8(" Richtig ist B =  0 Zähler "));
     EXPECT_EQ(hintergrund(fenster.antwortfeld[1]), farbe::blau);
@@ -618,7 +618,7 @@ TEST_F(Pruefung1, ErgebnisJaZeigtDieDurchsichtUndKehrtAnDenRaendernZurueck) {
     klicken(fenster.befvor);
     EXPECT_TRUE(t.dialoge.erledigt()) << "nach der letzten Frage kehrt das Ergebnis zurück";
     EXPECT_EQ(zustand.aktuell, 1);
-    EXPECT_EQ(fenster.zustand, 3);
+    EXPECT_EQ(fenster.zustand, Fensterzustand::ausgewertet);
 }
 
 TEST_F(Pruefung1, DurchsichtZeigtAbgewaehltUndZeitueberschreitung) {
@@ -627,7 +627,7 @@ TEST_F(Pruefung1, DurchsichtZeigtAbgewaehltUndZeitueberschreitung) {
     status_setzen(2, "*");
     status_setzen(3, "ABD");
     for (int k = 4; k <= 10; ++k) status_setzen(k, "-");
-    fenster.zustand = 3;
+    fenster.zustand = Fensterzustand::ausgewertet;
     fenster.hoechste = 10;
     t.dialoge.erwarte_meldung(ergebnis_mit(10, 1, 1, 1, 7, 3, " 6 (-ungenügend-) "), ergebnistitel, 68,
                               antwort::ja);
@@ -654,7 +654,7 @@ TEST_F(Pruefung1, ErgebnisGespeichertInDerFormDerErstenPruefung) {
     waehlen("A");  // question 10 wrong
     klicken(fenster.weiter);
     EXPECT_TRUE(t.dialoge.erledigt());
-    EXPECT_EQ(fenster.zustand, 4) << "abgebrochener Name: das Fenster bleibt offen";
+    EXPECT_EQ(fenster.zustand, Fensterzustand::speichern_offen) << "abgebrochener Name: das Fenster bleibt offen";
     EXPECT_FALSE(fenster.geschlossen());
     EXPECT_FALSE(fenster.weiter->isEnabled());
     EXPECT_EQ(wahl_frei(), std::vector<bool>(6, false)) << "nach dem Ende wird nichts mehr beantwortet";
@@ -675,7 +675,7 @@ TEST_F(Pruefung1, ErgebnisGespeichertInDerFormDerErstenPruefung) {
 TEST_F(Pruefung1, HinweisInDerDurchsicht) {
     starten();
     for (int k = 1; k <= 4; ++k) status_setzen(k, "B");
-    fenster.zustand = 3;
+    fenster.zustand = Fensterzustand::ausgewertet;
     t.dialoge.erwarte_meldung(testhilfe::beliebig, ergebnistitel, 68, antwort::ja);
     klicken(fenster.statfeld);
     klicken(fenster.befhinweis);
@@ -747,7 +747,7 @@ TEST_F(Pruefung1, SchreibfehlerBeimAuslassen) {
 TEST_F(Pruefung1, NachDemSchliessenGehoertDerHinweisNichtMehrZurHilfetaste) {
     starten();
     status_setzen(1, "B");
-    fenster.zustand = 3;
+    fenster.zustand = Fensterzustand::ausgewertet;
     t.dialoge.erwarte_meldung(testhilfe::beliebig, ergebnistitel, 68, antwort::ja);
     klicken(fenster.statfeld);
     ASSERT_EQ(zustand.anwendungshilfe, "U_G_VST.HLP");

@@ -50,7 +50,7 @@ TEST_F(Pruefung2, OeffnenZiehtDieFragenUndStartetDasBudget) {
     EXPECT_EQ(anzeige.letzter, 10);
     EXPECT_EQ(zustand.maxpunkte, 13);
     EXPECT_EQ(zustand.aktuell, 1);
-    EXPECT_EQ(fenster.zustand, 1);
+    EXPECT_EQ(fenster.zustand, Fensterzustand::laeuft);
     EXPECT_EQ(fenster.hoechste, 1);
     EXPECT_EQ(fenster.testzeit, 0);
     EXPECT_EQ(fenster.restminuten, 10);
@@ -148,7 +148,7 @@ TEST_F(Pruefung2, BudgetFarbenUndText) {
     }
     EXPECT_EQ(fenster.uhr.text, "Zeit: noch 0 Minuten und  1 Sekunden");
     EXPECT_EQ(fenster.uhr.balken, 240);
-    EXPECT_EQ(fenster.zustand, 1);
+    EXPECT_EQ(fenster.zustand, Fensterzustand::laeuft);
 }
 
 TEST_F(Pruefung2, AblaufDesBudgetsMachtAlleOffenenZuZeitueberschreitung) {
@@ -170,7 +170,7 @@ TEST_F(Pruefung2, AblaufDesBudgetsMachtAlleOffenenZuZeitueberschreitung) {
     erwartet[1] = "AC";
     EXPECT_EQ(waehrend, erwartet);
     EXPECT_FALSE(fenster.gesamtzeit->isActive());
-    EXPECT_EQ(fenster.zustand, 3);
+    EXPECT_EQ(fenster.zustand, Fensterzustand::ausgewertet);
     EXPECT_EQ(fenster.ende->text(), "E&nde");
     EXPECT_EQ(fenster.Befradieren->text(), "&Hinweis");
     EXPECT_EQ(zustand.aktuell, 1);
@@ -188,13 +188,13 @@ TEST_F(Pruefung2, AblaufImStandWirdNachDerBoxBehandelt) {
     ticken(598);
     t.dialoge.erwarte_meldung(testhilfe::beliebig, standtitel, 68, antwort::nein, [&] { ticken(5); });
     klicken(fenster.statfeld);
-    EXPECT_EQ(fenster.zustand, 1);
+    EXPECT_EQ(fenster.zustand, Fensterzustand::laeuft);
     EXPECT_EQ(fenster.testzeit, 598) << "kein Schlag wirkt, solange die Box offen ist";
     t.dialoge.erwarte_meldung("Die Prüfungszeit ist abgelaufen!", "Abbruch", 0)
         .erwarte_meldung(testhilfe::beliebig, ergebnistitel, 68, antwort::ja);
     nach_dem_ereignis();
     EXPECT_TRUE(t.dialoge.erledigt());
-    EXPECT_EQ(fenster.zustand, 3);
+    EXPECT_EQ(fenster.zustand, Fensterzustand::ausgewertet);
     EXPECT_EQ(status(1), "*");
 }
 
@@ -275,7 +275,7 @@ TEST_F(Pruefung2, VorNachDerLetztenZeigtFrageEinsZurueckVorDerErstenMeldet) {
     EXPECT_TRUE(t.dialoge.erledigt());
     EXPECT_EQ(zustand.aktuell, 1);
     EXPECT_EQ(fenster.Txtkopf->text(), "Frage  1 von  10");
-    EXPECT_EQ(fenster.zustand, 1);
+    EXPECT_EQ(fenster.zustand, Fensterzustand::laeuft);
 }
 
 TEST_F(Pruefung2, NaechsteOffeneFrageSuchen) {
@@ -334,7 +334,7 @@ TEST_F(Pruefung2, FertigWarntMitMinutenUndFragen) {
                               "Sie sind nicht fertig!", 36, antwort::nein, [&] { ticken(3); });
     klicken(fenster.ende);
     nach_dem_ereignis();
-    EXPECT_EQ(fenster.zustand, 1);
+    EXPECT_EQ(fenster.zustand, Fensterzustand::laeuft);
     EXPECT_TRUE(fenster.gesamtzeit->isActive()) << "zurück in die laufende Prüfung";
     EXPECT_EQ(fenster.testzeit, 363);
     EXPECT_EQ(fenster.ende->text(), "Fer&tig");
@@ -356,7 +356,7 @@ TEST_F(Pruefung2, FertigWarntMitMinutenUndFragen) {
     EXPECT_FALSE(fenster.gesamtzeit->isActive());
     EXPECT_EQ(fenster.ende->text(), "E&nde");
     EXPECT_EQ(fenster.Befradieren->text(), "&Hinweis");
-    EXPECT_EQ(fenster.zustand, 3);
+    EXPECT_EQ(fenster.zustand, Fensterzustand::ausgewertet);
 }
 
 TEST_F(Pruefung2, FertigMitWenigerAlsEinerMinuteWarntAuch) {
@@ -378,7 +378,7 @@ TEST_F(Pruefung2, ErgebnisGespeichertInDerFormDerZweitenPruefungUndDurchsicht) {
     t.dialoge.erwarte_meldung(auswertung_frage, "Prüfung beenden", 36, antwort::ja)
         .erwarte_meldung(testhilfe::beliebig, ergebnistitel, 68, antwort::ja);
     klicken(fenster.ende);
-    ASSERT_EQ(fenster.zustand, 3);
+    ASSERT_EQ(fenster.zustand, Fensterzustand::ausgewertet);
     EXPECT_EQ(wahl_frei(), std::vector<bool>(6, false));
     EXPECT_EQ(fenster.focusWidget(), fenster.vor);
     EXPECT_TRUE(enthaelt(letzte_box(), "Sie haben  13 Punkte erreicht."));
@@ -412,7 +412,7 @@ TEST_F(Pruefung2, AbgebrochenerNameLaesstDasFensterOffen) {
         .erwarte_eingabe("Geben Sie bitte Ihren Namen ein!", "Prüfungsergebnis speichern", "  =LEXIM=  ",
                          "  =LEXIM=  ");
     klicken(fenster.ende);
-    EXPECT_EQ(fenster.zustand, 4);
+    EXPECT_EQ(fenster.zustand, Fensterzustand::speichern_offen);
     EXPECT_FALSE(fenster.geschlossen());
     EXPECT_EQ(wahl_frei(), std::vector<bool>(6, false));
     t.dialoge.erwarte_meldung("Wollen Sie Ihr Prüfungsergebnis speichern?", "Prüfen II", 36, antwort::nein);

@@ -18,7 +18,12 @@ Aufgabensatz als_satz(const Testfrage& frage) {
 }
 
 Aufgabensatz frage(const std::string& text, const std::string& richtig, const std::vector<std::string>& antworten) {
-    return als_satz(Testfrage{.richtig = richtig, .antworten = antworten, .hilfenr = "", .text = text});
+    Testfrage f;
+    f.richtig = richtig;
+    f.antworten = antworten;
+    f.hilfenr.clear();
+    f.text = text;
+    return als_satz(f);
 }
 
 std::vector<Aufgabensatz> nummerierte_fragen(int n) {
