@@ -227,39 +227,12 @@ void Antwortfenster::auswertung_zeigen() {
         wahl[z]->setGeometry(knopf.x(), knopf.y() + bildhoehe, knopf.width(), knopf.height() - bildhoehe);
     }
 
-    const bool mit_hinweis = hat_hinweis();
-    if (mit_hinweis) {
-        programm_.anwendungshilfe = programm_.hinweisdatei;
-        programm_.hilfekontext = hinweiskontext();
-        fensterhilfe_setzen(programm_.hilfekontext);
-    } else {
-        programm_.anwendungshilfe.clear();
-    }
-    nach_auswertung(mit_hinweis);
-}
-
-bool Antwortfenster::hat_hinweis() const {
-    return programm_.satz.feld(Aufgabensatz::ohnehinweis).empty() && programm_.mithinweis == 1;
-}
-
-int Antwortfenster::hinweiskontext() const {
-    return als_int16(zahlenwert(programm_.satz.feld(Aufgabensatz::hilfenr))) + 10;
+    nach_auswertung(hinweis_schalten());
 }
 
 void Antwortfenster::hinweis_zeigen() {
     Picuhr->leeren();
     hinweis_oeffnen();
-}
-
-void Antwortfenster::hinweis_oeffnen() {
-    if (hat_hinweis()) {
-        programm_.anwendungshilfe = programm_.hinweisdatei;
-        programm_.hilfekontext = hinweiskontext();
-        fensterhilfe_setzen(programm_.hilfekontext);
-        hilfetaste();
-    } else {
-        meldung("Für diese Frage ist leider keine Lösungshilfe vorhanden", "Keine Lösungshilfe", stil::information);
-    }
 }
 
 void Antwortfenster::antwort_buchen() {

@@ -68,10 +68,6 @@ public:
     void auswertung_zeigen();
     // Click on a face: the clock picture cleared, then `hinweis_oeffnen`.
     void hinweis_zeigen();
-    // The question's hint topic, or the message that it has none.
-    void hinweis_oeffnen();
-    bool hat_hinweis() const;
-    int hinweiskontext() const;  // numeric value of `hilfenr` + 10
     // One letter (`buchstabe`) taken into the choice; the answer is finished when enough letters are chosen.
     void antwort_buchen();
 

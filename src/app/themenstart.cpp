@@ -9,9 +9,10 @@ namespace lexim {
 
 namespace {
 
-// The working copy goes when a set-up dialog is cancelled; a copy that cannot be deleted goes at the next
-// clean-up or start.
-void arbeitskopie_loeschen(const Programmzustand& zustand, Dateidienste& dateien) {
+// A cancelled set-up: the topic start stops (`abbruch`) and the working copy goes; a copy that cannot be
+// deleted goes at the next clean-up or start.
+void start_abbrechen(Programmzustand& zustand, Dateidienste& dateien) {
+    zustand.abbruch = true;
     try {
         dateien.loeschen_falls_vorhanden(zustand.datei);
     } catch (const Dateifehler&) {
@@ -44,8 +45,7 @@ void uebungsvorgabe(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& da
     for (;;) {
         const auto antwort = dialoge.eingabe(prompt, "Antwortzeit für eine Aufgabe", "60");
         if (!antwort) {
-            zustand.abbruch = true;
-            arbeitskopie_loeschen(zustand, dateien);
+            start_abbrechen(zustand, dateien);
             return;
         }
         zustand.sekunden = als_int16(zahlenwert(*antwort));
@@ -63,8 +63,7 @@ void pruefung_einrichten(Programmzustand& zustand, Dialoge& dialoge, Dateidienst
         dialoge.meldung("Die Arbeitsdatei „" + zustand.datei + "“ konnte nicht gelesen werden:" + nl +
                             fehlertext(fehler.nummer()) + nl + nl + "Die Prüfung wird nicht gestartet.",
                         "FEHLER", stil::ausruf);
-        zustand.abbruch = true;
-        arbeitskopie_loeschen(zustand, dateien);
+        start_abbrechen(zustand, dateien);
         return;
     }
     std::string prompt = "Die Lösungszeit pro Aufgabe" + nl + "ist auf 1 Minute festgelegt." + nl + nl +
@@ -73,8 +72,7 @@ void pruefung_einrichten(Programmzustand& zustand, Dialoge& dialoge, Dateidienst
     for (;;) {
         const auto antwort = dialoge.eingabe(prompt, "Anzahl der Prüfungsfragen", "20");
         if (!antwort) {
-            zustand.abbruch = true;
-            arbeitskopie_loeschen(zustand, dateien);
+            start_abbrechen(zustand, dateien);
             return;
         }
         zustand.sekunden = 60;

@@ -7,6 +7,7 @@
 #include <QShortcut>
 
 #include "catalogue/bereitstellen.hpp"
+#include "kern/hinweis.hpp"
 #include "platform/oberflaeche.hpp"
 #include "platform/text.hpp"
 
@@ -71,6 +72,26 @@ void Modusfenster::hideEvent(QHideEvent* ereignis) {
 
 void Modusfenster::hilfetaste() {
     if (!programm_.anwendungshilfe.empty()) plattform_.hilfe.oeffnen(programm_.anwendungshilfe, fensterhilfe_);
+}
+
+bool Modusfenster::hinweis_schalten() {
+    if (!hat_hinweis(programm_.satz, programm_.mithinweis)) {
+        programm_.anwendungshilfe.clear();
+        return false;
+    }
+    programm_.anwendungshilfe = programm_.hinweisdatei;
+    programm_.hilfekontext = hinweiskontext(programm_.satz);
+    fensterhilfe_setzen(programm_.hilfekontext);
+    return true;
+}
+
+void Modusfenster::hinweis_oeffnen() {
+    if (!hat_hinweis(programm_.satz, programm_.mithinweis)) {
+        meldung("Für diese Frage ist leider keine Lösungshilfe vorhanden", "Keine Lösungshilfe", stil::information);
+        return;
+    }
+    hinweis_schalten();
+    hilfetaste();
 }
 
 void Modusfenster::hauptfensterhilfe() { plattform_.hilfe.oeffnen(programm_.hilfedatei, hilfekontext_fenster_); }

@@ -35,6 +35,13 @@ public:
     // Double-click help: the main help file at the window's topic.
     void hauptfensterhilfe();
 
+    // The hint switch for the question in `satz`: with a hint, the application's help file becomes the topic's
+    // hint file and the help context (shared and the window's) the question's hint; without one the help key
+    // opens nothing. Returns whether the question has a hint.
+    bool hinweis_schalten();
+    // The hint button: the question's hint topic (switched as above), or the message that it has none.
+    void hinweis_oeffnen();
+
     // Message and input boxes of the window. While one is open, `box_offen()` is true, so that clock ticks can
     // hold still; when it closes, `nach_box()` runs.
     int meldung(const std::string& text, const std::string& titel, int stil);

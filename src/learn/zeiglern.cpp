@@ -220,26 +220,10 @@ void zeiglern::beschriftung_setzen(const QString& text) {
     beschriftung_einpassen(bzf2ant, twips_rechteck(bzf2ant_links, bzf2ant_oben, bzf2ant_breite, bzf2ant_hoehe), Frage);
 }
 
-bool zeiglern::hat_hinweis() const {
-    return programm_.satz.feld(Aufgabensatz::ohnehinweis).empty() && programm_.mithinweis == 1;
-}
-
-int zeiglern::hinweiskontext() const {
-    // Blanks or a text without a number count as 0.
-    return static_cast<int>(runden_gerade(zahlenwert(programm_.satz.feld(Aufgabensatz::hilfenr)) + 10));
-}
-
 void zeiglern::hinweis_einstellen() {
-    if (hat_hinweis()) {
-        Ergaenz->setEnabled(true);
-        Ergaenz->setText("&Hinweis");
-        programm_.anwendungshilfe = programm_.hinweisdatei;
-        programm_.hilfekontext = hinweiskontext();
-        fensterhilfe_setzen(programm_.hilfekontext);
-    } else {
-        Ergaenz->setEnabled(false);
-        programm_.anwendungshilfe.clear();
-    }
+    const bool mit_hinweis = hinweis_schalten();
+    Ergaenz->setEnabled(mit_hinweis);
+    if (mit_hinweis) Ergaenz->setText("&Hinweis");
 }
 
 void zeiglern::zeilen_anordnen() {
@@ -320,16 +304,7 @@ void zeiglern::loesung_click() {
     beschriftung_setzen(qtext("Die Antwort ist \"" + richtig + "\""));
 }
 
-void zeiglern::Ergaenz_click() {
-    if (!hat_hinweis()) {
-        meldung("Für diese Frage ist leider keine Lösungshilfe vorhanden", "Keine Lösungshilfe", stil::information);
-        return;
-    }
-    programm_.anwendungshilfe = programm_.hinweisdatei;
-    programm_.hilfekontext = hinweiskontext();
-    fensterhilfe_setzen(programm_.hilfekontext);
-    hilfetaste();
-}
+void zeiglern::Ergaenz_click() { hinweis_oeffnen(); }
 
 void zeiglern::ende_click() {
     programm_.aktuell = 1;

@@ -54,8 +54,6 @@ private:
     void beschriftung_setzen(const QString& text);
     void hinweis_einstellen();
     void zeilen_anordnen();
-    bool hat_hinweis() const;
-    int hinweiskontext() const;
     void lesefehler(const Dateifehler& fehler);
 };
 

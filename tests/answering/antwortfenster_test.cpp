@@ -378,7 +378,8 @@ TEST_F(Fragebereich, HinweisBeimKlickAufEinGesicht) {
         const char* hilfenr;
         int kontext;
     };
-    for (const Fall& f : {Fall{"12", 22}, Fall{"", 10}, Fall{"abc", 10}}) {
+    for (const Fall& f : {Fall{"12", 22}, Fall{"", 10}, Fall{"abc", 10}, Fall{"32757", 32767}, Fall{"40000", 32767},
+                         Fall{"99999", 32767}, Fall{"-9999", -9989}}) {
         Testfrage frage;
         frage.status = "B";
         frage.hilfenr = f.hilfenr;

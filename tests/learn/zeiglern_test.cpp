@@ -560,7 +560,9 @@ TEST_F(Lernfenstertest, HinweisOeffnetDieHinweisdateiAmKontext) {
 
 TEST_F(Lernfenstertest, HinweiskontextAusDerHilfenummer) {
     const std::pair<const char*, int> faelle[] = {{"", 10}, {"12", 22}, {" 7", 17}, {"x", 10}, {"2.5", 12},
-                                                  {"3.5", 14}, {"-4", 6}};
+                                                  {"3.5", 14}, {"-4", 6},
+                                                  // a 16-bit context: held at the ends of its range
+                                                  {"32757", 32767}, {"32758", 32767}, {"40000", 32767}, {"-9999", -9989}};
     std::vector<Frage> fragen;
     for (const auto& [nr, kontext] : faelle) fragen.push_back({nr, {"a", "b", "c"}, "A", nr});
     katalog(fragen);

@@ -1,0 +1,13 @@
+#include "kern/hinweis.hpp"
+
+#include "platform/text.hpp"
+
+namespace lexim {
+
+bool hat_hinweis(const Aufgabensatz& satz, int mithinweis) {
+    return satz.feld(Aufgabensatz::ohnehinweis).empty() && mithinweis == 1;
+}
+
+int hinweiskontext(const Aufgabensatz& satz) { return als_int16(zahlenwert(satz.feld(Aufgabensatz::hilfenr)) + 10); }
+
+}  // namespace lexim
