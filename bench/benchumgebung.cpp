@@ -17,11 +17,13 @@ namespace fs = std::filesystem;
 namespace {
 
 // Words of a tax question in code page 1252 (umlauts, sharp s and the section sign as single bytes).
+// clang-format off
 const std::array<std::string, 24> woerter = {
     "Umsatz",       "Unternehmer", "Leistung",  "Entgelt",     "Inland",    "steuerbar", "steuerfrei",
     "\xA7 1 UStG",  "Rechnung",    "Vorsteuer", "gem\xE4\xDF", "Lieferung", "Empf\xE4nger",
     "Gegenleistung", "ausgef\xFChrt", "Steuersatz", "erm\xE4\xDFigt", "Abs. 1",   "Nr. 2",  "Bemessungsgrundlage",
     "\xFC" "ber",   "Beh\xF6rde",  "und",       "nicht"};
+// clang-format on
 
 std::string satzteil(std::mt19937& zufall, int mindestens, int hoechstens) {
     std::uniform_int_distribution<int> laenge(mindestens, hoechstens);
