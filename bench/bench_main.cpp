@@ -13,8 +13,8 @@
 namespace {
 
 struct Messwert {
-    double sekunden = 0;          // real time per iteration
-    double je_sekunde = 0;        // items per second, when the benchmark counts items
+    double sekunden = 0;    // real time per iteration
+    double je_sekunde = 0;  // items per second, when the benchmark counts items
     std::map<std::string, double> zaehler;
     bool fehler = false;
 };

@@ -73,7 +73,8 @@ std::string katalogbytes(int fragen, unsigned seed) {
     std::string bytes;
     for (const auto& werte : fragen_bilden(fragen, seed)) {
         Aufgabensatz satz;
-        for (int f = 0; f < 13; ++f) satz.setzen_roh(static_cast<Aufgabensatz::Feld>(f), werte[static_cast<std::size_t>(f)]);
+        for (int f = 0; f < 13; ++f)
+            satz.setzen_roh(static_cast<Aufgabensatz::Feld>(f), werte[static_cast<std::size_t>(f)]);
         bytes += satz.bytes();
     }
     return bytes;
@@ -85,7 +86,8 @@ std::string fragensatz_mit_status(int fragen) {
     std::size_t i = 0;
     for (const auto& werte : fragen_bilden(fragen, 7)) {
         Aufgabensatz satz;
-        for (int f = 0; f < 13; ++f) satz.setzen_roh(static_cast<Aufgabensatz::Feld>(f), werte[static_cast<std::size_t>(f)]);
+        for (int f = 0; f < 13; ++f)
+            satz.setzen_roh(static_cast<Aufgabensatz::Feld>(f), werte[static_cast<std::size_t>(f)]);
         satz.setzen(Aufgabensatz::status, zustaende[i++ % zustaende.size()]);
         bytes += satz.bytes();
     }
@@ -96,7 +98,8 @@ std::string ergebnisliste_bytes(int saetze) {
     std::string bytes;
     for (int i = 0; i < saetze; ++i) {
         Ergebniswerte werte{40, 61, 30 + i, 4, "Umsatzsteuer I"};
-        Ergebnissatz satz = ergebnissatz_bilden(Pruefungsform::eins, "Kandidat " + std::to_string(i), "05.03.97", werte);
+        Ergebnissatz satz =
+            ergebnissatz_bilden(Pruefungsform::eins, "Kandidat " + std::to_string(i), "05.03.97", werte);
         satz.nummer = static_cast<std::int16_t>(i);
         bytes += satz.bytes();
     }

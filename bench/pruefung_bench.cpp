@@ -4,8 +4,8 @@
 
 #include "answering/auswertung.hpp"
 #include "answering/fragendatei.hpp"
-#include "kern/arbeitsdateien.hpp"
 #include "benchumgebung.hpp"
+#include "kern/arbeitsdateien.hpp"
 #include "pruefung/ergebnisliste.hpp"
 
 namespace lexim::bench {
@@ -43,8 +43,8 @@ BENCHMARK(BM_Antwort_speichern)->Unit(benchmark::kMicrosecond);
 void BM_Ergebnis_speichern_mit_Schnitt(benchmark::State& state) {
     Benchplattform b;
     datei_schreiben(b.ordner.pfad() / ergebnisdatei, ergebnisliste_bytes(static_cast<int>(listenlaenge)));
-    const Ergebnissatz satz =
-        ergebnissatz_bilden(Pruefungsform::zwei, "Kandidat", "05.03.97", Ergebniswerte{40, 61, 50, 2, "Umsatzsteuer I"});
+    const Ergebnissatz satz = ergebnissatz_bilden(Pruefungsform::zwei, "Kandidat", "05.03.97",
+                                                  Ergebniswerte{40, 61, 50, 2, "Umsatzsteuer I"});
     for (auto _ : state) {
         ergebnis_anfuegen(b.dateien, satz);
     }

@@ -4,13 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 extern char** environ;
@@ -48,8 +48,9 @@ double median(std::vector<double> werte) {
 void BM_Start(benchmark::State& state) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::setenv("QT_QPA_FONTDIR", "/usr/share/fonts/truetype", 0);
-    const std::vector<std::vector<std::string>> programme = {
-        {LEXIM_STARTPROGRAMM, LEXIM_PROGRAMMORDNER}, {LEXIM_LEERES_FENSTER}, {LEXIM_FENSTER_MIT_INHALT, LEXIM_TITELBILD}};
+    const std::vector<std::vector<std::string>> programme = {{LEXIM_STARTPROGRAMM, LEXIM_PROGRAMMORDNER},
+                                                             {LEXIM_LEERES_FENSTER},
+                                                             {LEXIM_FENSTER_MIT_INHALT, LEXIM_TITELBILD}};
     std::vector<std::vector<double>> zeiten(programme.size());
     for (auto _ : state) {
         for (std::size_t i = 0; i < programme.size(); ++i) {
@@ -58,7 +59,8 @@ void BM_Start(benchmark::State& state) {
                 state.SkipWithError(("Start misslungen: " + programme[i][0]).c_str());
                 return;
             }
-            zeiten[i].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count());
+            zeiten[i].push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count());
         }
     }
     state.counters["lexim_ms"] = median(zeiten[0]);

@@ -10,7 +10,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     lexim::bench::ErstesBild ende(app);
     const std::filesystem::path ordner =
-        argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+        argc > 1 ? std::filesystem::path(argv[1])
+                 : std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
     lexim::Anwendung anwendung(ordner);
     anwendung.starten();
     return QApplication::exec();

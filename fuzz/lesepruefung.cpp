@@ -1,11 +1,11 @@
 #include "lesepruefung.hpp"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
 
 #include "answering/auswahl.hpp"
@@ -13,15 +13,15 @@
 #include "answering/bewertung.hpp"
 #include "answering/fragebild.hpp"
 #include "answering/fragendatei.hpp"
-#include "kern/arbeitsdateien.hpp"
 #include "catalogue/bereitstellen.hpp"
-#include "werkzeug/datenwerkzeug.hpp"
 #include "catalogue/rdoleser.hpp"
 #include "catalogue/satzpruefung.hpp"
+#include "kern/arbeitsdateien.hpp"
 #include "platform/satzdatei.hpp"
 #include "platform/text.hpp"
 #include "pruefung/ergebnisliste.hpp"
 #include "pruefung/listenausgabe.hpp"
+#include "werkzeug/datenwerkzeug.hpp"
 
 namespace lexim::fuzz {
 
@@ -141,11 +141,13 @@ bool als_rdo(const std::vector<Aufgabensatz>& saetze, std::string& text) {
 
 Befund rdo_befund(std::string_view text, const fs::path& ordner) {
     const std::size_t zeilen = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') +
-                                                        std::count(text.begin(), text.end(), '\r')) + 1;
+                                                        std::count(text.begin(), text.end(), '\r')) +
+                               1;
     const Gelesen gelesen = rdo_lesen(text);
     for (std::size_t i = 0; i < gelesen.saetze.size(); ++i) {
         const Aufgabensatz& satz = gelesen.saetze[i];
-        if (satz.bytes().size() != Aufgabensatz::laenge) return "Frage " + zahl(i + 1) + " ist kein Satz von 3735 Bytes";
+        if (satz.bytes().size() != Aufgabensatz::laenge)
+            return "Frage " + zahl(i + 1) + " ist kein Satz von 3735 Bytes";
         if (feldbytes(satz, Aufgabensatz::status) != "     ") return "Frage " + zahl(i + 1) + ": status nicht leer";
     }
     if (gelesen.fehler && (gelesen.fehler->zeile == 0 || gelesen.fehler->zeile > zeilen)) {
@@ -241,7 +243,8 @@ Befund satz_befund(const Aufgabensatz& satz, std::size_t nummer) {
     const Note note = note_bestimmen(punkte, anzrichtig);
     if (note.note < 1 || note.note > 6) return wo + "Note außerhalb 1 bis 6";
     const bool mit_zeile = auswertungszeile(richtig, punkte).has_value();
-    if (mit_zeile != (anzrichtig >= 1 && anzrichtig <= 3)) return wo + "Auswertungszeile bei " + std::to_string(anzrichtig);
+    if (mit_zeile != (anzrichtig >= 1 && anzrichtig <= 3))
+        return wo + "Auswertungszeile bei " + std::to_string(anzrichtig);
     for (const std::string& c : buchstaben(status)) {
         const int zeile = zeile_von(c);
         if (zeile < -1 || zeile > 5) return wo + "Zeile eines Buchstabens außerhalb A bis F";
@@ -305,7 +308,8 @@ Befund katalog_befund(std::string_view bytes, const fs::path& ordner) {
                 katalog.lesen(falsch);
                 return "Satz " + zahl(falsch) + " wurde gelesen";
             } catch (const Dateifehler& fehler) {
-                if (fehler.nummer() != fehlernummer::hinter_dateiende) return "Satz " + zahl(falsch) + ": kein Fehler 62";
+                if (fehler.nummer() != fehlernummer::hinter_dateiende)
+                    return "Satz " + zahl(falsch) + ": kein Fehler 62";
             }
         }
         katalog.schliessen();
@@ -338,11 +342,12 @@ Befund katalog_befund(std::string_view bytes, const fs::path& ordner) {
         if (danach.size() != bytes.size()) return "Speichern ändert die Länge von ZUFALL.TMP";
         // Question n answered "AC"; every other one keeps its state, a blank one becomes "-".
         for (std::size_t i = 1; i <= n; ++i) {
-            const auto s = Aufgabensatz::aus_bytes(std::string_view(danach).substr((i - 1) * Aufgabensatz::laenge,
-                                                                                   Aufgabensatz::laenge));
+            const auto s = Aufgabensatz::aus_bytes(
+                std::string_view(danach).substr((i - 1) * Aufgabensatz::laenge, Aufgabensatz::laenge));
             const std::string vorher = saetze[i - 1].feld(Aufgabensatz::status);
             const std::string erwartet = i == n ? "AC" : vorher.empty() ? "-" : vorher;
-            if (s.feld(Aufgabensatz::status) != erwartet) return "Frage " + zahl(i) + " hat danach einen falschen Stand";
+            if (s.feld(Aufgabensatz::status) != erwartet)
+                return "Frage " + zahl(i) + " hat danach einen falschen Stand";
         }
         if (danach.substr(n * Aufgabensatz::laenge) != bytes.substr(n * Aufgabensatz::laenge)) {
             return "Der Rest hinter dem letzten Satz ändert sich";
@@ -350,13 +355,15 @@ Befund katalog_befund(std::string_view bytes, const fs::path& ordner) {
     }
 
     // The catalogue tool ends with a result on any catalogue.
-    for (const std::vector<std::string>& aufruf : {std::vector<std::string>{"pruefen", "UST1.DAT"},
-                                                    std::vector<std::string>{"zeigen", "UST1.DAT"}}) {
+    for (const std::vector<std::string>& aufruf :
+         {std::vector<std::string>{"pruefen", "UST1.DAT"}, std::vector<std::string>{"zeigen", "UST1.DAT"}}) {
         std::ostringstream aus;
         std::ostringstream fehler;
         const int ende = datenwerkzeug(aufruf, aus, fehler, ordner);
-        if (ende != werkzeugende::ok && ende != werkzeugende::befund) return "lexim-daten " + aufruf[0] + " endet mit " + std::to_string(ende);
-        if (!gueltiges_utf8(aus.str()) || !gueltiges_utf8(fehler.str())) return "lexim-daten " + aufruf[0] + " gibt kein UTF-8 aus";
+        if (ende != werkzeugende::ok && ende != werkzeugende::befund)
+            return "lexim-daten " + aufruf[0] + " endet mit " + std::to_string(ende);
+        if (!gueltiges_utf8(aus.str()) || !gueltiges_utf8(fehler.str()))
+            return "lexim-daten " + aufruf[0] + " gibt kein UTF-8 aus";
     }
     return std::nullopt;
 }
@@ -376,28 +383,34 @@ Befund liste_befund(std::string_view bytes, const fs::path& ordner) {
         }
         if (liste[i].bytes() != roh) return "Ergebnis " + zahl(i + 1) + " liest sich anders zurück";
         for (const std::string& wert : liste[i].werte()) {
-            if (!gueltiges_utf8(wert) || !getrimmt(wert)) return "Ergebnis " + zahl(i + 1) + ": Wert kein getrimmtes UTF-8";
+            if (!gueltiges_utf8(wert) || !getrimmt(wert))
+                return "Ergebnis " + zahl(i + 1) + ": Wert kein getrimmtes UTF-8";
         }
     }
 
     std::ostringstream aus;
     std::ostringstream fehler;
-    if (ergebnisliste_ausgeben(dateien, ergebnisdatei, aus, fehler) != 0) return "lexim-daten liste meldet einen Fehler";
+    if (ergebnisliste_ausgeben(dateien, ergebnisdatei, aus, fehler) != 0)
+        return "lexim-daten liste meldet einen Fehler";
     const std::string text = aus.str();
-    if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) != n) return "liste gibt nicht eine Zeile je Satz";
-    if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\t')) != 6 * n) return "liste gibt nicht 7 Spalten je Zeile";
+    if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) != n)
+        return "liste gibt nicht eine Zeile je Satz";
+    if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\t')) != 6 * n)
+        return "liste gibt nicht 7 Spalten je Zeile";
 
-    const Ergebnissatz neu =
-        ergebnissatz_bilden(Pruefungsform::eins, "Kandidat", "05.03.97", Ergebniswerte{20, 31, 25, 2, "Umsatzsteuer I"});
+    const Ergebnissatz neu = ergebnissatz_bilden(Pruefungsform::eins, "Kandidat", "05.03.97",
+                                                 Ergebniswerte{20, 31, 25, 2, "Umsatzsteuer I"});
     ergebnis_anfuegen(dateien, neu);
     const std::string danach = lesen(ordner / ergebnisdatei);
     const std::size_t bleiben = std::min(n, listenlaenge - 1);
-    if (danach.size() != (bleiben + 1) * Ergebnissatz::laenge) return "Nach dem Anfügen " + zahl(danach.size()) + " Bytes";
+    if (danach.size() != (bleiben + 1) * Ergebnissatz::laenge)
+        return "Nach dem Anfügen " + zahl(danach.size()) + " Bytes";
     const std::string alt_rest(bytes.substr((n - bleiben) * Ergebnissatz::laenge, bleiben * Ergebnissatz::laenge));
     if (danach.substr(0, bleiben * Ergebnissatz::laenge) != alt_rest) return "Die bleibenden Ergebnisse ändern sich";
     Ergebnissatz erwartet = neu;
     erwartet.nummer = static_cast<std::int16_t>(std::min<std::size_t>(n, 32767));
-    if (danach.substr(bleiben * Ergebnissatz::laenge) != erwartet.bytes()) return "Das neue Ergebnis steht nicht am Ende";
+    if (danach.substr(bleiben * Ergebnissatz::laenge) != erwartet.bytes())
+        return "Das neue Ergebnis steht nicht am Ende";
     for (const char* rest : {ergebnis_hilfsdatei, "LISTE.DBF.neu~"}) {
         if (fs::exists(ordner / rest)) return std::string(rest) + " bleibt liegen";
     }

@@ -57,22 +57,22 @@ void Antwortfenster::bereich_anlegen() {
         const QString buchstabe = QString::fromStdString(zeilenbuchstabe(i));
 
         antwortfeld[z] = textfeld(this, textnamen[i]);
-        antwortfeld[z]->setGeometry(twips_rechteck(masse_.text_links, masse_.zeilen_oben[z], masse_.text_breite,
-                                                   masse_.zeilenhoehe));
+        antwortfeld[z]->setGeometry(
+            twips_rechteck(masse_.text_links, masse_.zeilen_oben[z], masse_.text_breite, masse_.zeilenhoehe));
 
         wahl[z] = new QPushButton("&" + buchstabe, this);
         wahl[z]->setObjectName(wahlnamen[i]);
         wahl[z]->setAccessibleName(buchstabe);
         wahl[z]->setFont(schrift("Times New Roman", 27.75));
-        wahl[z]->setGeometry(twips_rechteck(masse_.wahl_links, masse_.zeilen_oben[z], masse_.wahl_breite,
-                                            masse_.zeilenhoehe));
+        wahl[z]->setGeometry(
+            twips_rechteck(masse_.wahl_links, masse_.zeilen_oben[z], masse_.wahl_breite, masse_.zeilenhoehe));
         wahl[z]->setEnabled(false);
         connect(wahl[z], &QPushButton::clicked, this, [this, i] { wahl_geklickt(i); });
 
         Img[z] = new Gesichtsbild(this);
         Img[z]->setObjectName(bildnamen[i]);
-        Img[z]->setGeometry(twips_rechteck(masse_.bild_links, masse_.bilder_oben[z], masse_.bild_breite,
-                                           masse_.bild_hoehe));
+        Img[z]->setGeometry(
+            twips_rechteck(masse_.bild_links, masse_.bilder_oben[z], masse_.bild_breite, masse_.bild_hoehe));
         Img[z]->hide();
         connect(Img[z], &Gesichtsbild::angeklickt, this, &Antwortfenster::hinweis_zeigen);
     }

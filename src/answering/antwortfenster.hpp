@@ -32,22 +32,22 @@ struct Twipsmass {
 
 // The design of a window's question area.
 struct Fragebereichsmasse {
-    Twipsmass kopf;     // Txtkopf
-    Twipsmass frage;    // Frage
-    Twipsmass bzf2ant;  // the label
+    Twipsmass kopf;         // Txtkopf
+    Twipsmass frage;        // Frage
+    Twipsmass bzf2ant;      // the label
     int wahl_links = 4343;  // wahla ... wahlf
     int wahl_breite = 574;
     int text_links = 4958;  // aa ... af
     int text_breite = 4575;
-    int zeilenhoehe = 975;                 // designed height of choice buttons and answer texts
-    std::array<int, 6> zeilen_oben{};      // designed tops of the rows A to F
-    int bild_links = 4343;                 // Imga ... Imgf
+    int zeilenhoehe = 975;             // designed height of choice buttons and answer texts
+    std::array<int, 6> zeilen_oben{};  // designed tops of the rows A to F
+    int bild_links = 4343;             // Imga ... Imgf
     int bild_breite = 574;
     int bild_hoehe = 465;
     std::array<int, 6> bilder_oben{};
-    int uhr_oben = 5010;       // top of the clock image `Imguhr` and the time picture `Picuhr`
-    QColor drei_antworten;     // background of " 3 Antworten! " (red; test II magenta)
-    std::string fehlerfolge;   // last line of a file failure message, e.g. "Die Übung wird beendet."
+    int uhr_oben = 5010;      // top of the clock image `Imguhr` and the time picture `Picuhr`
+    QColor drei_antworten;    // background of " 3 Antworten! " (red; test II magenta)
+    std::string fehlerfolge;  // last line of a file failure message, e.g. "Die Übung wird beendet."
 };
 
 class Antwortfenster : public Modusfenster {
@@ -77,7 +77,7 @@ public:
     std::array<QPushButton*, 6> wahl;            // wahla ... wahlf
     std::array<Gesichtsbild*, 6> Img;            // Imga ... Imgf
     QLabel* bzf2ant;
-    QLabel* Imguhr;   // the clock image; a click shows or hides the time picture
+    QLabel* Imguhr;    // the clock image; a click shows or hides the time picture
     Bildfeld* Picuhr;  // the time picture the window's clock draws into
 
     void Imguhr_click();

@@ -8,8 +8,8 @@
 namespace lexim {
 
 struct Auswahl {
-    int klicks = 0;       // letters chosen so far
-    std::string erster;   // one letter each, or empty
+    int klicks = 0;      // letters chosen so far
+    std::string erster;  // one letter each, or empty
     std::string zweiter;
     std::string dritter;
 

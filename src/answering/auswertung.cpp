@@ -3,8 +3,8 @@
 #include "answering/bewertung.hpp"
 #include "answering/fragendatei.hpp"
 #include "kern/arbeitsdateien.hpp"
-#include "kern/fragestatus.hpp"
 #include "kern/aufgabensatz.hpp"
+#include "kern/fragestatus.hpp"
 #include "platform/satzdatei.hpp"
 
 namespace lexim {

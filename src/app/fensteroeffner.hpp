@@ -3,8 +3,8 @@
 // and shows it modally over the main window.
 
 #include "app/modusoeffner.hpp"
-#include "kern/programmzustand.hpp"
 #include "catalogue/mischen.hpp"
+#include "kern/programmzustand.hpp"
 #include "platform/plattform.hpp"
 
 class QWidget;

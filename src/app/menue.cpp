@@ -139,8 +139,8 @@ void Menue::aktivierung() {
 void Menue::bilder_zentrieren() {
     const int breite = flaeche_->width();
     const int hoehe = flaeche_->height();
-    for (QWidget* bild : {static_cast<QWidget*>(bldzufall), static_cast<QWidget*>(Bldtitel),
-                          static_cast<QWidget*>(bldstatistik)}) {
+    for (QWidget* bild :
+         {static_cast<QWidget*>(bldzufall), static_cast<QWidget*>(Bldtitel), static_cast<QWidget*>(bldstatistik)}) {
         bild->move(breite / 2 - bild->width() / 2, hoehe / 2 - bild->height() / 2);
     }
 }

@@ -58,18 +58,16 @@ void hilfeeintrag(Menue& menue, QMenu* ziel, const char* name, const char* text,
                   int kontext) {
     QAction* eintrag = ziel->addAction(QString::fromUtf8(text));
     eintrag->setObjectName(name);
-    QObject::connect(eintrag, &QAction::triggered, &menue, [&menue, datei, kontext] {
-        menue.plattform().hilfe.oeffnen(menue.programm().*datei, kontext);
-    });
+    QObject::connect(eintrag, &QAction::triggered, &menue,
+                     [&menue, datei, kontext] { menue.plattform().hilfe.oeffnen(menue.programm().*datei, kontext); });
 }
 
 }  // namespace
 
 void menuebaum_aufbauen(Menue& menue, Themenstart& start) {
-    for (const Modusteil& modus : {Modusteil{menue.menulern, "lern", Modus::lernen},
-                                   Modusteil{menue.menuueb, "ueb", Modus::ueben},
-                                   Modusteil{menue.menuprue1, "prue1", Modus::pruefen1},
-                                   Modusteil{menue.menuprue2, "prue2", Modus::pruefen2}}) {
+    for (const Modusteil& modus :
+         {Modusteil{menue.menulern, "lern", Modus::lernen}, Modusteil{menue.menuueb, "ueb", Modus::ueben},
+          Modusteil{menue.menuprue1, "prue1", Modus::pruefen1}, Modusteil{menue.menuprue2, "prue2", Modus::pruefen2}}) {
         modusmenue_fuellen(menue, modus, start);
     }
 

@@ -27,10 +27,9 @@ void laufwerkbestimmen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste&
     const std::string& nl = zustand.nl;
     const std::string titel = "CD-ROM-Laufwerk bestimmen...";
     while (zustand.laufwerk.empty() || gueltig.find(zustand.laufwerk) == std::string::npos) {
-        const std::string prompt = "Ihr CD-ROM-Laufwerk wurde nicht korrekt erkannt." + nl + nl +
-                                   "Bitte legen Sie die =LEXIM= CD-ROM ein" + nl +
-                                   "und geben den Buchstaben des Laufwerks ein!" + nl + nl +
-                                   "Bitte nur einen Buchstaben eingeben!!";
+        const std::string prompt =
+            "Ihr CD-ROM-Laufwerk wurde nicht korrekt erkannt." + nl + nl + "Bitte legen Sie die =LEXIM= CD-ROM ein" +
+            nl + "und geben den Buchstaben des Laufwerks ein!" + nl + nl + "Bitte nur einen Buchstaben eingeben!!";
         const auto eingabe = dialoge.eingabe(prompt, titel);
         if (!eingabe) {
             dialoge.meldung("Sie müssen die Bezeichnung Ihres CD-Laufwerks" + nl +

@@ -15,8 +15,7 @@ constexpr int themenspalte = 25;
 
 }  // namespace
 
-Statistikansicht::Statistikansicht(Bildfeld* bldstatistik, QLabel* Bldtitel, Dateidienste& dateien,
-                                   QObject* eltern)
+Statistikansicht::Statistikansicht(Bildfeld* bldstatistik, QLabel* Bldtitel, Dateidienste& dateien, QObject* eltern)
     : QObject(eltern), bldstatistik_(bldstatistik), Bldtitel_(Bldtitel), dateien_(dateien) {
     connect(bldstatistik_, &Bildfeld::angeklickt, this, &Statistikansicht::verbergen);
     connect(bldstatistik_, &Bildfeld::taste_gedrueckt, this, &Statistikansicht::verbergen);
@@ -58,8 +57,8 @@ void Statistikansicht::ergebnisse_drucken() {
     }
     for (const Ergebnissatz& satz : liste) {
         const auto werte = satz.werte();
-        const std::size_t luecke = static_cast<std::size_t>(
-            std::max(0, themenspalte - static_cast<int>(zeichenzahl(werte[2]))));
+        const std::size_t luecke =
+            static_cast<std::size_t>(std::max(0, themenspalte - static_cast<int>(zeichenzahl(werte[2]))));
         bldstatistik_->drucken_in_zonen({qtext(werte[0]), qtext(werte[1]), qtext(werte[2] + std::string(luecke, ' ')),
                                          qtext(werte[3]), qtext(werte[4]), qtext(werte[5]), qtext(werte[6])});
     }

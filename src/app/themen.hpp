@@ -10,14 +10,14 @@ enum class Untermenue { keins, ust, est, buch };
 enum class Hinweisquelle { ugv, elk, unveraendert };
 
 struct Thema {
-    const char* schluessel;    // topic key of the entry names, e.g. "ust1" in "mnulernust1"
+    const char* schluessel;  // topic key of the entry names, e.g. "ust1" in "mnulernust1"
     Untermenue untermenue;
     const char* beschriftung;  // menu caption with its access key
     const char* datei;         // catalogue
     const char* inhaltsdatei;  // contents text shown before learning; "" = none
     Hinweisquelle hinweis;     // hint help file
     int mithinweis;
-    const char* thema;         // short topic name of a test
+    const char* thema;  // short topic name of a test
     const char* titel_lernen;
     const char* titel_ueben;
     const char* titel_pruefen;  // "" = the value of `thema`

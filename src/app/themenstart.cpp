@@ -1,7 +1,7 @@
 #include "app/themenstart.hpp"
 
-#include "kern/aufgabensatz.hpp"
 #include "catalogue/bereitstellen.hpp"
+#include "kern/aufgabensatz.hpp"
 #include "platform/satzdatei.hpp"
 #include "platform/text.hpp"
 
@@ -21,8 +21,7 @@ void start_abbrechen(Programmzustand& zustand, Dateidienste& dateien) {
 
 }  // namespace
 
-bool inhalt_zeigen(const std::string& inhaltsdatei, Programmzustand& zustand, Dialoge& dialoge,
-                   Dateidienste& dateien) {
+bool inhalt_zeigen(const std::string& inhaltsdatei, Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien) {
     std::string inhalt;
     try {
         inhalt = cp1252_nach_utf8(dateien.lesen(inhaltsdatei));
@@ -39,9 +38,10 @@ bool inhalt_zeigen(const std::string& inhaltsdatei, Programmzustand& zustand, Di
 void uebungsvorgabe(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien) {
     const std::string& nl = zustand.nl;
     zustand.anzfragen = 20;
-    std::string prompt = "Damit es nicht zuviel wird, sind 20 Fragen voreingestellt. Sie müssen nur noch die Zeit "
-                         "wählen!" + nl + nl + "Bitte geben Sie jetzt die Sekunden ein." + nl +
-                         "60 Sekunden pro Frage sind voreingestellt.";
+    std::string prompt =
+        "Damit es nicht zuviel wird, sind 20 Fragen voreingestellt. Sie müssen nur noch die Zeit "
+        "wählen!" +
+        nl + nl + "Bitte geben Sie jetzt die Sekunden ein." + nl + "60 Sekunden pro Frage sind voreingestellt.";
     for (;;) {
         const auto antwort = dialoge.eingabe(prompt, "Antwortzeit für eine Aufgabe", "60");
         if (!antwort) {
@@ -153,9 +153,9 @@ void Themenstart::pruefen(const Thema& thema, Modus modus) {
     hinweis_aus_tabelle(thema);
     if (!bereitstellen(thema)) return;
     programm_.thema = thema.thema;
-    programm_.titel = std::string(modus == Modus::pruefen1 ? "= LEXIM = Prüfen 1 / Thema: "
-                                                          : "= LEXIM = Prüfen 2 / Thema: ") +
-                     pruefungstitel(thema);
+    programm_.titel =
+        std::string(modus == Modus::pruefen1 ? "= LEXIM = Prüfen 1 / Thema: " : "= LEXIM = Prüfen 2 / Thema: ") +
+        pruefungstitel(thema);
     programm_.abbruch = false;
     pruefung_einrichten(programm_, dialoge_, dateien_);
     if (programm_.abbruch) return;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/modusoeffner.hpp"
-#include "kern/programmzustand.hpp"
 #include "app/themen.hpp"
+#include "kern/programmzustand.hpp"
 #include "platform/dateien.hpp"
 #include "platform/dialoge.hpp"
 
@@ -13,8 +13,7 @@ namespace lexim {
 
 // Shows the contents text of a learn topic (OK and Cancel); true when the user chose OK. A missing or unreadable
 // file is reported and counts as Cancel, so that the learn start stops before staging.
-bool inhalt_zeigen(const std::string& inhaltsdatei, Programmzustand& zustand, Dialoge& dialoge,
-                   Dateidienste& dateien);
+bool inhalt_zeigen(const std::string& inhaltsdatei, Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien);
 
 // The exercise set-up: 20 questions, the seconds per question asked (10 to 180). An empty answer sets
 // `abbruch` and deletes the working copy.

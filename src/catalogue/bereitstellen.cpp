@@ -1,7 +1,7 @@
 #include "catalogue/bereitstellen.hpp"
 
-#include "kern/arbeitsdateien.hpp"
 #include "catalogue/rdoleser.hpp"
+#include "kern/arbeitsdateien.hpp"
 #include "platform/satzdatei.hpp"
 #include "platform/text.hpp"
 

@@ -75,9 +75,9 @@ bool aufgaben_mischen(Programmzustand& zustand, Plattform& plattform, Mischanzei
     if (zustand.anzfragen > zustand.anzahl) {
         // The exercise fixes 20 questions without looking at the catalogue; a draw of more questions than
         // records would never end.
-        plattform.dialoge.meldung("Dieses Thema enthält nur" + zahl_text(zustand.anzahl) + " Fragen," + nl +
-                                      "Anzahl wurde angepasst!",
-                                  "Datei kleiner als die Vorgabe!", stil::nur_ok);
+        plattform.dialoge.meldung(
+            "Dieses Thema enthält nur" + zahl_text(zustand.anzahl) + " Fragen," + nl + "Anzahl wurde angepasst!",
+            "Datei kleiner als die Vorgabe!", stil::nur_ok);
         zustand.anzfragen = zustand.anzahl;
     }
 

@@ -10,9 +10,9 @@ namespace lexim {
 class Mischanzeige {
 public:
     virtual ~Mischanzeige() = default;
-    virtual void beginnen() = 0;                          // made visible and cleared
+    virtual void beginnen() = 0;                               // made visible and cleared
     virtual void fortschritt(int gezogen, int anzfragen) = 0;  // after each question, repainted at once
-    virtual void beenden() = 0;                           // hidden
+    virtual void beenden() = 0;                                // hidden
 };
 
 // Draws `anzfragen` distinct records of the working copy `datei` in random order into "ZUFALL.TMP" and sets

@@ -15,9 +15,7 @@ bool geht_verloren(std::string_view wert, std::size_t breite) {
 
 }  // namespace
 
-bool Rdoleser::rest_leer() const {
-    return text_.find_first_not_of(" \r\n", pos_) == std::string_view::npos;
-}
+bool Rdoleser::rest_leer() const { return text_.find_first_not_of(" \r\n", pos_) == std::string_view::npos; }
 
 bool Rdoleser::zeilenende_hier() const { return pos_ < text_.size() && (text_[pos_] == '\r' || text_[pos_] == '\n'); }
 
@@ -60,8 +58,8 @@ std::optional<std::string_view> Rdoleser::wert_lesen() {
         const std::size_t anfang = pos_ + 1;
         const std::size_t ende = text_.find_first_of("\"\r\n", anfang);
         if (ende == std::string_view::npos || text_[ende] != '"') {
-            fehler_ = Rdofehler{zeile_, "Zeile " + zahl(zeile_) +
-                                            ": Das Anführungszeichen wird in dieser Zeile nicht geschlossen."};
+            fehler_ = Rdofehler{
+                zeile_, "Zeile " + zahl(zeile_) + ": Das Anführungszeichen wird in dieser Zeile nicht geschlossen."};
             return std::nullopt;
         }
         wert = text_.substr(anfang, ende - anfang);
@@ -70,8 +68,8 @@ std::optional<std::string_view> Rdoleser::wert_lesen() {
         const std::size_t nach = pos_;
         while (pos_ < text_.size() && text_[pos_] != ',' && !zeilenende_hier()) ++pos_;
         if (text_.substr(nach, pos_ - nach).find_first_not_of(' ') != std::string_view::npos) {
-            hinweise_.push_back({zeile_, "Zeile " + zahl(zeile_) +
-                                             ": Text nach dem schließenden Anführungszeichen wird übergangen."});
+            hinweise_.push_back(
+                {zeile_, "Zeile " + zahl(zeile_) + ": Text nach dem schließenden Anführungszeichen wird übergangen."});
         }
     } else {
         const std::size_t anfang = pos_;
@@ -92,9 +90,9 @@ bool Rdoleser::naechste_frage(Aufgabensatz& satz) {
         const auto wert = wert_lesen();
         if (!wert) {
             if (!fehler_) {
-                fehler_ = Rdofehler{fragezeile_, "Zeile " + zahl(fragezeile_) + ": Die Frage hat nur " +
-                                                     zahl(nummer - 1) + " der " + zahl(rdo_werte_je_frage) +
-                                                     " Werte, die Datei endet vorher."};
+                fehler_ =
+                    Rdofehler{fragezeile_, "Zeile " + zahl(fragezeile_) + ": Die Frage hat nur " + zahl(nummer - 1) +
+                                               " der " + zahl(rdo_werte_je_frage) + " Werte, die Datei endet vorher."};
             }
             return false;
         }

@@ -60,7 +60,7 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
     std::size_t zeile_ = 1;
-    std::size_t wertzeile_ = 1;   // line on which the value read last begins
+    std::size_t wertzeile_ = 1;  // line on which the value read last begins
     std::size_t fragezeile_ = 1;
     Trenner trenner_ = Trenner::anfang;
     std::vector<Rdohinweis> hinweise_;

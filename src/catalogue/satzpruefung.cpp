@@ -8,8 +8,8 @@ namespace lexim {
 
 namespace {
 
-const std::string anf = "\xE2\x80\x9E";   // „
-const std::string abf = "\xE2\x80\x9C";   // “
+const std::string anf = "\xE2\x80\x9E";  // „
+const std::string abf = "\xE2\x80\x9C";  // “
 
 std::string buchstabe(int index) { return std::string(1, static_cast<char>('A' + index)); }
 

@@ -71,8 +71,7 @@ bool zeigueb::starten() {
     hoechste = 1;
     merkzeit = 0;
     try {
-        programm_.anzahl =
-            static_cast<int>(satzanzahl(plattform_.dateien, programm_.datei, Aufgabensatz::laenge));
+        programm_.anzahl = static_cast<int>(satzanzahl(plattform_.dateien, programm_.datei, Aufgabensatz::laenge));
     } catch (const Dateifehler& fehler) {
         return dateifehler(fehler);
     }

@@ -41,11 +41,11 @@ public:
     QTimer* Zeit1;
 
     // Window state.
-    int laufzeit = 0;  // seconds elapsed on the question shown
-    int merkzeit = 0;  // the seconds the next display of the open question starts from
+    int laufzeit = 0;                                 // seconds elapsed on the question shown
+    int merkzeit = 0;                                 // the seconds the next display of the open question starts from
     Fensterzustand zustand = Fensterzustand::laeuft;  // laeuft, ausgewertet (result offered, review), schliesst
-    int hoechste = 1;  // highest question number shown so far
-    Uhrbild uhr;       // the last clock drawing
+    int hoechste = 1;                                 // highest question number shown so far
+    Uhrbild uhr;                                      // the last clock drawing
 
 protected:
     // The opening steps after the draw: question 1 shown. A test that writes "ZUFALL.TMP" itself starts here.

@@ -19,8 +19,7 @@ constexpr int aussenhoehe = 6810;
 constexpr int innenhoehe = 6390;
 }  // namespace
 
-Modusfenster::Modusfenster(Programmzustand& programm, Plattform& plattform, int hilfekontext_fenster,
-                           QWidget* eltern)
+Modusfenster::Modusfenster(Programmzustand& programm, Plattform& plattform, int hilfekontext_fenster, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       programm_(programm),
       plattform_(plattform),
@@ -118,8 +117,8 @@ std::optional<std::string> Modusfenster::eingabe(const std::string& prompt, cons
 void Modusfenster::dateifehler_melden(const Dateifehler& fehler, const std::string& folge) {
     const std::string& nl = programm_.nl;
     ++offene_boxen_;
-    plattform_.dialoge.meldung("Fehler" + zahl_text(fehler.nummer()) + " bei der Datei „" + fehler.name() + "“:" +
-                                   nl + fehlertext(fehler.nummer()) + nl + nl + folge,
+    plattform_.dialoge.meldung("Fehler" + zahl_text(fehler.nummer()) + " bei der Datei „" + fehler.name() + "“:" + nl +
+                                   fehlertext(fehler.nummer()) + nl + nl + folge,
                                "FEHLER", stil::ausruf);
     --offene_boxen_;
     schliessen();

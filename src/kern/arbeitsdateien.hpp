@@ -3,8 +3,8 @@
 
 namespace lexim {
 
-inline constexpr const char* markerdatei_diskette = "etteksid.sys";    // present: the diskette edition
+inline constexpr const char* markerdatei_diskette = "etteksid.sys";  // present: the diskette edition
 inline constexpr const char* markerdatei_cd = ":\\system\\xxx.xxx";  // after the drive letter: the data disc
-inline constexpr const char* zufallsdatei = "ZUFALL.TMP";             // the drawn questions with their answers
+inline constexpr const char* zufallsdatei = "ZUFALL.TMP";            // the drawn questions with their answers
 
 }  // namespace lexim

@@ -109,8 +109,7 @@ void zeiglern::controls_anlegen() {
     Gehezu = befehlsknopf(this, "Gehezu", "&Gehe zu..", twips_rechteck(1560, 5070, 1350, 413), 14.25);
     vor = befehlsknopf(this, "vor", "&Vor", twips_rechteck(3000, 5070, 1350, 413), 14.25);
     Ergaenz = befehlsknopf(this, "Ergaenz", "&Hinweis", twips_rechteck(120, 5550, 1350, 413), 14.25);
-    loesung =
-        befehlsknopf(this, "loesung", QString::fromUtf8("&Lösung"), twips_rechteck(1560, 5550, 1351, 413), 14.25);
+    loesung = befehlsknopf(this, "loesung", QString::fromUtf8("&Lösung"), twips_rechteck(1560, 5550, 1351, 413), 14.25);
     ende = befehlsknopf(this, "ende", "&ENDE", twips_rechteck(3000, 5550, 1350, 413), 14.25);
 
     connect(zurueck, &QPushButton::clicked, this, &zeiglern::zurueck_click);
@@ -125,10 +124,10 @@ void zeiglern::tabfolge_setzen() {
     std::vector<QWidget*> folge = {Frage};
     for (int i = 0; i < 5; ++i) folge.push_back(antwort[i]);
     for (int i = 0; i < 5; ++i) folge.push_back(wahl[i]);
-    for (QWidget* w : {static_cast<QWidget*>(zurueck), static_cast<QWidget*>(vor), static_cast<QWidget*>(Ergaenz),
-                       static_cast<QWidget*>(loesung), static_cast<QWidget*>(ende), static_cast<QWidget*>(Gehezu),
-                       static_cast<QWidget*>(antwort[5]), static_cast<QWidget*>(wahl[5]),
-                       static_cast<QWidget*>(Txtkopf)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(zurueck), static_cast<QWidget*>(vor), static_cast<QWidget*>(Ergaenz),
+          static_cast<QWidget*>(loesung), static_cast<QWidget*>(ende), static_cast<QWidget*>(Gehezu),
+          static_cast<QWidget*>(antwort[5]), static_cast<QWidget*>(wahl[5]), static_cast<QWidget*>(Txtkopf)}) {
         folge.push_back(w);
     }
     for (std::size_t i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
@@ -207,8 +206,7 @@ void zeiglern::antwortzahl_zeigen() {
             beschriftung = " 3 Antworten! ";
             farben_setzen(bzf2ant, farbe::rot, farbe::weiss);
             break;
-        default:
-            return;  // any other count leaves the label as it was
+        default: return;  // any other count leaves the label as it was
     }
     beschriftung_setzen(beschriftung);
     bzf2ant->setVisible(true);

@@ -46,7 +46,6 @@ public:
     QPushButton* ende;
 
 protected:
-
 private:
     void controls_anlegen();
     void tabfolge_setzen();

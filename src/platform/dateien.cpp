@@ -1,9 +1,9 @@
 #include "platform/dateien.hpp"
 
+#include <unistd.h>
 #include <cerrno>
 #include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 #include "platform/text.hpp"
 
@@ -78,8 +78,7 @@ std::error_code errno_fehler() { return {errno, std::generic_category()}; }
 }  // namespace
 
 Dateidienste::Dateidienste(fs::path programmordner, fs::path mounttabelle)
-    : programmordner_(std::move(programmordner)),
-      laufwerke_(programmordner_ / "laufwerke", std::move(mounttabelle)) {}
+    : programmordner_(std::move(programmordner)), laufwerke_(programmordner_ / "laufwerke", std::move(mounttabelle)) {}
 
 fs::path Dateidienste::aufloesen(std::string_view name) const {
     if (!hat_laufwerk(name)) return programmordner_ / fs::path(std::string(name));

@@ -70,12 +70,10 @@ Hilfebetrachter::Hilfebetrachter(std::filesystem::path programmordner, QWidget* 
     connect(suchknopf, &QPushButton::clicked, this, [this] { suchen(suche_->text()); });
     connect(suche_, &QLineEdit::returnPressed, this, [this] { suchen(suche_->text()); });
     connect(anzeige_, &QTextBrowser::anchorClicked, this, &Hilfebetrachter::verweis_folgen);
-    connect(liste_, &QListWidget::itemActivated, this, [this](QListWidgetItem* eintrag) {
-        thema_zeigen(eintrag->data(Qt::UserRole).toInt(), true);
-    });
-    connect(liste_, &QListWidget::itemClicked, this, [this](QListWidgetItem* eintrag) {
-        thema_zeigen(eintrag->data(Qt::UserRole).toInt(), true);
-    });
+    connect(liste_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* eintrag) { thema_zeigen(eintrag->data(Qt::UserRole).toInt(), true); });
+    connect(liste_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* eintrag) { thema_zeigen(eintrag->data(Qt::UserRole).toInt(), true); });
 
     // Beside the program: the right part of the screen.
     if (QScreen* bildschirm = QGuiApplication::primaryScreen()) {

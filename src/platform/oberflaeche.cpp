@@ -3,12 +3,12 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QScrollBar>
 #include <QLabel>
-#include <algorithm>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace lexim {
@@ -70,9 +70,7 @@ void textfarbe_setzen(QWidget* control, const QColor& text) {
 
 QColor hintergrund(const QWidget* control) { return control->palette().color(QPalette::Active, QPalette::Window); }
 
-QColor textfarbe(const QWidget* control) {
-    return control->palette().color(QPalette::Active, QPalette::WindowText);
-}
+QColor textfarbe(const QWidget* control) { return control->palette().color(QPalette::Active, QPalette::WindowText); }
 
 QPushButton* befehlsknopf(QWidget* eltern, const char* name, const QString& beschriftung, const QRect& lage,
                           double punkte) {

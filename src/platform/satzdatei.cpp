@@ -26,8 +26,9 @@ Satzdatei::Satzdatei(Dateidienste& dateien, std::string name, std::size_t satzla
     const bool da = fs::is_regular_file(pfad_, fehler);
     if (oeffnung == Oeffnung::lesen) {
         dateien_.lesevorgang(name_);
-        if (!da) throw Dateifehler(fehlernummer_aus(std::make_error_code(std::errc::no_such_file_or_directory), pfad_),
-                                   name_);
+        if (!da)
+            throw Dateifehler(fehlernummer_aus(std::make_error_code(std::errc::no_such_file_or_directory), pfad_),
+                              name_);
         errno = 0;
         datei_.open(pfad_, std::ios::in | std::ios::binary);
     } else {
@@ -98,8 +99,8 @@ void Satzdatei::schliessen() {
 void Satzdatei::pruefen(const char* vorgang) {
     if (!datei_.fail()) return;
     datei_.clear();
-    melden(pfad_, name_, std::string_view(vorgang) == "schreiben" ? fehlernummer::datentraeger_voll
-                                                                  : fehlernummer::ein_ausgabe);
+    melden(pfad_, name_,
+           std::string_view(vorgang) == "schreiben" ? fehlernummer::datentraeger_voll : fehlernummer::ein_ausgabe);
 }
 
 std::size_t satzanzahl(Dateidienste& dateien, std::string_view name, std::size_t satzlaenge) {

@@ -42,8 +42,8 @@ Ergebnissatz Ergebnissatz::aus_bytes(std::string_view bytes) {
     std::string satz(bytes.substr(0, laenge));
     satz.resize(laenge, ' ');
     Ergebnissatz ergebnis;
-    const auto wert = static_cast<std::uint16_t>(static_cast<unsigned char>(satz[0]) |
-                                                 static_cast<unsigned char>(satz[1]) << 8);
+    const auto wert =
+        static_cast<std::uint16_t>(static_cast<unsigned char>(satz[0]) | static_cast<unsigned char>(satz[1]) << 8);
     ergebnis.nummer = static_cast<std::int16_t>(wert);
     for (const Feldlage& lage : feldlagen) {
         ergebnis.*lage.feld = cp1252_nach_utf8(std::string_view(satz).substr(lage.anfang, lage.breite));
@@ -52,7 +52,7 @@ Ergebnissatz Ergebnissatz::aus_bytes(std::string_view bytes) {
 }
 
 std::array<std::string, 7> Ergebnissatz::werte() const {
-    return {trimmen(name),   trimmen(datum),    trimmen(thema), trimmen(fragen),
+    return {trimmen(name),     trimmen(datum),    trimmen(thema), trimmen(fragen),
             trimmen(moeglich), trimmen(erreicht), trimmen(note)};
 }
 

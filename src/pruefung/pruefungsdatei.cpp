@@ -2,8 +2,8 @@
 
 #include "answering/fragendatei.hpp"
 #include "kern/arbeitsdateien.hpp"
-#include "kern/fragestatus.hpp"
 #include "kern/aufgabensatz.hpp"
+#include "kern/fragestatus.hpp"
 #include "platform/satzdatei.hpp"
 
 namespace lexim {
@@ -13,7 +13,8 @@ Zurueckgestellte zurueckgestellte_zaehlen(Dateidienste& dateien, int anzfragen) 
     Satzdatei zufall(dateien, zufallsdatei, Aufgabensatz::laenge, Oeffnung::lesen);
     const std::size_t anzahl = fragen_im_satz(zufall, anzfragen);
     for (std::size_t n = 1; n <= anzahl; ++n) {
-        if (Aufgabensatz::aus_bytes(zufall.lesen(n)).feld(Aufgabensatz::status) != fragestatus::zurueckgestellt) continue;
+        if (Aufgabensatz::aus_bytes(zufall.lesen(n)).feld(Aufgabensatz::status) != fragestatus::zurueckgestellt)
+            continue;
         ++z.anzahl;
         if (z.erste == 0) z.erste = static_cast<int>(n);
     }

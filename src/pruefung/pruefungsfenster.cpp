@@ -30,7 +30,6 @@ Pruefungsfenster::Pruefungsfenster(Programmzustand& programm, Plattform& plattfo
     setFont(schrift("MS Sans Serif", 8.25));
 
     for (QPushButton* k : wahl) k->setFocusPolicy(Qt::ClickFocus);  // not in the tab order
-
 }
 
 QPushButton* Pruefungsfenster::knopf(const char* name, const char* beschriftung, const QRect& lage, double punkte) {

@@ -20,9 +20,8 @@ class Mischanzeige;
 class Pruefungsfenster : public Antwortfenster {
     Q_OBJECT
 public:
-    Pruefungsfenster(Programmzustand& programm, Plattform& plattform, Mischanzeige& mischanzeige,
-                     Pruefungsform form, int hilfekontext_fenster, const Fragebereichsmasse& masse,
-                     QWidget* eltern);
+    Pruefungsfenster(Programmzustand& programm, Plattform& plattform, Mischanzeige& mischanzeige, Pruefungsform form,
+                     int hilfekontext_fenster, const Fragebereichsmasse& masse, QWidget* eltern);
 
     // The end button ("E&NDE", "Fer&tig"/"E&nde"); also run by the result message's No.
     virtual void ende_click() = 0;

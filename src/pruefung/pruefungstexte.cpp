@@ -13,25 +13,23 @@ std::string punktezeile(int punkte) { return punkte == 1 ? " Punkt erreicht." : 
 
 }  // namespace
 
-std::string standtext_eins(const Auswertung& stand, int anzfragen, int hoechste, int maxpunkte,
-                           const std::string& nl) {
+std::string standtext_eins(const Auswertung& stand, int anzfragen, int hoechste, int maxpunkte, const std::string& nl) {
     const char* zurueck = stand.zurueckgestellt == 1 ? " Frage zurückgestellt." : " Fragen zurückgestellt.";
-    return "Es sind " + zahl_text(anzfragen) + " Aufgaben in der Prüfung." + nl +                       //
-           "Davon wurden bisher  " + zahl_text(hoechste) + " angezeigt," + nl +                        //
-           einzug_stand + zahl_text(stand.abgewaehlt) + " von Ihnen abgewählt," + nl +                 //
-           einzug_stand + zahl_text(stand.zeitueber) + " wegen Zeitüberschreitung abgewählt," + nl +    //
-           einzug_stand + zahl_text(stand.bearbeitet) + " bearbeitet." + nl +                          //
-           einzug_stand + zahl_text(stand.zurueckgestellt) + zurueck + nl + nl +                       //
-           "Sie können" + zahl_text(maxpunkte) + " Punkte erreichen." + nl +                           //
+    return "Es sind " + zahl_text(anzfragen) + " Aufgaben in der Prüfung." + nl +                     //
+           "Davon wurden bisher  " + zahl_text(hoechste) + " angezeigt," + nl +                       //
+           einzug_stand + zahl_text(stand.abgewaehlt) + " von Ihnen abgewählt," + nl +                //
+           einzug_stand + zahl_text(stand.zeitueber) + " wegen Zeitüberschreitung abgewählt," + nl +  //
+           einzug_stand + zahl_text(stand.bearbeitet) + " bearbeitet." + nl +                         //
+           einzug_stand + zahl_text(stand.zurueckgestellt) + zurueck + nl + nl +                      //
+           "Sie können" + zahl_text(maxpunkte) + " Punkte erreichen." + nl +                          //
            "Sie haben noch " + zahl_text(stand.offen + stand.zurueckgestellt) + " Fragen zu beantworten";
 }
 
-std::string standtext_zwei(const Auswertung& stand, int anzfragen, int hoechste, int maxpunkte,
-                           const std::string& nl) {
-    return "Es sind " + zahl_text(anzfragen) + " Aufgaben in der Prüfung." + nl +     //
-           "Davon wurden bisher  " + zahl_text(hoechste) + " angezeigt," + nl +      //
-           einzug_stand + zahl_text(stand.bearbeitet) + " bearbeitet." + nl + nl +   //
-           "Sie können" + zahl_text(maxpunkte) + " Punkte erreichen." + nl +         //
+std::string standtext_zwei(const Auswertung& stand, int anzfragen, int hoechste, int maxpunkte, const std::string& nl) {
+    return "Es sind " + zahl_text(anzfragen) + " Aufgaben in der Prüfung." + nl +   //
+           "Davon wurden bisher  " + zahl_text(hoechste) + " angezeigt," + nl +     //
+           einzug_stand + zahl_text(stand.bearbeitet) + " bearbeitet." + nl + nl +  //
+           "Sie können" + zahl_text(maxpunkte) + " Punkte erreichen." + nl +        //
            "Sie haben noch " + zahl_text(stand.offen) + " Fragen zu beantworten" + nl + nl +
            "Nächste offene Frage suchen?";
 }
@@ -55,8 +53,8 @@ std::string ergebnistext(Pruefungsform form, const Auswertung& stand, int anzfra
 
 std::string fertig_warnung(int restminuten, int offen, const std::string& nl) {
     return "Obwohl Sie noch" + zahl_text(restminuten) + " Minute" + (restminuten == 1 ? "" : "n") + " Zeit haben," +
-           nl + "sind" + zahl_text(offen) + " Frage" + (offen == 1 ? "" : "n") + " noch nicht beantwortet!" + nl +
-           nl + "Wollen Sie Ihre Prüfung trotzdem beenden?";
+           nl + "sind" + zahl_text(offen) + " Frage" + (offen == 1 ? "" : "n") + " noch nicht beantwortet!" + nl + nl +
+           "Wollen Sie Ihre Prüfung trotzdem beenden?";
 }
 
 }  // namespace lexim

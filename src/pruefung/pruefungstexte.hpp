@@ -11,12 +11,10 @@
 namespace lexim {
 
 // Test I while it runs ("Stand dieser Prüfung (I)").
-std::string standtext_eins(const Auswertung& stand, int anzfragen, int hoechste, int maxpunkte,
-                           const std::string& nl);
+std::string standtext_eins(const Auswertung& stand, int anzfragen, int hoechste, int maxpunkte, const std::string& nl);
 
 // Test II while it runs ("Stand dieser Prüfung (II):"), ending with the offer to find the next open question.
-std::string standtext_zwei(const Auswertung& stand, int anzfragen, int hoechste, int maxpunkte,
-                           const std::string& nl);
+std::string standtext_zwei(const Auswertung& stand, int anzfragen, int hoechste, int maxpunkte, const std::string& nl);
 
 // The result of a finished test, ending with the offer to look at all questions again. Test I names the
 // deselected questions and counts the ones left at an early end as not answered; test II counts the open ones.

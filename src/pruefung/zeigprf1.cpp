@@ -76,9 +76,8 @@ void zeigprf1::controls_anlegen() {
     connect(timer3sek, &QTimer::timeout, this, &zeigprf1::timer3sek_Timer);
 
     // Tab order: the texts, then the erase button and the review buttons.
-    QWidget* folge[] = {Txtkopf,        Frage,          antwortfeld[0], antwortfeld[1], antwortfeld[2],
-                        antwortfeld[3], antwortfeld[4], antwortfeld[5], Befradieren,    befzurueck,
-                        befhinweis,     befvor};
+    QWidget* folge[] = {Txtkopf,        Frage,          antwortfeld[0], antwortfeld[1], antwortfeld[2], antwortfeld[3],
+                        antwortfeld[4], antwortfeld[5], Befradieren,    befzurueck,     befhinweis,     befvor};
     for (std::size_t i = 1; i < std::size(folge); ++i) setTabOrder(folge[i - 1], folge[i]);
 }
 
@@ -102,7 +101,8 @@ bool zeigprf1::starten() {
 // Display --------------------------------------------------------------------------------------------------
 
 std::string zeigprf1::frage_zusatz() const {
-    return zustand == Fensterzustand::zweiter_durchgang ? programm_.nl + programm_.nl + "Frage war zurückgestellt" : std::string();
+    return zustand == Fensterzustand::zweiter_durchgang ? programm_.nl + programm_.nl + "Frage war zurückgestellt"
+                                                        : std::string();
 }
 
 void zeigprf1::anzeige_abschliessen() {
@@ -252,7 +252,8 @@ void zeigprf1::nachholen() {
 void zeigprf1::weiter_aktion() {
     // Whatever leaves the question ends its pause too: one question is never left twice.
     pause_beenden();
-    if (zustand != Fensterzustand::laeuft && zustand != Fensterzustand::zweiter_durchgang) return;  // nothing to leave once the test is evaluated
+    if (zustand != Fensterzustand::laeuft && zustand != Fensterzustand::zweiter_durchgang)
+        return;  // nothing to leave once the test is evaluated
     weiter->setEnabled(true);
     const std::string& nl = programm_.nl;
 
@@ -343,7 +344,8 @@ void zeigprf1::ende_click() {
         if (meldung("Wollen Sie eine Auswertung bevor Sie beenden?", "Prüfung beenden", ja_nein_frage) ==
             lexim::antwort::ja) {
             try {
-                stati_ersetzen(plattform_.dateien, {fragestatus::offen, fragestatus::zurueckgestellt}, fragestatus::ausgelassen, programm_.anzfragen);
+                stati_ersetzen(plattform_.dateien, {fragestatus::offen, fragestatus::zurueckgestellt},
+                               fragestatus::ausgelassen, programm_.anzfragen);
             } catch (const Dateifehler& fehler) {
                 dateifehler(fehler);
                 return;

@@ -69,7 +69,7 @@ private:
     void pause_beenden();
     void pruefung_auswerten();
 
-    int verpasste_sekunden_ = 0;  // countdown seconds that fell into a box
+    int verpasste_sekunden_ = 0;   // countdown seconds that fell into a box
     bool pause_verpasst_ = false;  // the pause ended while a box was open
 };
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "answering/fragebild.hpp"
-#include "platform/bildfeld.hpp"
 #include "answering/fragendatei.hpp"
+#include "platform/bildfeld.hpp"
 #include "platform/oberflaeche.hpp"
 #include "platform/text.hpp"
 #include "pruefung/pruefungsdatei.hpp"
@@ -265,8 +265,8 @@ void zeigprf2::ende_click() {
     if (zustand != Fensterzustand::schliesst && ende->text() != ende_text) return;
 
     if (laeuft_noch(zustand)) {
-        if (meldung("Wollen Sie eine Auswertung bevor Sie beenden?", "Prüfung beenden",
-                    stil::ja_nein + stil::frage) == antwort::ja) {
+        if (meldung("Wollen Sie eine Auswertung bevor Sie beenden?", "Prüfung beenden", stil::ja_nein + stil::frage) ==
+            antwort::ja) {
             zustand = Fensterzustand::ausgewertet;
             uhren_anhalten();
             antworten_sperren();

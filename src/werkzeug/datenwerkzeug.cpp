@@ -43,8 +43,7 @@ const std::vector<Datenbefehl>& datenbefehle() {
         {"liste", "LISTE.DBF",
          "zeigt die gespeicherten Prüfungsergebnisse, älteste zuerst: Name, Datum, Thema, Fragen, möglich, erreicht, "
          "Note, durch Tabulatoren getrennt.",
-         1, 1,
-         [](Werkzeugaufruf& a) { return ergebnisliste_ausgeben(a.dateien, a.argumente[0], a.aus, a.fehler); }},
+         1, 1, [](Werkzeugaufruf& a) { return ergebnisliste_ausgeben(a.dateien, a.argumente[0], a.aus, a.fehler); }},
     };
     return tabelle;
 }

@@ -2,10 +2,10 @@
 
 #include <ostream>
 
-#include "kern/aufgabensatz.hpp"
-#include "werkzeug/datenwerkzeug.hpp"
 #include "catalogue/satzpruefung.hpp"
+#include "kern/aufgabensatz.hpp"
 #include "platform/satzdatei.hpp"
+#include "werkzeug/datenwerkzeug.hpp"
 
 namespace lexim {
 

@@ -2,10 +2,10 @@
 
 #include <ostream>
 
-#include "kern/aufgabensatz.hpp"
-#include "werkzeug/datenwerkzeug.hpp"
 #include "catalogue/rdoleser.hpp"
+#include "kern/aufgabensatz.hpp"
 #include "platform/satzdatei.hpp"
+#include "werkzeug/datenwerkzeug.hpp"
 
 namespace lexim {
 
@@ -53,8 +53,7 @@ int befehl_umsetzen(Werkzeugaufruf& aufruf) {
         return werkzeugende::befund;
     }
     for (const auto& hinweis : hinweise) aufruf.melden(quelle + ", " + hinweis.text);
-    aufruf.aus << quelle << " -> " << ziel << ": " << fragen << (fragen == 1 ? " Frage" : " Fragen")
-               << " umgesetzt.\n";
+    aufruf.aus << quelle << " -> " << ziel << ": " << fragen << (fragen == 1 ? " Frage" : " Fragen") << " umgesetzt.\n";
     return werkzeugende::ok;
 }
 

@@ -4,9 +4,9 @@
 #include <ostream>
 
 #include "kern/aufgabensatz.hpp"
-#include "werkzeug/datenwerkzeug.hpp"
 #include "platform/satzdatei.hpp"
 #include "platform/text.hpp"
+#include "werkzeug/datenwerkzeug.hpp"
 
 namespace lexim {
 

@@ -1,14 +1,14 @@
 // The question area on a small window of its own that finishes the display the simplest way: an answered
 // question shows its evaluation.
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include "answering/antwortfenster.hpp"
 #include "kern/arbeitsdateien.hpp"
 #include "platform/oberflaeche.hpp"
-#include "support/gui_hilfen.hpp"
 #include "support/fragenbau.hpp"
+#include "support/gui_hilfen.hpp"
 
 namespace lexim {
 namespace {
@@ -76,7 +76,9 @@ protected:
         fenster.show();
         ASSERT_TRUE(fenster.aufgabe_anzeigen());
     }
-    void klicken(char buchstabe) { QTest::mouseClick(fenster.wahl[static_cast<std::size_t>(buchstabe - 'A')], Qt::LeftButton); }
+    void klicken(char buchstabe) {
+        QTest::mouseClick(fenster.wahl[static_cast<std::size_t>(buchstabe - 'A')], Qt::LeftButton);
+    }
     std::filesystem::path zufall() const { return t.ordner / zufallsdatei; }
 
     testhilfe::Testplattform t;
@@ -379,7 +381,7 @@ TEST_F(Fragebereich, HinweisBeimKlickAufEinGesicht) {
         int kontext;
     };
     for (const Fall& f : {Fall{"12", 22}, Fall{"", 10}, Fall{"abc", 10}, Fall{"32757", 32767}, Fall{"40000", 32767},
-                         Fall{"99999", 32767}, Fall{"-9999", -9989}}) {
+                          Fall{"99999", 32767}, Fall{"-9999", -9989}}) {
         Testfrage frage;
         frage.status = "B";
         frage.hilfenr = f.hilfenr;
@@ -410,8 +412,7 @@ TEST_F(Fragebereich, OhneLoesungshilfeEineMeldung) {
         zeigen({frage});
         EXPECT_EQ(fenster.mit_hinweis, false);
         EXPECT_EQ(zustand.anwendungshilfe, "") << "die Hilfetaste öffnet nichts";
-        t.dialoge.erwarte_meldung("Für diese Frage ist leider keine Lösungshilfe vorhanden", "Keine Lösungshilfe",
-                                  64);
+        t.dialoge.erwarte_meldung("Für diese Frage ist leider keine Lösungshilfe vorhanden", "Keine Lösungshilfe", 64);
         QTest::mouseClick(fenster.Img[1], Qt::LeftButton);
         EXPECT_TRUE(t.dialoge.erledigt());
         EXPECT_TRUE(t.hilfe.aufrufe.empty());
@@ -434,7 +435,8 @@ TEST_F(Fragebereich, LesefehlerMeldetFehlerUndSchliesst) {
     zustand.anzfragen = 1;
     fenster.show();
     t.dateien.fehlerplan().lesefehler_nach = 0;
-    t.dialoge.erwarte_meldung(testhilfe::beliebig, "FEHLER", 48, 1, [&] { t.dateien.fehlerplan().lesefehler_nach = -1; });
+    t.dialoge.erwarte_meldung(testhilfe::beliebig, "FEHLER", 48, 1,
+                              [&] { t.dateien.fehlerplan().lesefehler_nach = -1; });
     EXPECT_FALSE(fenster.aufgabe_anzeigen());
     ASSERT_EQ(t.dialoge.gezeigt().size(), 1u);
     EXPECT_NE(t.dialoge.gezeigt()[0].text.find("ZUFALL.TMP"), std::string::npos);
@@ -447,7 +449,8 @@ TEST_F(Fragebereich, LesefehlerMeldetFehlerUndSchliesst) {
 TEST_F(Fragebereich, SchreibfehlerMeldetFehlerUndSchliesst) {
     zeigen({Testfrage{}});
     t.dateien.fehlerplan().schreibfehler_nach = 0;
-    t.dialoge.erwarte_meldung(testhilfe::beliebig, "FEHLER", 48, 1, [&] { t.dateien.fehlerplan().schreibfehler_nach = -1; });
+    t.dialoge.erwarte_meldung(testhilfe::beliebig, "FEHLER", 48, 1,
+                              [&] { t.dateien.fehlerplan().schreibfehler_nach = -1; });
     klicken('B');
     EXPECT_TRUE(t.dialoge.erledigt());
     EXPECT_TRUE(fenster.geschlossen());

@@ -28,9 +28,9 @@ TEST(Note, TabelleBeiZwanzigMoeglichenPunkten) {
         int note;
         const char* name;
     };
-    for (const Fall& f : {Fall{20, 1, "sehr gut"}, Fall{19, 1, "sehr gut"}, Fall{18, 2, "gut"},
-                          Fall{16, 3, "befriedigend"}, Fall{10, 4, "ausreichend"}, Fall{6, 5, "mangelhaft"},
-                          Fall{5, 6, "ungenügend"}, Fall{0, 6, "ungenügend"}}) {
+    for (const Fall& f :
+         {Fall{20, 1, "sehr gut"}, Fall{19, 1, "sehr gut"}, Fall{18, 2, "gut"}, Fall{16, 3, "befriedigend"},
+          Fall{10, 4, "ausreichend"}, Fall{6, 5, "mangelhaft"}, Fall{5, 6, "ungenügend"}, Fall{0, 6, "ungenügend"}}) {
         const Note n = note_bestimmen(f.punkte, 20);
         EXPECT_EQ(n.note, f.note) << f.punkte;
         EXPECT_EQ(n.name, f.name) << f.punkte;
@@ -38,13 +38,13 @@ TEST(Note, TabelleBeiZwanzigMoeglichenPunkten) {
 }
 
 TEST(Note, EinProzentsatzAufDerGrenzeGehoertZurNoteDarunter) {
-    EXPECT_EQ(note_bestimmen(91, 100).note, 2);   // exactly 91 %
+    EXPECT_EQ(note_bestimmen(91, 100).note, 2);  // exactly 91 %
     EXPECT_EQ(note_bestimmen(92, 100).note, 1);
     EXPECT_EQ(note_bestimmen(182, 200).note, 2);  // 91 % again
     EXPECT_EQ(note_bestimmen(80, 100).note, 3);
     EXPECT_EQ(note_bestimmen(66, 100).note, 4);
     EXPECT_EQ(note_bestimmen(49, 100).note, 5);
-    EXPECT_EQ(note_bestimmen(29, 100).note, 6);   // exactly 29 %
+    EXPECT_EQ(note_bestimmen(29, 100).note, 6);  // exactly 29 %
     EXPECT_EQ(note_bestimmen(30, 100).note, 5);
 }
 

@@ -39,9 +39,9 @@ TEST(Uhr, FarbenNachDenRestlichenSekunden) {
         QColor balken;
         QColor text;
     };
-    for (const Fall& f : {Fall{19, farbe::gruen, farbe::schwarz}, Fall{20, farbe::gelb, farbe::blau},
-                          Fall{25, farbe::gelb, farbe::blau}, Fall{26, farbe::rot, farbe::gelb},
-                          Fall{30, farbe::rot, farbe::gelb}}) {
+    for (const Fall& f :
+         {Fall{19, farbe::gruen, farbe::schwarz}, Fall{20, farbe::gelb, farbe::blau},
+          Fall{25, farbe::gelb, farbe::blau}, Fall{26, farbe::rot, farbe::gelb}, Fall{30, farbe::rot, farbe::gelb}}) {
         const Uhrbild u = uhr_zeichnen(picuhr, f.laufzeit, 30);
         EXPECT_EQ(u.balkenfarbe, f.balken) << f.laufzeit;
         EXPECT_EQ(u.textfarbe, f.text) << f.laufzeit;

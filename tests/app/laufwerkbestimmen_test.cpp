@@ -20,7 +20,8 @@ const std::string abbruch_text =
     "arbeiten können !!";
 
 std::string kein_cd(const std::string& buchstabe) {
-    return "Laufwerk \"" + buchstabe + "\" ist entweder kein CD-Laufwerk, oder Sie\r\n"
+    return "Laufwerk \"" + buchstabe +
+           "\" ist entweder kein CD-Laufwerk, oder Sie\r\n"
            "haben die =LEXIM= CD-ROM noch nicht eingelegt!";
 }
 
@@ -51,13 +52,15 @@ TEST_F(Laufwerkdialogtest, AbisCWerdenAbgelehntUndDerDialogBeginntVonVorn) {
     for (const char* falsch : {"A", "B", "C"}) {
         dialoge.erwarte_eingabe(frage, titel, falsch).erwarte_meldung("Falsche Eingabe!", "FEHLER", 48);
     }
-    dialoge.erwarte_eingabe(frage, titel, "F").erwarte_meldung("Laufwerk mit =LEXIM= CD vorhanden!", "Jetzt kann es los gehen...", 64);
+    dialoge.erwarte_eingabe(frage, titel, "F")
+        .erwarte_meldung("Laufwerk mit =LEXIM= CD vorhanden!", "Jetzt kann es los gehen...", 64);
     laufwerkbestimmen(zustand, dialoge, dateien);
     EXPECT_EQ(zustand.laufwerk, "F");
 }
 
 TEST_F(Laufwerkdialogtest, LeereAntwortBrichtMitHinweisAb) {
-    dialoge.erwarte_eingabe(frage, titel, std::nullopt).erwarte_meldung(abbruch_text, "ABBRUCH der Laufwerksbestimmung", 48);
+    dialoge.erwarte_eingabe(frage, titel, std::nullopt)
+        .erwarte_meldung(abbruch_text, "ABBRUCH der Laufwerksbestimmung", 48);
     laufwerkbestimmen(zustand, dialoge, dateien);
     EXPECT_EQ(zustand.laufwerk, "?");
 }

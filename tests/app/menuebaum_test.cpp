@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/menue.hpp"
 #include "app/menuebaum.hpp"
@@ -37,12 +37,24 @@ protected:
 
 TEST_F(Menuebaumtest, JederEintragMitNamenUndBeschriftung) {
     const std::vector<std::pair<const char*, const char*>> themeneintraege = {
-        {"ust", "&Umsatzsteuer"}, {"ust1", "Allgemeines, §§ &1 - 2  UStG"}, {"ust2", "§§  &3 - 12 UStG"},
-        {"ust3", "§§ 13 - 1&6 UStG"}, {"ust4", "§§ 1&8 - 25a UStG"}, {"est", "&Einkommensteuer"},
-        {"est1", "§§ &1 - 6 EStG"}, {"est2", "§§ &7, 7a - 7k EStG, § 82a EStDV"}, {"est3", "§§ &8, 9, 13 - 23 EStG "},
-        {"est4", "&Sonstige..."}, {"lst", "&Lohnsteuer"}, {"gst", "&Gewerbesteuer"}, {"kst", "&Körperschaftsteuer"},
-        {"vst", "&Vermögensteuer/BewG"}, {"wirt", "&Wirtschaftslehre"}, {"buch", "&Buchführung"},
-        {"buch1", "&Grundlagen, Buchungen"}, {"buch2", "&Organisation, Jahresabschluß"},
+        {"ust", "&Umsatzsteuer"},
+        {"ust1", "Allgemeines, §§ &1 - 2  UStG"},
+        {"ust2", "§§  &3 - 12 UStG"},
+        {"ust3", "§§ 13 - 1&6 UStG"},
+        {"ust4", "§§ 1&8 - 25a UStG"},
+        {"est", "&Einkommensteuer"},
+        {"est1", "§§ &1 - 6 EStG"},
+        {"est2", "§§ &7, 7a - 7k EStG, § 82a EStDV"},
+        {"est3", "§§ &8, 9, 13 - 23 EStG "},
+        {"est4", "&Sonstige..."},
+        {"lst", "&Lohnsteuer"},
+        {"gst", "&Gewerbesteuer"},
+        {"kst", "&Körperschaftsteuer"},
+        {"vst", "&Vermögensteuer/BewG"},
+        {"wirt", "&Wirtschaftslehre"},
+        {"buch", "&Buchführung"},
+        {"buch1", "&Grundlagen, Buchungen"},
+        {"buch2", "&Organisation, Jahresabschluß"},
         {"buch3", "&Bewertung, Besonderheiten SKR03"}};
     int themen = 0;
     for (const char* modus : {"lern", "ueb", "prue1", "prue2"}) {
@@ -55,10 +67,12 @@ TEST_F(Menuebaumtest, JederEintragMitNamenUndBeschriftung) {
         }
     }
     EXPECT_EQ(themen, 64);
-    const std::vector<std::pair<const char*, const char*>> info = {
-        {"mnuinfohotline", "&Hotline"}, {"mnuinfoprg", "&Programm =LEXIM="}, {"mnuinfoverlaut", " &Verlag und Autoren"},
-        {"mnudatenbank", "&Datenbank"}, {"mnuinfo_E_L_K", "&EStG, LStG, KStG"},
-        {"mnuinfo_U_G_V", "&UStG, GewStG, BewG/VStR"}};
+    const std::vector<std::pair<const char*, const char*>> info = {{"mnuinfohotline", "&Hotline"},
+                                                                   {"mnuinfoprg", "&Programm =LEXIM="},
+                                                                   {"mnuinfoverlaut", " &Verlag und Autoren"},
+                                                                   {"mnudatenbank", "&Datenbank"},
+                                                                   {"mnuinfo_E_L_K", "&EStG, LStG, KStG"},
+                                                                   {"mnuinfo_U_G_V", "&UStG, GewStG, BewG/VStR"}};
     for (const auto& [name, text] : info) {
         ASSERT_NE(eintrag(name), nullptr) << name;
         EXPECT_EQ(eintrag(name)->text(), QString::fromUtf8(text)) << name;
@@ -94,11 +108,10 @@ TEST_F(Menuebaumtest, InformationseintraegeOeffnenDieHilfe) {
     for (const char* name : {"mnuinfohotline", "mnuinfoprg", "mnuinfoverlaut", "mnuinfo_E_L_K", "mnuinfo_U_G_V"}) {
         eintrag(name)->trigger();
     }
-    EXPECT_EQ(t.hilfe.aufrufe, (std::vector<testhilfe::Hilfeaufruf>{{"LXKVTHLP.HLP", 110},
-                                                               {"LXKVTHLP.HLP", 2},
-                                                               {"LXKVTHLP.HLP", 3},
-                                                               {"E_L_KST.HLP", 1},
-                                                               {"U_G_VST.HLP", 1}}));
+    EXPECT_EQ(
+        t.hilfe.aufrufe,
+        (std::vector<testhilfe::Hilfeaufruf>{
+            {"LXKVTHLP.HLP", 110}, {"LXKVTHLP.HLP", 2}, {"LXKVTHLP.HLP", 3}, {"E_L_KST.HLP", 1}, {"U_G_VST.HLP", 1}}));
     EXPECT_EQ(zustand.hilfekontext, 55) << "ein Hilfeaufruf ändert nichts am Programmzustand";
 }
 

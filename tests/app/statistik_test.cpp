@@ -1,22 +1,22 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/menue.hpp"
 #include "app/statistik.hpp"
 #include "platform/oberflaeche.hpp"
-#include "support/gui_hilfen.hpp"
 #include "pruefung/ergebnisliste.hpp"
+#include "support/gui_hilfen.hpp"
 
 namespace lexim {
 namespace {
 
 // The short topic names a test can be saved under.
-const char* const themen[] = {"Umsatzsteuer I",     "Umsatzsteuer II",   "Umsatzsteuer III",   "Umsatzsteuer IV",
-                              "Einkommensteuer I",  "Einkommensteuer II", "Einkommensteuer III", "Einkommensteuer IV",
-                              "Lohnsteuer",         "Gewerbesteuer",     "Körperschaftsteuer", "BewG/Vermögenst.",
-                              "Wirtschaftslehre",   "Buchführung I",     "Buchführung II",     "Buchführung III"};
+const char* const themen[] = {"Umsatzsteuer I",    "Umsatzsteuer II",    "Umsatzsteuer III",    "Umsatzsteuer IV",
+                              "Einkommensteuer I", "Einkommensteuer II", "Einkommensteuer III", "Einkommensteuer IV",
+                              "Lohnsteuer",        "Gewerbesteuer",      "Körperschaftsteuer",  "BewG/Vermögenst.",
+                              "Wirtschaftslehre",  "Buchführung I",      "Buchführung II",      "Buchführung III"};
 
 class Statistiktest : public testhilfe::Fenstertest {
 protected:
@@ -116,7 +116,8 @@ TEST_F(Statistiktest, OhneDateiNurDieVierKopfzeilen) {
 
 TEST_F(Statistiktest, UnvollstaendigerSatzWirdNichtGezeigt) {
     speichern("Kandidat", "Lohnsteuer");
-    testhilfe::datei_schreiben(t.ordner / "LISTE.DBF", testhilfe::datei_lesen(t.ordner / "LISTE.DBF") + std::string(62, 'x'));
+    testhilfe::datei_schreiben(t.ordner / "LISTE.DBF",
+                               testhilfe::datei_lesen(t.ordner / "LISTE.DBF") + std::string(62, 'x'));
     ansicht.zeigen();
     EXPECT_EQ(zeilen().size(), 5u);
 }

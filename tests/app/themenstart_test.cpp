@@ -71,9 +71,10 @@ TEST_F(Starttest, InhaltZeigenMitOkUndAbbrechen) {
 
 TEST_F(Starttest, FehlendeInhaltsdateiStopptVorDerBereitstellung) {
     std::filesystem::remove(ordner / "I_UST1.TXT");
-    dialoge.erwarte_meldung("Die Inhaltsdatei „I_UST1.TXT“ konnte nicht gelesen werden:\r\nDie Datei wurde nicht "
-                            "gefunden.\r\n\r\nDas Lernen wird nicht gestartet.",
-                            "FEHLER", 48);
+    dialoge.erwarte_meldung(
+        "Die Inhaltsdatei „I_UST1.TXT“ konnte nicht gelesen werden:\r\nDie Datei wurde nicht "
+        "gefunden.\r\n\r\nDas Lernen wird nicht gestartet.",
+        "FEHLER", 48);
     start.lernen(thema("ust1"));
     EXPECT_TRUE(oeffner.geoeffnet.empty());
     EXPECT_FALSE(existiert(ordner / "UST1.DAT"));
@@ -177,7 +178,9 @@ TEST_F(Starttest, UebungsvorgabeLeereAntwortLoeschtDieArbeitskopie) {
 TEST_F(Starttest, PruefungEinrichtenPrueftInDieserReihenfolge) {
     datei_schreiben(ordner / "UST1.DAT", katalog(50));
     zustand.datei = "UST1.DAT";
-    const auto statt = [](const std::string& a) { return "Bitte wählen Sie statt " + a + "\r\n10, 20, 30 oder 40 aus" + bereich; };
+    const auto statt = [](const std::string& a) {
+        return "Bitte wählen Sie statt " + a + "\r\n10, 20, 30 oder 40 aus" + bereich;
+    };
     const auto gewaehlt = [](const std::string& a) {
         return "Sie haben " + a + " gewählt\r\nSie müssen 10, 20, 30 oder 40 wählen" + bereich;
     };
@@ -200,7 +203,8 @@ TEST_F(Starttest, PruefungEinrichtenPasstAnDieDateigroesseAn) {
     datei_schreiben(ordner / "UST1.DAT", katalog(24) + "Rest");
     zustand.datei = "UST1.DAT";
     dialoge.erwarte_eingabe(pruefungsprompt, pruefungstitel_box, "30", "20")
-        .erwarte_meldung("Sie haben zuviel Fragen gewählt,\r\nAnzahl wurde angepasst!", "Datei kleiner als Ihre Wahl!", 0);
+        .erwarte_meldung("Sie haben zuviel Fragen gewählt,\r\nAnzahl wurde angepasst!", "Datei kleiner als Ihre Wahl!",
+                         0);
     pruefung_einrichten(zustand, dialoge, dateien);
     EXPECT_EQ(zustand.anzahl, 24);
     EXPECT_EQ(zustand.anzfragen, 24);

@@ -17,8 +17,9 @@ using testhilfe::existiert;
 
 const std::string NL = "\r\n";
 const std::string tail_cd_d = "Bitte legen Sie die CD in das Laufwerk \"D\" und\r\nklicken Sie danach auf OK!";
-const std::string tail_disk = "Bitte legen Sie die die Diskette mit der\r\nAufschrift \"DATEN\" in das Laufwerk \"A\" und"
-                              "\r\nklicken Sie danach auf OK!";
+const std::string tail_disk =
+    "Bitte legen Sie die die Diskette mit der\r\nAufschrift \"DATEN\" in das Laufwerk \"A\" und"
+    "\r\nklicken Sie danach auf OK!";
 
 std::string rdo_zeile(const std::string& frage, const std::string& richtig = "A") {
     return "\"\",\"10\",\"\",\"" + richtig + "\",\"\",\"\",\"" + frage + "\",\"a\",\"b\",\"c\",\"\",\"\",\"\",\"\"\r\n";
@@ -174,8 +175,7 @@ TEST_F(Bereitstellen, FehlermeldungenMitOkNachDemBehebenGelingen) {
 
 TEST_F(Bereitstellen, CdOkNachEinlegenDerCdGelingt) {
     zustand.laufwerk = "D";
-    dialoge.erwarte_meldung("Die =LEXIM= CD ist nicht eingelegt!" + NL + NL + tail_cd_d, "FEHLER 71", 17,
-                            antwort::ok)
+    dialoge.erwarte_meldung("Die =LEXIM= CD ist nicht eingelegt!" + NL + NL + tail_cd_d, "FEHLER 71", 17, antwort::ok)
         .erwarte_meldung(testhilfe::beliebig, "FEHLER 71", 17, antwort::ok,
                          [&] { datei_schreiben(cd_katalog(), "Katalog"); });
     bereitstellen();
@@ -187,10 +187,9 @@ TEST_F(Bereitstellen, CdOkNachEinlegenDerCdGelingt) {
 TEST_F(Bereitstellen, CdMitUnbekanntemLaufwerkIstKeinEingelegterDatentraeger) {
     zustand.laufwerk = "?";
     datei_schreiben(ordner / "?:\\kvt\\UST1.DAT", "darf nicht gelesen werden");
-    dialoge.erwarte_meldung(
-        "Die =LEXIM= CD ist nicht eingelegt!" + NL + NL +
-            "Bitte legen Sie die CD in das Laufwerk \"?\" und\r\nklicken Sie danach auf OK!",
-        "FEHLER 71", 17, antwort::abbrechen);
+    dialoge.erwarte_meldung("Die =LEXIM= CD ist nicht eingelegt!" + NL + NL +
+                                "Bitte legen Sie die CD in das Laufwerk \"?\" und\r\nklicken Sie danach auf OK!",
+                            "FEHLER 71", 17, antwort::abbrechen);
     bereitstellen();
     EXPECT_TRUE(zustand.abbruch);
     EXPECT_FALSE(existiert(ordner / "UST1.DAT"));
@@ -235,8 +234,8 @@ TEST_F(Bereitstellen, DisketteSetztDreiFragenInGenauDreiSaetzeUm) {
 
 TEST_F(Bereitstellen, DisketteOkNachEinlegenDerDisketteGelingt) {
     zustand.laufwerk = "A";
-    dialoge.erwarte_meldung("Die =LEXIM= DATEN-Diskette ist nicht eingelegt !" + NL + NL + tail_disk, "FEHLER 71",
-                            17, antwort::ok, [&] { datei_schreiben(disk_katalog(), rdo_zeile("eins")); });
+    dialoge.erwarte_meldung("Die =LEXIM= DATEN-Diskette ist nicht eingelegt !" + NL + NL + tail_disk, "FEHLER 71", 17,
+                            antwort::ok, [&] { datei_schreiben(disk_katalog(), rdo_zeile("eins")); });
     bereitstellen();
     EXPECT_FALSE(zustand.abbruch);
     EXPECT_EQ(testhilfe::saetze_lesen(ordner / "UST1.DAT").size(), 1u);
@@ -246,7 +245,8 @@ TEST_F(Bereitstellen, DisketteMitZuKurzerLetzterFrageIstEinSonstigerFehler) {
     zustand.laufwerk = "A";
     datei_schreiben(disk_katalog(), rdo_zeile("eins") + rdo_zeile("zwei") + "\"\",\"10\",\"\",\"A\"\r\n");
     const std::string text = "Die Daten konnten nicht gefunden werden !" + NL + NL + tail_disk;
-    dialoge.erwarte_meldung(text, "FEHLER 62", 17, antwort::ok)  // the same file fails again
+    dialoge
+        .erwarte_meldung(text, "FEHLER 62", 17, antwort::ok)  // the same file fails again
         .erwarte_meldung(text, "FEHLER 62", 17, antwort::abbrechen);
     bereitstellen();
     EXPECT_TRUE(zustand.abbruch);

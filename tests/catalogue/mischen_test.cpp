@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "support/fragenbau.hpp"
 #include "catalogue/mischen.hpp"
+#include "support/fragenbau.hpp"
 #include "support/tempordner.hpp"
 #include "support/testdialoge.hpp"
 
@@ -161,9 +161,10 @@ TEST_F(Mischen, EinHaengenderGeneratorBeendetDieZiehungTrotzdem) {
 TEST_F(Mischen, LeererKatalogWirdAbgelehnt) {
     katalog({}, std::string(3734, ' '));
     datei_schreiben(ordner / "ZUFALL.TMP", "alt");
-    dialoge.erwarte_meldung("Der Fragenkatalog UST1.DAT enthält keine Fragen!\r\n\r\nBitte wählen Sie ein anderes "
-                            "Thema.",
-                            "FEHLER", 48);
+    dialoge.erwarte_meldung(
+        "Der Fragenkatalog UST1.DAT enthält keine Fragen!\r\n\r\nBitte wählen Sie ein anderes "
+        "Thema.",
+        "FEHLER", 48);
     EXPECT_FALSE(mischen(20));
     EXPECT_EQ(zustand.anzahl, 0);
     EXPECT_TRUE(anzeige.aufrufe.empty()) << "die Anzeige erscheint gar nicht";
@@ -172,9 +173,10 @@ TEST_F(Mischen, LeererKatalogWirdAbgelehnt) {
 
 TEST_F(Mischen, FehlendeArbeitskopieIstEinFehler) {
     zustand.datei = "UST1.DAT";
-    dialoge.erwarte_meldung("Die Aufgaben konnten nicht zusammengestellt werden!\r\n\r\n"
-                            "Die Datei wurde nicht gefunden. (UST1.DAT)",
-                            "FEHLER 53", 48);
+    dialoge.erwarte_meldung(
+        "Die Aufgaben konnten nicht zusammengestellt werden!\r\n\r\n"
+        "Die Datei wurde nicht gefunden. (UST1.DAT)",
+        "FEHLER 53", 48);
     EXPECT_FALSE(mischen(10));
     EXPECT_FALSE(existiert(ordner / "ZUFALL.TMP"));
 }
@@ -183,9 +185,10 @@ TEST_F(Mischen, LesefehlerWaehrendDerZiehung) {
     katalog(testhilfe::nummerierte_fragen(20));
     // The count and the opening read once each; then records 1, 2 and 3 are read, the fourth fails.
     dateien.fehlerplan().lesefehler_nach = 5;
-    dialoge.erwarte_meldung("Die Aufgaben konnten nicht zusammengestellt werden!\r\n\r\n"
-                            "Beim Lesen oder Schreiben ist ein Gerätefehler aufgetreten. (UST1.DAT)",
-                            "FEHLER 57", 48);
+    dialoge.erwarte_meldung(
+        "Die Aufgaben konnten nicht zusammengestellt werden!\r\n\r\n"
+        "Beim Lesen oder Schreiben ist ein Gerätefehler aufgetreten. (UST1.DAT)",
+        "FEHLER 57", 48);
     EXPECT_FALSE(mischen(10));
     EXPECT_EQ(anzeige.aufrufe.front(), "beginnen");
     EXPECT_EQ(anzeige.aufrufe.back(), "beenden");

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "support/fragenbau.hpp"
 #include "catalogue/rdoleser.hpp"
+#include "support/fragenbau.hpp"
 #include "support/tempordner.hpp"
 
 namespace lexim {
@@ -33,8 +33,8 @@ Gelesen lesen(std::string_view text) {
 std::string zeile(const std::string& hilfenr, const std::string& richtig, const std::string& frage,
                   const std::string& a = "eins", const std::string& b = "zwei", const std::string& c = "drei",
                   const std::string& wert14 = "") {
-    return "\"z1\",\"" + hilfenr + "\",\"\",\"" + richtig + "\",\"z2\",\"z3\",\"" + frage + "\",\"" + a + "\",\"" +
-           b + "\",\"" + c + "\",\"\",\"\",\"\",\"" + wert14 + "\"\r\n";
+    return "\"z1\",\"" + hilfenr + "\",\"\",\"" + richtig + "\",\"z2\",\"z3\",\"" + frage + "\",\"" + a + "\",\"" + b +
+           "\",\"" + c + "\",\"\",\"\",\"\",\"" + wert14 + "\"\r\n";
 }
 
 TEST(Rdoleser, VierzehnWerteFuellenDieFelder) {
@@ -89,9 +89,10 @@ TEST(Rdoleser, WerteOhneAnfuehrungszeichenUndFuehrendeLeerzeichen) {
 }
 
 TEST(Rdoleser, FruehesZeilenendeSetztAufDerNaechstenZeileFort) {
-    const std::string text = "\"\",\"7\",\"\",\"A\",\"\",\"\",\"Frage eins\"\r\n"
-                             "\"a\",\"b\",\"c\",\"\",\"\",\"\",\"\"\r\n" +
-                             zeile("8", "B", "Frage zwei");
+    const std::string text =
+        "\"\",\"7\",\"\",\"A\",\"\",\"\",\"Frage eins\"\r\n"
+        "\"a\",\"b\",\"c\",\"\",\"\",\"\",\"\"\r\n" +
+        zeile("8", "B", "Frage zwei");
     const auto g = lesen(text);
     ASSERT_FALSE(g.fehler) << g.fehler->text;
     ASSERT_EQ(g.fragen.size(), 2u);
@@ -135,8 +136,8 @@ TEST(Rdoleser, LetzteFrageMitWenigerAlsVierzehnWertenIstEinFehler) {
 
 TEST(Rdoleser, NichtGeschlossenesAnfuehrungszeichen) {
     // The quote of line 2 is not closed on its line; the quotes of line 3 must not close it.
-    const std::string text = zeile("1", "A", "eins") + "\"\",\"2\",\"\",\"A\",\"\",\"\",\"Frage ohne Ende,\r\n" +
-                             zeile("3", "A", "drei");
+    const std::string text =
+        zeile("1", "A", "eins") + "\"\",\"2\",\"\",\"A\",\"\",\"\",\"Frage ohne Ende,\r\n" + zeile("3", "A", "drei");
     const auto g = lesen(text);
     EXPECT_EQ(g.fragen.size(), 1u);
     ASSERT_TRUE(g.fehler);
@@ -185,9 +186,13 @@ TEST(Rdoleser, ZeilennummernUeberFortgesetzteFragenHinweg) {
 }
 
 TEST(Rdoleser, BytesBleibenUnveraendert) {
-    const auto g = lesen(zeile("1", "A", "Stra\xDF" "e \x80 \x81\x9D"));
+    const auto g = lesen(zeile("1", "A",
+                               "Stra\xDF"
+                               "e \x80 \x81\x9D"));
     ASSERT_EQ(g.fragen.size(), 1u);
-    EXPECT_EQ(g.fragen[0].bytes().substr(30, 12), "Stra\xDF" "e \x80 \x81\x9D ");
+    EXPECT_EQ(g.fragen[0].bytes().substr(30, 12),
+              "Stra\xDF"
+              "e \x80 \x81\x9D ");
     EXPECT_EQ(g.fragen[0].feld(Aufgabensatz::fragetext), "Straße € \xEF\xBF\xBD\xEF\xBF\xBD");
 }
 

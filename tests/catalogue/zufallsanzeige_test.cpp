@@ -7,9 +7,9 @@
 
 #include "app/menue.hpp"
 #include "app/zufallsanzeige.hpp"
-#include "support/fragenbau.hpp"
 #include "catalogue/mischen.hpp"
 #include "platform/oberflaeche.hpp"
+#include "support/fragenbau.hpp"
 #include "support/gui_hilfen.hpp"
 
 namespace lexim {
@@ -94,7 +94,11 @@ TEST_F(Zufallsanzeigetest, TexteUndBalkenNachJederFrage) {
         }
     }
     const std::vector<QString> zeilen = {QString::fromUtf8("Aufgaben werden nach dem Zufallsprinzip aufbereitet! "),
-                                         "", "", "", "", " Bitte warten... "};
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         " Bitte warten... "};
     EXPECT_EQ(panel.bldzufall->zeilen(), zeilen);
     anzeige.beenden();
     EXPECT_FALSE(panel.bldzufall->isVisible());
@@ -124,7 +128,8 @@ TEST_F(Zufallsanzeigetest, BitteWartenStehtGanzImBild) {
     Zufallsanzeige anzeige(*panel.bldzufall);
     anzeige.beginnen();
     anzeige.fortschritt(1, 2);
-    EXPECT_LE(panel.bldzufall->druckposition(), panel.bldzufall->height()) << "die letzte Zeile ist nicht abgeschnitten";
+    EXPECT_LE(panel.bldzufall->druckposition(), panel.bldzufall->height())
+        << "die letzte Zeile ist nicht abgeschnitten";
     EXPECT_GE(panel.bldzufall->druckposition() - panel.bldzufall->zeilenhoehe(), 60) << "und steht unter dem Balken";
     anzeige.beenden();
 }

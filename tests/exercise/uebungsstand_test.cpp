@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "answering/fragendatei.hpp"
-#include "kern/arbeitsdateien.hpp"
 #include "exercise/uebungsstand.hpp"
-#include "support/tempordner.hpp"
+#include "kern/arbeitsdateien.hpp"
 #include "support/fragenbau.hpp"
+#include "support/tempordner.hpp"
 
 namespace lexim {
 namespace {
@@ -70,11 +70,12 @@ TEST(Uebungstexte, StandZuBeginn) {
 
 TEST(Uebungstexte, EinzahlNurBeiGenauEinemPunkt) {
     Auswertung s;
-    for (auto [punkte, ende] : {std::pair{0, " Punkte erreicht."}, std::pair{1, " Punkt erreicht."},
-                                std::pair{2, " Punkte erreicht."}}) {
+    for (auto [punkte, ende] :
+         {std::pair{0, " Punkte erreicht."}, std::pair{1, " Punkt erreicht."}, std::pair{2, " Punkte erreicht."}}) {
         s.punkte = punkte;
         const std::string stand = standtext(s, 20, 3, 30, nl);
-        EXPECT_NE(stand.find("Bisher haben Sie " + std::string(" ") + std::to_string(punkte) + ende + nl), std::string::npos)
+        EXPECT_NE(stand.find("Bisher haben Sie " + std::string(" ") + std::to_string(punkte) + ende + nl),
+                  std::string::npos)
             << stand;
         const std::string ergebnis = ergebnistext(s, 20, 3, 30, note_bestimmen(punkte, 30), nl);
         EXPECT_NE(ergebnis.find(nl + "Sie haben  " + std::to_string(punkte) + ende + nl), std::string::npos)

@@ -1,15 +1,15 @@
 // The exercise window on a catalogue of 20 questions built in the test. The draw runs for real; its random
 // numbers are chosen so that question k of the exercise is catalogue record k.
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
-#include "kern/arbeitsdateien.hpp"
 #include "catalogue/mischen.hpp"
 #include "exercise/zeigueb.hpp"
+#include "kern/arbeitsdateien.hpp"
 #include "platform/oberflaeche.hpp"
-#include "support/gui_hilfen.hpp"
 #include "support/fragenbau.hpp"
+#include "support/gui_hilfen.hpp"
 
 namespace lexim {
 namespace {
@@ -18,7 +18,6 @@ using testhilfe::Testfrage;
 
 const std::string nl = "\r\n";
 const std::string abwaehlfrage = "ACHTUNG!" + nl + "Wollen diese Frage wirklich abwählen?";
-
 
 // 20 questions with 30 points: 1 "B"; 2 "AC" with four answers; 3 "ABD" with five; 4 "B" without hint;
 // 5 to 10 "AC"; 11 to 19 "B"; 20 "AC".
@@ -394,7 +393,8 @@ TEST_F(Uebung, HalbeWahlBeiZeitueberschreitungDerLetztenFrage) {
     ASSERT_EQ(freigaben(), wahl_offen);
     std::vector<bool> waehrend;
     t.dialoge.erwarte_meldung("Dateiende erreicht!", "Ende", 0)
-        .erwarte_meldung(testhilfe::beliebig, "Ergebnis dieser Übung", 68, antwort::ja, [&] { waehrend = freigaben(); });
+        .erwarte_meldung(testhilfe::beliebig, "Ergebnis dieser Übung", 68, antwort::ja,
+                         [&] { waehrend = freigaben(); });
     ticken(10);
     EXPECT_TRUE(t.dialoge.erledigt());
     EXPECT_EQ(status(20), "*");
@@ -444,10 +444,9 @@ std::string standtext_mit(int hoechste, int bearbeitet, int punkte, int offen, c
     const std::string einzug(36, ' ');
     return "Es sind  20 Aufgaben in der Übung." + nl + "Davon wurden bisher  " + " " + std::to_string(hoechste) +
            " angezeigt," + nl + einzug + " 0 von Ihnen abgewählt," + nl + einzug +
-           " 0 wegen Zeitüberschreitung abgewählt," + nl + einzug + " " + std::to_string(bearbeitet) +
-           " bearbeitet." + nl + nl + "Sie können 30 Punkte erreichen." + nl + "Bisher haben Sie  " +
-           std::to_string(punkte) + punktwort + nl + nl + "Sie haben noch  " + std::to_string(offen) +
-           " Fragen zu beantworten";
+           " 0 wegen Zeitüberschreitung abgewählt," + nl + einzug + " " + std::to_string(bearbeitet) + " bearbeitet." +
+           nl + nl + "Sie können 30 Punkte erreichen." + nl + "Bisher haben Sie  " + std::to_string(punkte) +
+           punktwort + nl + nl + "Sie haben noch  " + std::to_string(offen) + " Fragen zu beantworten";
 }
 
 TEST_F(Uebung, StandMitNullEinemUndZweiPunkten) {
@@ -593,7 +592,8 @@ TEST_F(Uebung, NachDemLetztenKeinePauseBisZumNaechstenHinweis) {
     waehlen("CA");
     std::vector<bool> waehrend;
     t.dialoge.erwarte_meldung("Dateiende erreicht!", "Ende", 0)
-        .erwarte_meldung(testhilfe::beliebig, "Ergebnis dieser Übung", 68, antwort::ja, [&] { waehrend = freigaben(); });
+        .erwarte_meldung(testhilfe::beliebig, "Ergebnis dieser Übung", 68, antwort::ja,
+                         [&] { waehrend = freigaben(); });
     zustand.mithinweis = 0;  // from here on the questions are shown without hint
     klicken(fenster.vor);
     EXPECT_EQ(waehrend, (std::vector<bool>{true, true, true, false, true}));
@@ -708,7 +708,6 @@ TEST_F(Uebung, LesefehlerImStand) {
     EXPECT_TRUE(fenster.geschlossen());
 }
 
-
 TEST_F(Uebung, TastaturBedienung) {
     starten();
     fenster.activateWindow();
@@ -733,7 +732,6 @@ TEST_F(Uebung, TastaturBedienung) {
     QTest::keyClick(fenster.vor, Qt::Key_Escape);
     EXPECT_TRUE(fenster.isVisible()) << "Escape schließt das Fenster nicht";
 }
-
 
 TEST_F(Uebung, NachDemSchliessenGehoertDerHinweisNichtMehrZurHilfetaste) {
     starten();

@@ -184,11 +184,11 @@ TEST_P(Bereitstellungsfehler, LeeresLaufwerkNenntDenPfad) {
     const fs::path beiseite = ordner / "herausgenommen";
     fs::rename(laufwerk, beiseite);
     fs::create_directories(laufwerk);
-    const std::string pfad =
-        diskette ? "Der Pfad für die Arbeitsdateien wurde nicht gefunden !" + NL + NL +
-                       "Liegt die =LEXIM= DATEN-Diskette im Laufwerk \"A\" ?" + NL + NL + schluss_disk
-                 : "Der Pfad für die Arbeitsdateien wurde nicht gefunden!" + NL + NL +
-                       "Liegt die =LEXIM= CD-Rom im eingestellten Laufwerk?" + NL + NL + schluss_cd;
+    const std::string pfad = diskette
+                                 ? "Der Pfad für die Arbeitsdateien wurde nicht gefunden !" + NL + NL +
+                                       "Liegt die =LEXIM= DATEN-Diskette im Laufwerk \"A\" ?" + NL + NL + schluss_disk
+                                 : "Der Pfad für die Arbeitsdateien wurde nicht gefunden!" + NL + NL +
+                                       "Liegt die =LEXIM= CD-Rom im eingestellten Laufwerk?" + NL + NL + schluss_cd;
     dialoge.erwarte_meldung(pfad, "FEHLER 76", stil_fehler, antwort::ok, [&] {
         fs::remove(laufwerk);
         fs::rename(beiseite, laufwerk);

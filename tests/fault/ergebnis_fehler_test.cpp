@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "support/tempordner.hpp"
-#include "support/testdialoge.hpp"
 #include "pruefung/ergebnis_speichern.hpp"
 #include "pruefung/ergebnisliste.hpp"
+#include "support/tempordner.hpp"
+#include "support/testdialoge.hpp"
 
 namespace lexim {
 namespace {
@@ -35,8 +35,8 @@ std::string liste_mit(int n) {
     std::string bytes;
     for (int i = 1; i <= n; ++i) {
         const std::string name = std::string("R") + std::to_string(i);
-        Ergebnissatz satz = ergebnissatz_bilden(Pruefungsform::eins, name, "01.02.97",
-                                                Ergebniswerte{10, 12, i % 12, 3, "Lohnsteuer"});
+        Ergebnissatz satz =
+            ergebnissatz_bilden(Pruefungsform::eins, name, "01.02.97", Ergebniswerte{10, 12, i % 12, 3, "Lohnsteuer"});
         satz.nummer = static_cast<std::int16_t>(i - 1);
         bytes += satz.bytes();
     }
@@ -142,8 +142,8 @@ TEST_P(Speicherfehler, LesefehlerBeimLesenDerListe) {
         SCOPED_TRACE("Lesevorgang " + std::to_string(k + 1));
         dateien.fehlerplan().lesefehler_nach = k;
         bis_zum_namen();
-        dialoge.erwarte_meldung(
-            meldung(57, "Beim Lesen oder Schreiben ist ein Gerätefehler aufgetreten."), "FEHLER", 48);
+        dialoge.erwarte_meldung(meldung(57, "Beim Lesen oder Schreiben ist ein Gerätefehler aufgetreten."), "FEHLER",
+                                48);
         speichern();
         unveraendert();
         dateien.fehlerplan() = Fehlerplan{};

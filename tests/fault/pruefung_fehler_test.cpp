@@ -4,19 +4,19 @@
 // failure of the question set ends in one "FEHLER" message and the window closes; a failure while saving leaves
 // the window open with the list unchanged, and the next end saves.
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "kern/arbeitsdateien.hpp"
 #include "catalogue/mischen.hpp"
-#include "schreibfehlerlauf.hpp"
-#include "support/gui_hilfen.hpp"
+#include "kern/arbeitsdateien.hpp"
 #include "pruefung/ergebnisliste.hpp"
 #include "pruefung/zeigprf1.hpp"
 #include "pruefung/zeigprf2.hpp"
+#include "schreibfehlerlauf.hpp"
 #include "support/fragenbau.hpp"
+#include "support/gui_hilfen.hpp"
 
 namespace lexim {
 namespace {
@@ -52,7 +52,6 @@ std::string alte_liste() {
     }
     return bytes;
 }
-
 
 // A test of ten questions, all with the single answer B, question k drawn as catalogue record k.
 template <class Fenster>
@@ -108,14 +107,14 @@ public:
 
     // The save dialog answered with a name; afterwards the list holds the result.
     void speichern_erwarten(Pruefungsform form) {
-        t.dialoge.erwarte_meldung(speicherfrage, form == Pruefungsform::eins ? "Prüfen I" : "Prüfen II", 36,
-                                  antwort::ja)
+        t.dialoge
+            .erwarte_meldung(speicherfrage, form == Pruefungsform::eins ? "Prüfen I" : "Prüfen II", 36, antwort::ja)
             .erwarte_eingabe("Geben Sie bitte Ihren Namen ein!", "Prüfungsergebnis speichern", "Kandidat",
                              "  =LEXIM=  ");
     }
     void gespeichert_hat(int punkte, int note, Pruefungsform form) {
-        Ergebnissatz satz = ergebnissatz_bilden(form, "Kandidat", "05.03.97",
-                                                Ergebniswerte{10, 10, punkte, note, "Umsatzsteuer I"});
+        Ergebnissatz satz =
+            ergebnissatz_bilden(form, "Kandidat", "05.03.97", Ergebniswerte{10, 10, punkte, note, "Umsatzsteuer I"});
         satz.nummer = 3;
         gespeichert = satz.bytes();
     }
@@ -166,9 +165,9 @@ Schritt<Fenster> ziehung() {
             },
             [](auto&) {},
             [](auto& u, std::function<void()> platz) {
-                u.t.dialoge.erwarte_meldung("Die Aufgaben konnten nicht zusammengestellt werden!" + nl + nl + voll +
-                                                " (ZUFALL.TMP)",
-                                            "FEHLER 61", 48, antwort::ok, std::move(platz));
+                u.t.dialoge.erwarte_meldung(
+                    "Die Aufgaben konnten nicht zusammengestellt werden!" + nl + nl + voll + " (ZUFALL.TMP)",
+                    "FEHLER 61", 48, antwort::ok, std::move(platz));
             }};
 }
 
@@ -225,13 +224,13 @@ std::vector<Schritt<zeigprf1>> pruefung_eins() {
         {"Frage 5 beantworten", nichts, [](L& u) { u.waehlen('B'); }, nichts, meldet},
         {"Ende mit Auswertung",
          [](L& u) {
-             u.t.dialoge.erwarte_meldung("Sie sind noch nicht fertig" + nl + "Wollen Sie wirklich beenden?",
-                                         "Prüfung beenden", 36, antwort::ja)
+             u.t.dialoge
+                 .erwarte_meldung("Sie sind noch nicht fertig" + nl + "Wollen Sie wirklich beenden?", "Prüfung beenden",
+                                  36, antwort::ja)
                  .erwarte_meldung(auswertungsfrage, "Prüfung beenden", 36, antwort::ja);
          },
          [](L& u) { u.klicken(u.fenster.ende); },
-         [](L& u) { u.t.dialoge.erwarte_meldung(beliebig, "Ergebnis dieser Prüfung (I):", 68, antwort::ja); },
-         meldet},
+         [](L& u) { u.t.dialoge.erwarte_meldung(beliebig, "Ergebnis dieser Prüfung (I):", 68, antwort::ja); }, meldet},
         speichern<zeigprf1>(Pruefungsform::eins, 2, 6),
     };
 }
@@ -254,11 +253,9 @@ std::vector<Schritt<zeigprf2>> pruefung_zwei() {
              if (!u.fenster.geschlossen()) u.waehlen('B');
          },
          nichts, meldet},
-        {"Zeit abgelaufen",
-         [](L& u) { u.t.dialoge.erwarte_meldung("Die Prüfungszeit ist abgelaufen!", "Abbruch", 0); },
+        {"Zeit abgelaufen", [](L& u) { u.t.dialoge.erwarte_meldung("Die Prüfungszeit ist abgelaufen!", "Abbruch", 0); },
          [](L& u) { u.ticken(600); },
-         [](L& u) { u.t.dialoge.erwarte_meldung(beliebig, "Ergebnis dieser Prüfung (II):", 68, antwort::ja); },
-         meldet},
+         [](L& u) { u.t.dialoge.erwarte_meldung(beliebig, "Ergebnis dieser Prüfung (II):", 68, antwort::ja); }, meldet},
         speichern<zeigprf2>(Pruefungsform::zwei, 2, 6),
     };
 }
@@ -307,8 +304,7 @@ TEST_F(Pruefungsfehler, GekuerzteZufallsdateiBeimAntworten) {
     }
     ASSERT_EQ(u.zustand.aktuell, 3);
     fs::resize_file(u.zufall(), Aufgabensatz::laenge);
-    u.t.dialoge.erwarte_meldung(fenstermeldung(62, "Die Datei ist kürzer als erwartet."), "FEHLER", 48,
-                                antwort::ok,
+    u.t.dialoge.erwarte_meldung(fenstermeldung(62, "Die Datei ist kürzer als erwartet."), "FEHLER", 48, antwort::ok,
                                 [&] { EXPECT_EQ(fs::file_size(u.zufall()), Aufgabensatz::laenge); });
     u.waehlen('B');
     u.sauber_beendet();

@@ -28,7 +28,7 @@ struct Schritt {
           danach(std::move(danach)) {}
 
     const char* name;
-    Tat vorher;   // boxes the step shows before it writes
+    Tat vorher;  // boxes the step shows before it writes
     Tat tun;
     Tat nachher;  // boxes it shows after its writes
     // The boxes of a write that fails in this step; `platz` frees the disk and is run while the message is open.

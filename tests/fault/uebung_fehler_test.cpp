@@ -4,17 +4,17 @@
 // Each fault ends in one "FEHLER" message, the window closes and its clock stops, nothing hangs, and the results
 // list is byte for byte what it was.
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include <functional>
 
-#include "kern/arbeitsdateien.hpp"
 #include "catalogue/mischen.hpp"
 #include "exercise/zeigueb.hpp"
+#include "kern/arbeitsdateien.hpp"
 #include "schreibfehlerlauf.hpp"
-#include "support/gui_hilfen.hpp"
 #include "support/fragenbau.hpp"
+#include "support/gui_hilfen.hpp"
 
 namespace lexim {
 namespace {
@@ -33,7 +33,6 @@ std::string fenstermeldung(int nummer, const std::string& ursache) {
 
 const std::string voll = "Der Datenträger ist voll.";
 const std::string geschuetzt = "Der Zugriff wurde verweigert (schreibgeschützt?).";
-
 
 // An exercise of 20 questions, all with the single answer B, drawn so that question k is catalogue record k.
 class Uebungslauf {
@@ -100,9 +99,9 @@ std::vector<Schritt> uebung() {
          },
          nichts,
          [](Uebungslauf& u, std::function<void()> platz) {
-             u.t.dialoge.erwarte_meldung("Die Aufgaben konnten nicht zusammengestellt werden!" + nl + nl + voll +
-                                             " (ZUFALL.TMP)",
-                                         "FEHLER 61", 48, antwort::ok, std::move(platz));
+             u.t.dialoge.erwarte_meldung(
+                 "Die Aufgaben konnten nicht zusammengestellt werden!" + nl + nl + voll + " (ZUFALL.TMP)", "FEHLER 61",
+                 48, antwort::ok, std::move(platz));
          }},
         {"Frage 1 beantworten", nichts, [](Uebungslauf& u) { u.waehlen('B'); }, nichts,
          fenster_meldet_vollen_datentraeger},
@@ -121,9 +120,7 @@ std::vector<Schritt> uebung() {
                                          antwort::ja);
          },
          [](Uebungslauf& u) { u.klicken(u.fenster.uebende); },
-         [](Uebungslauf& u) {
-             u.t.dialoge.erwarte_meldung(beliebig, "Ergebnis dieser Übung", 68, antwort::nein);
-         },
+         [](Uebungslauf& u) { u.t.dialoge.erwarte_meldung(beliebig, "Ergebnis dieser Übung", 68, antwort::nein); },
          fenster_meldet_vollen_datentraeger},
     };
 }
@@ -212,8 +209,8 @@ TEST_F(GeaenderteZufallsdatei, KuerzerAlsDieGezeigteFrage) {
     u.klicken(u.fenster.vor);
     ASSERT_EQ(u.zustand.aktuell, 3);
     kuerzen(Aufgabensatz::laenge);
-    u.t.dialoge.erwarte_meldung(fenstermeldung(62, "Die Datei ist kürzer als erwartet."), "FEHLER", 48,
-                                antwort::ok, [&] {
+    u.t.dialoge.erwarte_meldung(fenstermeldung(62, "Die Datei ist kürzer als erwartet."), "FEHLER", 48, antwort::ok,
+                                [&] {
                                     // The answer to question 3 is not written into the gap behind record 1.
                                     EXPECT_EQ(fs::file_size(u.zufall()), Aufgabensatz::laenge);
                                 });
@@ -225,8 +222,8 @@ TEST_F(GeaenderteZufallsdatei, MittenImGezeigtenSatzAbgeschnitten) {
     u.waehlen('B');
     u.klicken(u.fenster.vor);
     kuerzen(Aufgabensatz::laenge + 100);
-    u.t.dialoge.erwarte_meldung(fenstermeldung(62, "Die Datei ist kürzer als erwartet."), "FEHLER", 48,
-                                antwort::ok, [&] {
+    u.t.dialoge.erwarte_meldung(fenstermeldung(62, "Die Datei ist kürzer als erwartet."), "FEHLER", 48, antwort::ok,
+                                [&] {
                                     EXPECT_EQ(fs::file_size(u.zufall()), Aufgabensatz::laenge + 100)
                                         << "der halbe Satz wird nicht stillschweigend ergänzt";
                                 });

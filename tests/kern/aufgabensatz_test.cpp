@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "kern/aufgabensatz.hpp"
-#include "support/fragenbau.hpp"
 #include "platform/satzdatei.hpp"
+#include "support/fragenbau.hpp"
 #include "support/tempordner.hpp"
 
 namespace lexim {
@@ -16,26 +16,22 @@ TEST(Aufgabensatz, FelderLiegenAnIhrenStellen) {
         std::size_t anfang;
         std::size_t breite;
     };
-    const Fall faelle[] = {{Aufgabensatz::zusatz1, 0, 5},      {Aufgabensatz::hilfenr, 5, 5},
-                           {Aufgabensatz::ohnehinweis, 10, 5}, {Aufgabensatz::richtig, 15, 5},
-                           {Aufgabensatz::zusatz2, 20, 5},     {Aufgabensatz::zusatz3, 25, 5},
-                           {Aufgabensatz::fragetext, 30, 700}, {Aufgabensatz::antworta, 730, 500},
-                           {Aufgabensatz::antwortb, 1230, 500}, {Aufgabensatz::antwortc, 1730, 500},
-                           {Aufgabensatz::antwortd, 2230, 500}, {Aufgabensatz::antworte, 2730, 500},
-                           {Aufgabensatz::antwortf, 3230, 500}, {Aufgabensatz::status, 3730, 5}};
+    const Fall faelle[] = {
+        {Aufgabensatz::zusatz1, 0, 5},       {Aufgabensatz::hilfenr, 5, 5},       {Aufgabensatz::ohnehinweis, 10, 5},
+        {Aufgabensatz::richtig, 15, 5},      {Aufgabensatz::zusatz2, 20, 5},      {Aufgabensatz::zusatz3, 25, 5},
+        {Aufgabensatz::fragetext, 30, 700},  {Aufgabensatz::antworta, 730, 500},  {Aufgabensatz::antwortb, 1230, 500},
+        {Aufgabensatz::antwortc, 1730, 500}, {Aufgabensatz::antwortd, 2230, 500}, {Aufgabensatz::antworte, 2730, 500},
+        {Aufgabensatz::antwortf, 3230, 500}, {Aufgabensatz::status, 3730, 5}};
     for (const Fall& fall : faelle) {
         Aufgabensatz satz;
         satz.setzen(fall.feld, std::string(fall.breite, 'x'));
-        const std::string erwartet =
-            std::string(fall.anfang, ' ') + std::string(fall.breite, 'x') +
-            std::string(Aufgabensatz::laenge - fall.anfang - fall.breite, ' ');
+        const std::string erwartet = std::string(fall.anfang, ' ') + std::string(fall.breite, 'x') +
+                                     std::string(Aufgabensatz::laenge - fall.anfang - fall.breite, ' ');
         EXPECT_EQ(satz.bytes(), erwartet) << feldname(fall.feld);
     }
 }
 
-TEST(Aufgabensatz, LeererSatzIst3735Leerzeichen) {
-    EXPECT_EQ(Aufgabensatz().bytes(), std::string(3735, ' '));
-}
+TEST(Aufgabensatz, LeererSatzIst3735Leerzeichen) { EXPECT_EQ(Aufgabensatz().bytes(), std::string(3735, ' ')); }
 
 TEST(Aufgabensatz, ZuLangeWerteWerdenGekuerztKurzeAufgefuellt) {
     Aufgabensatz satz;
@@ -53,7 +49,9 @@ TEST(Aufgabensatz, ZuLangeWerteWerdenGekuerztKurzeAufgefuellt) {
 TEST(Aufgabensatz, Codepage1252) {
     Aufgabensatz satz;
     satz.setzen(Aufgabensatz::fragetext, "Größe €");
-    EXPECT_EQ(satz.bytes().substr(30, 7), "Gr\xF6\xDF" "e \x80");
+    EXPECT_EQ(satz.bytes().substr(30, 7),
+              "Gr\xF6\xDF"
+              "e \x80");
     EXPECT_EQ(satz.feld(Aufgabensatz::fragetext), "Größe €");
     // A 1252 character is one byte of the field: 700 umlauts fill it exactly.
     std::string umlaute;
@@ -119,8 +117,8 @@ TEST_F(Katalogdatei, SatzanzahlLaesstDenRestWeg) {
         std::size_t bytes;
         std::size_t saetze;
     };
-    for (const Fall fall : {Fall{0, 0}, Fall{3734, 0}, Fall{3735, 1}, Fall{12 * 3735 + 100, 12},
-                            Fall{2 * 3735 + 3734, 2}}) {
+    for (const Fall fall :
+         {Fall{0, 0}, Fall{3734, 0}, Fall{3735, 1}, Fall{12 * 3735 + 100, 12}, Fall{2 * 3735 + 3734, 2}}) {
         testhilfe::datei_schreiben(ordner / "K.DAT", std::string(fall.bytes, 'x'));
         EXPECT_EQ(satzanzahl(dateien, "K.DAT", Aufgabensatz::laenge), fall.saetze) << fall.bytes;
         Satzdatei datei(dateien, "K.DAT", Aufgabensatz::laenge);

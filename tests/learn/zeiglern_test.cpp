@@ -1,9 +1,9 @@
 // The learn window on a small catalogue built here: paging, go-to, solution, row layouts, hints, end.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 
@@ -20,8 +20,8 @@ using testhilfe::beliebig;
 const std::string gehezu_prompt = "Bitte geben Sie die gesuchte Fragennummer ein!";
 
 struct Frage {
-    Frage(std::string text_, std::vector<std::string> antworten_, std::string richtig_ = "A",
-          std::string hilfenr_ = "", std::string ohnehinweis_ = "")
+    Frage(std::string text_, std::vector<std::string> antworten_, std::string richtig_ = "A", std::string hilfenr_ = "",
+          std::string ohnehinweis_ = "")
         : text(std::move(text_)),
           antworten(std::move(antworten_)),
           richtig(std::move(richtig_)),
@@ -323,7 +323,7 @@ TEST_F(Lernfenstertest, TastaturBedienung) {
 
 struct Gehezufall {
     const char* eingabe;
-    int frage;                          // question shown afterwards
+    int frage;                           // question shown afterwards
     std::optional<std::string> meldung;  // message shown, if any
 };
 
@@ -500,10 +500,10 @@ struct Zeilenfall {
 TEST_F(Lernfenstertest, ZeilenlagenNachDenAntwortenDbisF) {
     const std::vector<std::pair<int, int>> drei = {{120, 1326}, {2384, 1326}, {4650, 1326}};
     const std::vector<std::pair<int, int>> vier = {{120, 1326}, {1669, 1326}, {3219, 1326}, {4769, 1207}};
-    const std::vector<std::pair<int, int>> fuenf = {{120, 1088}, {1311, 1088}, {2504, 1088}, {3696, 1088},
-                                                    {4888, 1088}};
-    const std::vector<std::pair<int, int>> sechs = {{0, 975}, {1080, 975}, {2160, 975}, {3240, 975}, {4320, 975},
-                                                    {5400, 975}};
+    const std::vector<std::pair<int, int>> fuenf = {
+        {120, 1088}, {1311, 1088}, {2504, 1088}, {3696, 1088}, {4888, 1088}};
+    const std::vector<std::pair<int, int>> sechs = {{0, 975},    {1080, 975}, {2160, 975},
+                                                    {3240, 975}, {4320, 975}, {5400, 975}};
     const Zeilenfall faelle[] = {
         {"drei", {"a", "b", "c"}, drei},
         {"sechs", {"a", "b", "c", "d", "e", "f"}, sechs},
@@ -530,9 +530,8 @@ TEST_F(Lernfenstertest, ZeilenlagenNachDenAntwortenDbisF) {
             const auto [oben, hoehe] = fall.zeilen[i];
             EXPECT_EQ(f.wahl[i]->geometry(), twips_rechteck(4390, oben, 459, hoehe)) << i;
             EXPECT_EQ(f.antwort[i]->geometry(), twips_rechteck(4920, oben, 4575, hoehe)) << i;
-            EXPECT_EQ(f.antwort[i]->toPlainText(), QString::fromStdString(i < fall.antworten.size()
-                                                                              ? fall.antworten[i]
-                                                                              : std::string()).trimmed())
+            EXPECT_EQ(f.antwort[i]->toPlainText(),
+                      QString::fromStdString(i < fall.antworten.size() ? fall.antworten[i] : std::string()).trimmed())
                 << i;
         }
         if (zustand.aktuell < zustand.anzahl) QTest::mouseClick(f.vor, Qt::LeftButton);
@@ -553,16 +552,24 @@ TEST_F(Lernfenstertest, HinweisOeffnetDieHinweisdateiAmKontext) {
     EXPECT_EQ(zustand.hilfekontext, 22);
     QTest::mouseClick(f.Ergaenz, Qt::LeftButton);
     QTest::keyClick(f.antwort[1], Qt::Key_F1);
-    EXPECT_EQ(t.hilfe.aufrufe, (std::vector<testhilfe::Hilfeaufruf>{
-                                   {"U_G_VST.HLP", 10}, {"U_G_VST.HLP", 22}, {"U_G_VST.HLP", 22}}));
+    EXPECT_EQ(t.hilfe.aufrufe,
+              (std::vector<testhilfe::Hilfeaufruf>{{"U_G_VST.HLP", 10}, {"U_G_VST.HLP", 22}, {"U_G_VST.HLP", 22}}));
     EXPECT_EQ(zustand.aktuell, 2) << "der Hinweis blättert nicht";
 }
 
 TEST_F(Lernfenstertest, HinweiskontextAusDerHilfenummer) {
-    const std::pair<const char*, int> faelle[] = {{"", 10}, {"12", 22}, {" 7", 17}, {"x", 10}, {"2.5", 12},
-                                                  {"3.5", 14}, {"-4", 6},
+    const std::pair<const char*, int> faelle[] = {{"", 10},
+                                                  {"12", 22},
+                                                  {" 7", 17},
+                                                  {"x", 10},
+                                                  {"2.5", 12},
+                                                  {"3.5", 14},
+                                                  {"-4", 6},
                                                   // a 16-bit context: held at the ends of its range
-                                                  {"32757", 32767}, {"32758", 32767}, {"40000", 32767}, {"-9999", -9989}};
+                                                  {"32757", 32767},
+                                                  {"32758", 32767},
+                                                  {"40000", 32767},
+                                                  {"-9999", -9989}};
     std::vector<Frage> fragen;
     for (const auto& [nr, kontext] : faelle) fragen.push_back({nr, {"a", "b", "c"}, "A", nr});
     katalog(fragen);
@@ -688,8 +695,7 @@ TEST_F(Lernfenstertest, VerschwundeneArbeitskopieBeimGehezu) {
     katalog_mit(4);
     zeiglern& f = oeffnen();
     std::filesystem::remove(t.ordner / "UST1.DAT");
-    t.dialoge.erwarte_eingabe(gehezu_prompt, "Datensatzwahl", "3", " 1")
-        .erwarte_meldung(beliebig, "FEHLER", 48);
+    t.dialoge.erwarte_eingabe(gehezu_prompt, "Datensatzwahl", "3", " 1").erwarte_meldung(beliebig, "FEHLER", 48);
     QTest::mouseClick(f.Gehezu, Qt::LeftButton);
     EXPECT_TRUE(t.dialoge.erledigt());
     EXPECT_TRUE(f.geschlossen());

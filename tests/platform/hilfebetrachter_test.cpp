@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <QTextBrowser>
 
 #include "platform/hilfebetrachter.hpp"
 #include "support/gui_hilfen.hpp"
@@ -17,11 +17,12 @@ using testhilfe::TempOrdner;
 class Hilfebetrachtertest : public testhilfe::Fenstertest {
 protected:
     void SetUp() override {
-        datei_schreiben(ordner / "U_G_VST.HLP",
-                        "<section data-kontext=\"1\"><h2>Übersicht</h2><p><a href=\"#112\">§ 1 UStG</a></p></section>\n"
-                        "<section data-kontext=\"112\"><h2>§ 1 UStG</h2><p>Lieferungen und sonstige Leistungen."
-                        "</p><p><a href=\"#1\">Zur Übersicht</a></p></section>\n"
-                        "<section data-kontext=\"130\"><h2>§ 3a UStG</h2><p>Ort der sonstigen Leistung.</p></section>\n");
+        datei_schreiben(
+            ordner / "U_G_VST.HLP",
+            "<section data-kontext=\"1\"><h2>Übersicht</h2><p><a href=\"#112\">§ 1 UStG</a></p></section>\n"
+            "<section data-kontext=\"112\"><h2>§ 1 UStG</h2><p>Lieferungen und sonstige Leistungen."
+            "</p><p><a href=\"#1\">Zur Übersicht</a></p></section>\n"
+            "<section data-kontext=\"130\"><h2>§ 3a UStG</h2><p>Ort der sonstigen Leistung.</p></section>\n");
     }
     void TearDown() override {
         betrachter.close();

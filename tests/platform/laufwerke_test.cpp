@@ -45,16 +45,18 @@ TEST_F(Laufwerkstest, OhneEintraegeUndOhneScheibeFragezeichen) {
 TEST_F(Laufwerkstest, KaputteEintraegeZaehlenNicht) {
     fs::create_directories(laufwerke);
     fs::create_directory_symlink(ordner / "gibt-es-nicht", laufwerke / "D");  // a link to nowhere
-    datei_schreiben(laufwerke / "E", "keine Wurzel");                        // a plain file
-    fs::create_directory_symlink(laufwerke / "G", laufwerke / "G");          // a link to itself
+    datei_schreiben(laufwerke / "E", "keine Wurzel");                         // a plain file
+    fs::create_directory_symlink(laufwerke / "G", laufwerke / "G");           // a link to itself
     EXPECT_EQ(karte().cdlaufwerk(), "?");
     EXPECT_FALSE(karte().wurzel('D'));
 }
 
 TEST_F(Laufwerkstest, EingehaengteOptischeScheibeBekommtDenErstenFreienBuchstaben) {
     const fs::path cd = scheibe("media/LEXIM CD");
-    datei_schreiben(mounts, "/dev/sda1 / ext4 rw 0 0\n"
-                            "/dev/sr0 " + (ordner / "media/LEXIM\\040CD").string() + " iso9660 ro 0 0\n");
+    datei_schreiben(mounts,
+                    "/dev/sda1 / ext4 rw 0 0\n"
+                    "/dev/sr0 " +
+                        (ordner / "media/LEXIM\\040CD").string() + " iso9660 ro 0 0\n");
     EXPECT_EQ(karte().cdlaufwerk(), "D");
     EXPECT_EQ(karte().wurzel('D'), cd);
     // With D taken in laufwerke/, the mapped letter comes first and the disc moves on to E.
@@ -66,8 +68,10 @@ TEST_F(Laufwerkstest, EingehaengteOptischeScheibeBekommtDenErstenFreienBuchstabe
 TEST_F(Laufwerkstest, UdfZaehltAndereDateisystemeNicht) {
     scheibe("stick");
     scheibe("dvd");
-    datei_schreiben(mounts, "/dev/sdb1 " + (ordner / "stick").string() + " vfat rw 0 0\n"
-                            "/dev/sr0 " + (ordner / "dvd").string() + " udf ro 0 0\n");
+    datei_schreiben(mounts, "/dev/sdb1 " + (ordner / "stick").string() +
+                                " vfat rw 0 0\n"
+                                "/dev/sr0 " +
+                                (ordner / "dvd").string() + " udf ro 0 0\n");
     EXPECT_EQ(karte().wurzel('D'), ordner / "dvd");
 }
 

@@ -9,15 +9,17 @@ TEST(Codeseite1252, UmlauteZeichenUndAnfuehrungenHinUndZurueck) {
     for (const std::string text : {"Übung §", "€", "„Zitat“", "Größe – Maß"}) {
         EXPECT_EQ(cp1252_nach_utf8(utf8_nach_cp1252(text)), text);
     }
-    EXPECT_EQ(utf8_nach_cp1252("Übung §"), "\xDC" "bung \xA7");
+    EXPECT_EQ(utf8_nach_cp1252("Übung §"),
+              "\xDC"
+              "bung \xA7");
     EXPECT_EQ(utf8_nach_cp1252("€"), "\x80");
     EXPECT_EQ(utf8_nach_cp1252("„"), "\x84");
 }
 
 TEST(Codeseite1252, NichtDarstellbaresWirdFragezeichen) {
     EXPECT_EQ(utf8_nach_cp1252("a≥b→c"), "a?b?c");
-    EXPECT_EQ(utf8_nach_cp1252("x\xC3"), "x?");         // cut-off sequence
-    EXPECT_EQ(utf8_nach_cp1252("\xFFy"), "?y");          // no UTF-8 at all
+    EXPECT_EQ(utf8_nach_cp1252("x\xC3"), "x?");  // cut-off sequence
+    EXPECT_EQ(utf8_nach_cp1252("\xFFy"), "?y");  // no UTF-8 at all
 }
 
 TEST(Codeseite1252, UndefinierteBytesWerdenErsatzzeichen) {
@@ -50,9 +52,9 @@ TEST(Zahlenwert, ZahlAmAnfangDesTextes) {
         const char* text;
         double wert;
     };
-    for (const Fall fall : {Fall{"30 Sekunden", 30}, Fall{"  12x", 12}, Fall{"2,5", 2}, Fall{"abc", 0},
-                            Fall{"-5", -5}, Fall{"2.5", 2.5}, Fall{"", 0}, Fall{" +7", 7}, Fall{".5", 0.5},
-                            Fall{"-", 0}, Fall{"99999", 99999}}) {
+    for (const Fall fall :
+         {Fall{"30 Sekunden", 30}, Fall{"  12x", 12}, Fall{"2,5", 2}, Fall{"abc", 0}, Fall{"-5", -5}, Fall{"2.5", 2.5},
+          Fall{"", 0}, Fall{" +7", 7}, Fall{".5", 0.5}, Fall{"-", 0}, Fall{"99999", 99999}}) {
         EXPECT_DOUBLE_EQ(zahlenwert(fall.text), fall.wert) << fall.text;
     }
 }

@@ -76,12 +76,12 @@ TEST_F(Auswertungstest, ErsteOffeneIstDieErsteVonMehreren) {
 
 TEST_F(Auswertungstest, PunkteJeRichtigemBuchstabenGenauVerglichen) {
     zufallsdatei({
-        {"AC", "CA"},   // 2, order does not matter
-        {"AC", "CB"},   // 1
-        {"B", "D"},     // 0
-        {"ABD", "DBA"}, // 3
-        {"A", "a"},     // 0: letters are compared exactly
-        {" B ", "B"},   // 1: richtig is trimmed
+        {"AC", "CA"},    // 2, order does not matter
+        {"AC", "CB"},    // 1
+        {"B", "D"},      // 0
+        {"ABD", "DBA"},  // 3
+        {"A", "a"},      // 0: letters are compared exactly
+        {" B ", "B"},    // 1: richtig is trimmed
     });
     for (Pruefungsform form : {Pruefungsform::eins, Pruefungsform::zwei}) {
         const Auswertung a = auswertungslauf(dateien, form);

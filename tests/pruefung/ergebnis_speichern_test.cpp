@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "support/tempordner.hpp"
-#include "support/testdialoge.hpp"
 #include "pruefung/ergebnis_speichern.hpp"
 #include "pruefung/ergebnisliste.hpp"
+#include "support/tempordner.hpp"
+#include "support/testdialoge.hpp"
 
 namespace lexim {
 namespace {
@@ -41,8 +41,8 @@ TEST_F(Speichertest, PruefungEinsSpeichertDasBeispiel) {
         .erwarte_eingabe(namensfrage, namenstitel, "Kandidat", vorgabe);
     speichern(Pruefungsform::eins);
     EXPECT_EQ(zustand, Fensterzustand::schliesst);
-    EXPECT_EQ(liste(), "\0\0"s + "Kandidat    " + "05.03.97" + "Umsatzsteuer I" + std::string(16, ' ') + " 20" +
-                           " 31" + " 25" + " 2");
+    EXPECT_EQ(liste(), "\0\0"s + "Kandidat    " + "05.03.97" + "Umsatzsteuer I" + std::string(16, ' ') + " 20" + " 31" +
+                           " 25" + " 2");
 }
 
 TEST_F(Speichertest, PruefungZweiSpeichertDasBeispiel) {
@@ -50,8 +50,8 @@ TEST_F(Speichertest, PruefungZweiSpeichertDasBeispiel) {
         .erwarte_eingabe(namensfrage, namenstitel, "Kandidat", vorgabe);
     speichern(Pruefungsform::zwei);
     EXPECT_EQ(zustand, Fensterzustand::schliesst);
-    EXPECT_EQ(liste(), "\0\0"s + "Kandidat    " + "05.03.97" + "Umsatzsteuer I" + std::string(16, ' ') + "20 " +
-                           "31 " + "25 " + "2 ");
+    EXPECT_EQ(liste(), "\0\0"s + "Kandidat    " + "05.03.97" + "Umsatzsteuer I" + std::string(16, ' ') + "20 " + "31 " +
+                           "25 " + "2 ");
 }
 
 TEST_F(Speichertest, DatumVomKalender) {
@@ -77,8 +77,8 @@ TEST_F(Speichertest, ImZustandFuenfGeschiehtNichts) {
 }
 
 TEST_F(Speichertest, VorgabeOderLeereEingabeSpeichertNichts) {
-    for (std::optional<std::string> antwort : {std::optional<std::string>(vorgabe), std::optional<std::string>(""),
-                                               std::optional<std::string>()}) {
+    for (std::optional<std::string> antwort :
+         {std::optional<std::string>(vorgabe), std::optional<std::string>(""), std::optional<std::string>()}) {
         dialoge.erwarte_meldung(frage, "Prüfen I", 36, antwort::ja)
             .erwarte_eingabe(namensfrage, namenstitel, antwort, vorgabe);
         speichern();
@@ -121,11 +121,13 @@ TEST_F(Speichertest, SchreibfehlerWirdGemeldetUndDieListeBleibt) {
     dateien.fehlerplan().schreibfehler_nach = 1;  // the new list is written, putting it in place fails
     dialoge.erwarte_meldung(frage, "Prüfen I", 36, antwort::ja)
         .erwarte_eingabe(namensfrage, namenstitel, "Kandidat", vorgabe)
-        .erwarte_meldung("Fehler 61 bei der Datei „LISTE.DBF“:\r\nDer Datenträger ist voll.\r\n\r\n"
-                         "Ihr Prüfungsergebnis wurde nicht gespeichert; die Ergebnisliste ist unverändert.",
-                         "FEHLER", 48);
+        .erwarte_meldung(
+            "Fehler 61 bei der Datei „LISTE.DBF“:\r\nDer Datenträger ist voll.\r\n\r\n"
+            "Ihr Prüfungsergebnis wurde nicht gespeichert; die Ergebnisliste ist unverändert.",
+            "FEHLER", 48);
     speichern();
-    EXPECT_EQ(zustand, Fensterzustand::speichern_offen) << "nichts verloren: der Kandidat kann es noch einmal versuchen";
+    EXPECT_EQ(zustand, Fensterzustand::speichern_offen)
+        << "nichts verloren: der Kandidat kann es noch einmal versuchen";
     EXPECT_EQ(liste(), alt);
 }
 

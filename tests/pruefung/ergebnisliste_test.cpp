@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "support/tempordner.hpp"
 #include "pruefung/ergebnisliste.hpp"
+#include "support/tempordner.hpp"
 
 namespace lexim {
 namespace {

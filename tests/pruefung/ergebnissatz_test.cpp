@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "support/testdialoge.hpp"
 #include "pruefung/ergebnissatz.hpp"
+#include "support/testdialoge.hpp"
 
 namespace lexim {
 namespace {
@@ -16,16 +16,16 @@ std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
 TEST(Ergebnissatz, BeispielPruefungEins) {
     const Ergebnissatz satz = ergebnissatz_bilden(Pruefungsform::eins, "Kandidat", "05.03.97", beispiel);
-    const std::string erwartet = "\0\0"s + "Kandidat" + blanks(4) + "05.03.97" + "Umsatzsteuer I" + blanks(16) +
-                                 " 20" + " 31" + " 25" + " 2";
+    const std::string erwartet =
+        "\0\0"s + "Kandidat" + blanks(4) + "05.03.97" + "Umsatzsteuer I" + blanks(16) + " 20" + " 31" + " 25" + " 2";
     ASSERT_EQ(erwartet.size(), 63u);
     EXPECT_EQ(satz.bytes(), erwartet);
 }
 
 TEST(Ergebnissatz, BeispielPruefungZwei) {
     const Ergebnissatz satz = ergebnissatz_bilden(Pruefungsform::zwei, "Kandidat", "05.03.97", beispiel);
-    const std::string erwartet = "\0\0"s + "Kandidat" + blanks(4) + "05.03.97" + "Umsatzsteuer I" + blanks(16) +
-                                 "20 " + "31 " + "25 " + "2 ";
+    const std::string erwartet =
+        "\0\0"s + "Kandidat" + blanks(4) + "05.03.97" + "Umsatzsteuer I" + blanks(16) + "20 " + "31 " + "25 " + "2 ";
     EXPECT_EQ(satz.bytes(), erwartet);
 }
 
@@ -87,7 +87,9 @@ TEST(Ergebnissatz, NameFuenfzehnZeichenAufZwoelf) {
 TEST(Ergebnissatz, NamenInCodepage1252) {
     Ergebnissatz satz;
     satz.name = "Müller-Lüdenscheidt";  // cut counts characters, not UTF-8 bytes
-    EXPECT_EQ(satz.bytes().substr(2, 12), "M\xFCller-L\xFC" "den");
+    EXPECT_EQ(satz.bytes().substr(2, 12),
+              "M\xFCller-L\xFC"
+              "den");
     satz.name = "Łukasz €";
     EXPECT_EQ(satz.bytes().substr(2, 12), "?ukasz \x80" + blanks(4));
     satz.name = "王芳";
@@ -97,8 +99,8 @@ TEST(Ergebnissatz, NamenInCodepage1252) {
 }
 
 TEST(Ergebnissatz, LeserTrimmenJedesFeld) {
-    const std::string bytes = "\x03\0"s + "  J\xFCrgen    " + "05.03.97" + "Buchf\xFChrung I" + blanks(17) + " 20" +
-                              "31 " + " 5 " + "2 ";
+    const std::string bytes =
+        "\x03\0"s + "  J\xFCrgen    " + "05.03.97" + "Buchf\xFChrung I" + blanks(17) + " 20" + "31 " + " 5 " + "2 ";
     ASSERT_EQ(bytes.size(), 63u);
     const Ergebnissatz satz = Ergebnissatz::aus_bytes(bytes);
     EXPECT_EQ(satz.nummer, 3);

@@ -2,10 +2,10 @@
 
 #include <sstream>
 
-#include "werkzeug/datenwerkzeug.hpp"
-#include "support/tempordner.hpp"
 #include "pruefung/ergebnisliste.hpp"
 #include "pruefung/listenausgabe.hpp"
+#include "support/tempordner.hpp"
+#include "werkzeug/datenwerkzeug.hpp"
 
 namespace lexim {
 namespace {
@@ -19,10 +19,10 @@ protected:
 };
 
 TEST_F(Listenausgabetest, SiebenFelderJeZeileAeltesteZuerst) {
-    ergebnis_anfuegen(dateien, ergebnissatz_bilden(Pruefungsform::eins, "Kandidat", "05.03.97",
-                                                   {20, 31, 25, 2, "Umsatzsteuer I"}));
-    ergebnis_anfuegen(dateien, ergebnissatz_bilden(Pruefungsform::zwei, "  Jürgen", "06.03.97",
-                                                   {10, 14, 5, 5, "Buchführung III"}));
+    ergebnis_anfuegen(
+        dateien, ergebnissatz_bilden(Pruefungsform::eins, "Kandidat", "05.03.97", {20, 31, 25, 2, "Umsatzsteuer I"}));
+    ergebnis_anfuegen(
+        dateien, ergebnissatz_bilden(Pruefungsform::zwei, "  Jürgen", "06.03.97", {10, 14, 5, 5, "Buchführung III"}));
     EXPECT_EQ(ergebnisliste_ausgeben(dateien, "LISTE.DBF", aus, fehler), 0);
     EXPECT_EQ(aus.str(),
               "Kandidat\t05.03.97\tUmsatzsteuer I\t20\t31\t25\t2\n"
@@ -38,8 +38,8 @@ TEST_F(Listenausgabetest, FehlendeDateiGibtNichtsAus) {
 }
 
 TEST_F(Listenausgabetest, DateiUeberIhrenPfad) {
-    ergebnis_anfuegen(dateien, ergebnissatz_bilden(Pruefungsform::eins, "Kandidat", "05.03.97",
-                                                   {40, 99, 100, 1, "Lohnsteuer"}));
+    ergebnis_anfuegen(dateien,
+                      ergebnissatz_bilden(Pruefungsform::eins, "Kandidat", "05.03.97", {40, 99, 100, 1, "Lohnsteuer"}));
     testhilfe::datei_schreiben(ordner / "unter" / "ALT.DBF", testhilfe::datei_lesen(ordner / "LISTE.DBF") + "Rest");
     EXPECT_EQ(ergebnisliste_ausgeben(ordner / "unter" / "ALT.DBF", aus, fehler), 0);
     EXPECT_EQ(aus.str(), "Kandidat\t05.03.97\tLohnsteuer\t40\t99\t100\t1\n");
@@ -53,8 +53,8 @@ TEST_F(Listenausgabetest, SteuerzeichenImNamenZerbrechenDieZeileNicht) {
 }
 
 TEST_F(Listenausgabetest, LesefehlerGibtEinsUndEineMeldung) {
-    ergebnis_anfuegen(dateien, ergebnissatz_bilden(Pruefungsform::eins, "Kandidat", "05.03.97",
-                                                   {20, 31, 25, 2, "Umsatzsteuer I"}));
+    ergebnis_anfuegen(
+        dateien, ergebnissatz_bilden(Pruefungsform::eins, "Kandidat", "05.03.97", {20, 31, 25, 2, "Umsatzsteuer I"}));
     dateien.fehlerplan().lesefehler_nach = 0;
     EXPECT_EQ(ergebnisliste_ausgeben(dateien, "LISTE.DBF", aus, fehler), 1);
     EXPECT_EQ(aus.str(), "");
@@ -63,8 +63,8 @@ TEST_F(Listenausgabetest, LesefehlerGibtEinsUndEineMeldung) {
 }
 
 TEST_F(Listenausgabetest, BefehlListeDesDatenwerkzeugs) {
-    ergebnis_anfuegen(dateien, ergebnissatz_bilden(Pruefungsform::zwei, "Kandidat", "05.03.97",
-                                                   {20, 31, 25, 2, "Umsatzsteuer I"}));
+    ergebnis_anfuegen(
+        dateien, ergebnissatz_bilden(Pruefungsform::zwei, "Kandidat", "05.03.97", {20, 31, 25, 2, "Umsatzsteuer I"}));
     EXPECT_EQ(datenwerkzeug({"liste", "LISTE.DBF"}, aus, fehler, ordner.pfad()), 0);
     EXPECT_EQ(aus.str(), "Kandidat\t05.03.97\tUmsatzsteuer I\t20\t31\t25\t2\n");
     EXPECT_EQ(fehler.str(), "");

@@ -16,10 +16,10 @@ struct Fall {
 
 TEST(Pruefungsnote, TabelleMitZwanzigPunkten) {
     const Fall faelle[] = {
-        {20, 20, 1, "sehr gut"}, {19, 20, 1, "sehr gut"},     {18, 20, 2, "gut"},
-        {17, 20, 2, "gut"},      {16, 20, 3, "befriedigend"}, {14, 20, 3, "befriedigend"},
-        {13, 20, 4, "ausreichend"}, {10, 20, 4, "ausreichend"}, {9, 20, 5, "mangelhaft"},
-        {6, 20, 5, "mangelhaft"},   {5, 20, 6, "ungenügend"},   {0, 20, 6, "ungenügend"},
+        {20, 20, 1, "sehr gut"},    {19, 20, 1, "sehr gut"},     {18, 20, 2, "gut"},
+        {17, 20, 2, "gut"},         {16, 20, 3, "befriedigend"}, {14, 20, 3, "befriedigend"},
+        {13, 20, 4, "ausreichend"}, {10, 20, 4, "ausreichend"},  {9, 20, 5, "mangelhaft"},
+        {6, 20, 5, "mangelhaft"},   {5, 20, 6, "ungenügend"},    {0, 20, 6, "ungenügend"},
     };
     for (const Fall& f : faelle) {
         const Note n = note_bestimmen(f.punkte, f.maxpunkte);
@@ -31,10 +31,10 @@ TEST(Pruefungsnote, TabelleMitZwanzigPunkten) {
 TEST(Pruefungsnote, GrenzeGehoertZumUnterenBand) {
     // Exactly on a limit is the band below; one point more is the band above.
     const Fall faelle[] = {
-        {91, 100, 2, "gut"},          {92, 100, 1, "sehr gut"},  {80, 100, 3, "befriedigend"},
-        {81, 100, 2, "gut"},          {66, 100, 4, "ausreichend"}, {67, 100, 3, "befriedigend"},
-        {49, 100, 5, "mangelhaft"},   {50, 100, 4, "ausreichend"}, {29, 100, 6, "ungenügend"},
-        {30, 100, 5, "mangelhaft"},   {0, 100, 6, "ungenügend"},
+        {91, 100, 2, "gut"},        {92, 100, 1, "sehr gut"},    {80, 100, 3, "befriedigend"},
+        {81, 100, 2, "gut"},        {66, 100, 4, "ausreichend"}, {67, 100, 3, "befriedigend"},
+        {49, 100, 5, "mangelhaft"}, {50, 100, 4, "ausreichend"}, {29, 100, 6, "ungenügend"},
+        {30, 100, 5, "mangelhaft"}, {0, 100, 6, "ungenügend"},
     };
     for (const Fall& f : faelle) {
         const Note n = note_bestimmen(f.punkte, f.maxpunkte);

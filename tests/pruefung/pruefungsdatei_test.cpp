@@ -9,9 +9,9 @@
 
 #include "answering/fragendatei.hpp"
 #include "kern/aufgabensatz.hpp"
-#include "support/tempordner.hpp"
 #include "pruefung/pruefungsdatei.hpp"
 #include "pruefung/pruefungstexte.hpp"
+#include "support/tempordner.hpp"
 
 namespace lexim {
 namespace {
@@ -80,7 +80,7 @@ TEST_F(Pruefungsdateitest, NurDieFragenDerPruefungZaehlen) {
     EXPECT_EQ(stati(), (std::vector<std::string>{"-", "AC", "-", "Z", ""}));
     // A file cut short since the draw cannot pass for the test.
     for (const auto& tat : std::vector<std::function<void()>>{[&] { zurueckgestellte_zaehlen(dateien, 6); },
-                                                               [&] { stati_ersetzen(dateien, {""}, "*", 6); }}) {
+                                                              [&] { stati_ersetzen(dateien, {""}, "*", 6); }}) {
         try {
             tat();
             ADD_FAILURE() << "kein Fehler gemeldet";

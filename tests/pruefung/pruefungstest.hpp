@@ -3,21 +3,20 @@
 // numbers that draw question k as catalogue record k, a progress panel that only counts, and access to the
 // statuses of "ZUFALL.TMP".
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "kern/arbeitsdateien.hpp"
 #include "catalogue/mischen.hpp"
-#include "support/gui_hilfen.hpp"
+#include "kern/arbeitsdateien.hpp"
 #include "support/fragenbau.hpp"
+#include "support/gui_hilfen.hpp"
 
 namespace lexim::testhilfe {
 
 inline const std::string nl = "\r\n";
-
 
 // Ten questions with 13 points: 1 "B"; 2 "AC" with four answers; 3 "ABD" with five; 4 "B" without hint;
 // 5 to 10 "B".

@@ -4,9 +4,9 @@
 #include <QPlainTextEdit>
 
 #include "platform/oberflaeche.hpp"
-#include "pruefungstest.hpp"
 #include "pruefung/ergebnisliste.hpp"
 #include "pruefung/zeigprf1.hpp"
+#include "pruefungstest.hpp"
 
 namespace lexim {
 namespace {
@@ -499,11 +499,10 @@ TEST_F(Pruefung1, StandMitEinerZurueckgestelltenFrage) {
     starten();
     ticken(4);
     const std::string e(36, ' ');
-    t.dialoge.erwarte_meldung("Es sind  10 Aufgaben in der Prüfung." + nl + "Davon wurden bisher   1 angezeigt," +
-                                  nl + e + " 0 von Ihnen abgewählt," + nl + e +
-                                  " 0 wegen Zeitüberschreitung abgewählt," + nl + e + " 0 bearbeitet." + nl + e +
-                                  " 0 Fragen zurückgestellt." + nl + nl + "Sie können 13 Punkte erreichen." + nl +
-                                  "Sie haben noch  10 Fragen zu beantworten",
+    t.dialoge.erwarte_meldung("Es sind  10 Aufgaben in der Prüfung." + nl + "Davon wurden bisher   1 angezeigt," + nl +
+                                  e + " 0 von Ihnen abgewählt," + nl + e + " 0 wegen Zeitüberschreitung abgewählt," +
+                                  nl + e + " 0 bearbeitet." + nl + e + " 0 Fragen zurückgestellt." + nl + nl +
+                                  "Sie können 13 Punkte erreichen." + nl + "Sie haben noch  10 Fragen zu beantworten",
                               "Stand dieser Prüfung (I)", 64);
     klicken(fenster.statfeld);
     nach_dem_ereignis();
@@ -513,11 +512,10 @@ TEST_F(Pruefung1, StandMitEinerZurueckgestelltenFrage) {
     richtig_und_weiter();
     spaeter();
     ASSERT_EQ(zustand.aktuell, 3);
-    t.dialoge.erwarte_meldung("Es sind  10 Aufgaben in der Prüfung." + nl + "Davon wurden bisher   3 angezeigt," +
-                                  nl + e + " 0 von Ihnen abgewählt," + nl + e +
-                                  " 0 wegen Zeitüberschreitung abgewählt," + nl + e + " 1 bearbeitet." + nl + e +
-                                  " 1 Frage zurückgestellt." + nl + nl + "Sie können 13 Punkte erreichen." + nl +
-                                  "Sie haben noch  9 Fragen zu beantworten",
+    t.dialoge.erwarte_meldung("Es sind  10 Aufgaben in der Prüfung." + nl + "Davon wurden bisher   3 angezeigt," + nl +
+                                  e + " 0 von Ihnen abgewählt," + nl + e + " 0 wegen Zeitüberschreitung abgewählt," +
+                                  nl + e + " 1 bearbeitet." + nl + e + " 1 Frage zurückgestellt." + nl + nl +
+                                  "Sie können 13 Punkte erreichen." + nl + "Sie haben noch  9 Fragen zu beantworten",
                               "Stand dieser Prüfung (I)", 64);
     klicken(fenster.statfeld);
     EXPECT_TRUE(t.dialoge.erledigt());
@@ -629,8 +627,7 @@ TEST_F(Pruefung1, DurchsichtZeigtAbgewaehltUndZeitueberschreitung) {
     for (int k = 4; k <= 10; ++k) status_setzen(k, "-");
     fenster.zustand = Fensterzustand::ausgewertet;
     fenster.hoechste = 10;
-    t.dialoge.erwarte_meldung(ergebnis_mit(10, 1, 1, 1, 7, 3, " 6 (-ungenügend-) "), ergebnistitel, 68,
-                              antwort::ja);
+    t.dialoge.erwarte_meldung(ergebnis_mit(10, 1, 1, 1, 7, 3, " 6 (-ungenügend-) "), ergebnistitel, 68, antwort::ja);
     klicken(fenster.statfeld);
     EXPECT_TRUE(t.dialoge.erledigt());
     EXPECT_EQ(fenster.bzf2ant->text(), " Frage wurde abgewählt ");
@@ -649,8 +646,7 @@ TEST_F(Pruefung1, ErgebnisGespeichertInDerFormDerErstenPruefung) {
     t.dialoge.erwarte_meldung("Das war's schon ", "Prüfungsende", 64)
         .erwarte_meldung(testhilfe::beliebig, ergebnistitel, 68, antwort::nein)
         .erwarte_meldung("Wollen Sie Ihr Prüfungsergebnis speichern?", "Prüfen I", 36, antwort::ja)
-        .erwarte_eingabe("Geben Sie bitte Ihren Namen ein!", "Prüfungsergebnis speichern", std::nullopt,
-                         "  =LEXIM=  ");
+        .erwarte_eingabe("Geben Sie bitte Ihren Namen ein!", "Prüfungsergebnis speichern", std::nullopt, "  =LEXIM=  ");
     waehlen("A");  // question 10 wrong
     klicken(fenster.weiter);
     EXPECT_TRUE(t.dialoge.erledigt());
@@ -660,8 +656,7 @@ TEST_F(Pruefung1, ErgebnisGespeichertInDerFormDerErstenPruefung) {
     EXPECT_EQ(wahl_frei(), std::vector<bool>(6, false)) << "nach dem Ende wird nichts mehr beantwortet";
 
     t.dialoge.erwarte_meldung("Wollen Sie Ihr Prüfungsergebnis speichern?", "Prüfen I", 36, antwort::ja)
-        .erwarte_eingabe("Geben Sie bitte Ihren Namen ein!", "Prüfungsergebnis speichern", "Kandidat",
-                         "  =LEXIM=  ");
+        .erwarte_eingabe("Geben Sie bitte Ihren Namen ein!", "Prüfungsergebnis speichern", "Kandidat", "  =LEXIM=  ");
     klicken(fenster.ende);
     EXPECT_TRUE(t.dialoge.erledigt());
     EXPECT_TRUE(fenster.geschlossen());

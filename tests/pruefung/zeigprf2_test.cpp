@@ -5,9 +5,9 @@
 
 #include "platform/oberflaeche.hpp"
 #include "platform/text.hpp"
-#include "pruefungstest.hpp"
 #include "pruefung/ergebnisliste.hpp"
 #include "pruefung/zeigprf2.hpp"
+#include "pruefungstest.hpp"
 
 namespace lexim {
 namespace {
@@ -80,12 +80,12 @@ TEST_F(Pruefung2, SteuerelementeUndEntwurf) {
         QRect lage;
         bool tabstopp;
     };
-    for (const Knopf& k : {Knopf{fenster.zurueck, "zurueck", "&Zurück", twips_rechteck(84, 5070, 825, 405), true},
-                           Knopf{fenster.vor, "vor", "&Vor", twips_rechteck(946, 5070, 735, 405), true},
-                           Knopf{fenster.Befradieren, "Befradieren", "&Radieren",
-                                 twips_rechteck(1716, 5070, 990, 405), true},
-                           Knopf{fenster.statfeld, "statfeld", "&Stand", twips_rechteck(2736, 5070, 736, 405), false},
-                           Knopf{fenster.ende, "ende", "Fer&tig", twips_rechteck(3492, 5070, 797, 405), false}}) {
+    for (const Knopf& k :
+         {Knopf{fenster.zurueck, "zurueck", "&Zurück", twips_rechteck(84, 5070, 825, 405), true},
+          Knopf{fenster.vor, "vor", "&Vor", twips_rechteck(946, 5070, 735, 405), true},
+          Knopf{fenster.Befradieren, "Befradieren", "&Radieren", twips_rechteck(1716, 5070, 990, 405), true},
+          Knopf{fenster.statfeld, "statfeld", "&Stand", twips_rechteck(2736, 5070, 736, 405), false},
+          Knopf{fenster.ende, "ende", "Fer&tig", twips_rechteck(3492, 5070, 797, 405), false}}) {
         EXPECT_EQ(fenster.findChild<QPushButton*>(k.name), k.knopf);
         EXPECT_EQ(k.knopf->text(), QString::fromUtf8(k.text));
         EXPECT_EQ(k.knopf->geometry(), k.lage) << k.name;
@@ -134,9 +134,9 @@ TEST_F(Pruefung2, BudgetFarbenUndText) {
         QColor balken;
         QColor text;
     };
-    for (const Fall& f : {Fall{121, farbe::gruen, farbe::schwarz}, Fall{120, farbe::gelb, farbe::blau},
-                          Fall{61, farbe::gelb, farbe::blau}, Fall{60, farbe::rot, farbe::gelb},
-                          Fall{1, farbe::rot, farbe::gelb}}) {
+    for (const Fall& f :
+         {Fall{121, farbe::gruen, farbe::schwarz}, Fall{120, farbe::gelb, farbe::blau},
+          Fall{61, farbe::gelb, farbe::blau}, Fall{60, farbe::rot, farbe::gelb}, Fall{1, farbe::rot, farbe::gelb}}) {
         ticken(600 - f.rest - fenster.testzeit);
         ASSERT_EQ(fenster.uhr.rest, f.rest);
         EXPECT_EQ(fenster.uhr.balkenfarbe, f.balken) << f.rest;
@@ -284,10 +284,9 @@ TEST_F(Pruefung2, NaechsteOffeneFrageSuchen) {
     ASSERT_EQ(zustand.aktuell, 5);
     status_setzen(2, "");  // question 2 open again
     const std::string e(36, ' ');
-    t.dialoge.erwarte_meldung("Es sind  10 Aufgaben in der Prüfung." + nl + "Davon wurden bisher   5 angezeigt," +
-                                  nl + e + " 3 bearbeitet." + nl + nl + "Sie können 13 Punkte erreichen." + nl +
-                                  "Sie haben noch  7 Fragen zu beantworten" + nl + nl +
-                                  "Nächste offene Frage suchen?",
+    t.dialoge.erwarte_meldung("Es sind  10 Aufgaben in der Prüfung." + nl + "Davon wurden bisher   5 angezeigt," + nl +
+                                  e + " 3 bearbeitet." + nl + nl + "Sie können 13 Punkte erreichen." + nl +
+                                  "Sie haben noch  7 Fragen zu beantworten" + nl + nl + "Nächste offene Frage suchen?",
                               standtitel, 68, antwort::ja);
     klicken(fenster.statfeld);
     EXPECT_TRUE(t.dialoge.erledigt());
@@ -343,9 +342,10 @@ TEST_F(Pruefung2, FertigWarntMitMinutenUndFragen) {
     status_setzen(9, "B");
     ticken(540 - fenster.testzeit);
     ASSERT_EQ(fenster.restminuten, 1);
-    t.dialoge.erwarte_meldung("Obwohl Sie noch 1 Minute Zeit haben," + nl + "sind 1 Frage noch nicht beantwortet!" +
-                                  nl + nl + "Wollen Sie Ihre Prüfung trotzdem beenden?",
-                              "Sie sind nicht fertig!", 36, antwort::ja)
+    t.dialoge
+        .erwarte_meldung("Obwohl Sie noch 1 Minute Zeit haben," + nl + "sind 1 Frage noch nicht beantwortet!" + nl +
+                             nl + "Wollen Sie Ihre Prüfung trotzdem beenden?",
+                         "Sie sind nicht fertig!", 36, antwort::ja)
         .erwarte_meldung(auswertung_frage, "Prüfung beenden", 36, antwort::ja)
         .erwarte_meldung(testhilfe::beliebig, ergebnistitel, 68, antwort::ja);
     klicken(fenster.ende);
@@ -363,9 +363,10 @@ TEST_F(Pruefung2, FertigMitWenigerAlsEinerMinuteWarntAuch) {
     starten();
     ticken(570);
     ASSERT_EQ(fenster.restminuten, 0);
-    t.dialoge.erwarte_meldung("Obwohl Sie noch 0 Minuten Zeit haben," + nl + "sind 10 Fragen noch nicht beantwortet!" +
-                                  nl + nl + "Wollen Sie Ihre Prüfung trotzdem beenden?",
-                              "Sie sind nicht fertig!", 36, antwort::ja)
+    t.dialoge
+        .erwarte_meldung("Obwohl Sie noch 0 Minuten Zeit haben," + nl + "sind 10 Fragen noch nicht beantwortet!" + nl +
+                             nl + "Wollen Sie Ihre Prüfung trotzdem beenden?",
+                         "Sie sind nicht fertig!", 36, antwort::ja)
         .erwarte_meldung(auswertung_frage, "Prüfung beenden", 36, antwort::nein);
     klicken(fenster.ende);
     EXPECT_TRUE(t.dialoge.erledigt());
@@ -393,8 +394,7 @@ TEST_F(Pruefung2, ErgebnisGespeichertInDerFormDerZweitenPruefungUndDurchsicht) {
     ASSERT_EQ(zustand.aktuell, 10);
     t.dialoge.erwarte_meldung(testhilfe::beliebig, ergebnistitel, 68, antwort::nein)
         .erwarte_meldung("Wollen Sie Ihr Prüfungsergebnis speichern?", "Prüfen II", 36, antwort::ja)
-        .erwarte_eingabe("Geben Sie bitte Ihren Namen ein!", "Prüfungsergebnis speichern", "Kandidat",
-                         "  =LEXIM=  ");
+        .erwarte_eingabe("Geben Sie bitte Ihren Namen ein!", "Prüfungsergebnis speichern", "Kandidat", "  =LEXIM=  ");
     klicken(fenster.vor);
     EXPECT_TRUE(t.dialoge.erledigt());
     EXPECT_TRUE(fenster.geschlossen());
@@ -409,8 +409,8 @@ TEST_F(Pruefung2, AbgebrochenerNameLaesstDasFensterOffen) {
     t.dialoge.erwarte_meldung(auswertung_frage, "Prüfung beenden", 36, antwort::ja)
         .erwarte_meldung(testhilfe::beliebig, ergebnistitel, 68, antwort::nein)
         .erwarte_meldung("Wollen Sie Ihr Prüfungsergebnis speichern?", "Prüfen II", 36, antwort::ja)
-        .erwarte_eingabe("Geben Sie bitte Ihren Namen ein!", "Prüfungsergebnis speichern", "  =LEXIM=  ",
-                         "  =LEXIM=  ");
+        .erwarte_eingabe("Geben Sie bitte Ihren Namen ein!", "Prüfungsergebnis speichern",
+                         "  =LEXIM=  ", "  =LEXIM=  ");
     klicken(fenster.ende);
     EXPECT_EQ(fenster.zustand, Fensterzustand::speichern_offen);
     EXPECT_FALSE(fenster.geschlossen());
@@ -452,8 +452,9 @@ TEST_F(Pruefung2, SchreibfehlerBeendetDiePruefungSauber) {
 
 TEST_F(Pruefung2, LesefehlerBeimAblaufDesBudgets) {
     starten();
-    t.dialoge.erwarte_meldung("Die Prüfungszeit ist abgelaufen!", "Abbruch", 0, antwort::ok,
-                              [&] { t.dateien.fehlerplan().lesefehler_nach = 0; })
+    t.dialoge
+        .erwarte_meldung("Die Prüfungszeit ist abgelaufen!", "Abbruch", 0, antwort::ok,
+                         [&] { t.dateien.fehlerplan().lesefehler_nach = 0; })
         .erwarte_meldung(testhilfe::beliebig, "FEHLER", 48, antwort::ok,
                          [&] { t.dateien.fehlerplan().lesefehler_nach = -1; });
     ticken(600);

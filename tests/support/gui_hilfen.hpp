@@ -2,9 +2,9 @@
 // Helpers of the widget tests: a platform of test doubles on a temp program folder, and checks that no window
 // is left open after a test.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "platform/plattform.hpp"

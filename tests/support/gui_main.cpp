@@ -1,8 +1,8 @@
 // main of the widget tests: a QApplication on the offscreen platform, then every test.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QStyleFactory>
-#include <gtest/gtest.h>
 
 #include "platform/oberflaeche.hpp"
 

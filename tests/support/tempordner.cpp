@@ -1,10 +1,10 @@
 #include "support/tempordner.hpp"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace lexim::testhilfe {
 

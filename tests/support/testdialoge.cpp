@@ -25,23 +25,24 @@ std::string beschreibung(const GezeigteBox& box) {
 
 TestDialoge::~TestDialoge() {
     if (!erwartet_.empty()) {
-        ADD_FAILURE() << erwartet_.size() << " erwartete Box(en) nicht gezeigt, zuerst: "
-                      << beschreibung(erwartet_.front().box);
+        ADD_FAILURE() << erwartet_.size()
+                      << " erwartete Box(en) nicht gezeigt, zuerst: " << beschreibung(erwartet_.front().box);
     }
 }
 
 TestDialoge& TestDialoge::erwarte_meldung(std::string text, std::string titel, int stil, int antwort,
-                                  std::function<void()> waehrenddessen) {
-    erwartet_.push_back({{false, std::move(text), std::move(titel), stil, ""}, antwort, std::nullopt,
-                         std::move(waehrenddessen)});
+                                          std::function<void()> waehrenddessen) {
+    erwartet_.push_back(
+        {{false, std::move(text), std::move(titel), stil, ""}, antwort, std::nullopt, std::move(waehrenddessen)});
     return *this;
 }
 
 TestDialoge& TestDialoge::erwarte_eingabe(std::string prompt, std::string titel, std::optional<std::string> antwort,
-                                  std::string vorgabe, std::function<void()> waehrenddessen) {
-    erwartet_.push_back(
-        {{true, std::move(prompt), std::move(titel), 0, std::move(vorgabe)}, 0, std::move(antwort),
-         std::move(waehrenddessen)});
+                                          std::string vorgabe, std::function<void()> waehrenddessen) {
+    erwartet_.push_back({{true, std::move(prompt), std::move(titel), 0, std::move(vorgabe)},
+                         0,
+                         std::move(antwort),
+                         std::move(waehrenddessen)});
     return *this;
 }
 

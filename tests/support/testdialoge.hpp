@@ -36,10 +36,10 @@ public:
 
     // Expects a message box and answers it. `waehrenddessen` runs while the box is open.
     TestDialoge& erwarte_meldung(std::string text, std::string titel, int stil, int antwort = 1,
-                         std::function<void()> waehrenddessen = {});
+                                 std::function<void()> waehrenddessen = {});
     // Expects an input box and answers it; no answer stands for Cancel.
     TestDialoge& erwarte_eingabe(std::string prompt, std::string titel, std::optional<std::string> antwort,
-                         std::string vorgabe = "", std::function<void()> waehrenddessen = {});
+                                 std::string vorgabe = "", std::function<void()> waehrenddessen = {});
 
     int meldung(const std::string& text, const std::string& titel, int stil) override;
     std::optional<std::string> eingabe(const std::string& prompt, const std::string& titel,

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <algorithm>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "catalogue/bereitstellen.hpp"
-#include "werkzeug/datenwerkzeug.hpp"
-#include "support/fragenbau.hpp"
 #include "catalogue/satzpruefung.hpp"
+#include "support/fragenbau.hpp"
 #include "support/tempordner.hpp"
 #include "support/testdialoge.hpp"
+#include "werkzeug/datenwerkzeug.hpp"
 
 namespace lexim {
 namespace {
@@ -24,7 +24,9 @@ std::string rdo_zeile(const std::string& frage, const std::string& richtig = "A"
            "\",\"a\",\"b\",\"c\",\"\",\"\",\"\",\"\"\r\n";
 }
 
-std::size_t zeilen(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+std::size_t zeilen(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 class Datenwerkzeug : public ::testing::Test {
 protected:
@@ -53,10 +55,16 @@ TEST_F(Datenwerkzeug, HilfeNenntAlleBefehle) {
 }
 
 TEST_F(Datenwerkzeug, FalscheAufrufeGebenEineZeileUndRueckgabewertZwei) {
-    const std::vector<std::vector<std::string>> faelle = {
-        {}, {"unbekannt"}, {"umsetzen", "A.RDO"}, {"umsetzen", "A.RDO", "B.DAT", "C"}, {"zeigen"},
-        {"zeigen", "A.DAT", "1", "2"}, {"zeigen", "A.DAT", "abc"}, {"zeigen", "A.DAT", "0"}, {"zeigen", "A.DAT", "-3"},
-        {"pruefen"}};
+    const std::vector<std::vector<std::string>> faelle = {{},
+                                                          {"unbekannt"},
+                                                          {"umsetzen", "A.RDO"},
+                                                          {"umsetzen", "A.RDO", "B.DAT", "C"},
+                                                          {"zeigen"},
+                                                          {"zeigen", "A.DAT", "1", "2"},
+                                                          {"zeigen", "A.DAT", "abc"},
+                                                          {"zeigen", "A.DAT", "0"},
+                                                          {"zeigen", "A.DAT", "-3"},
+                                                          {"pruefen"}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.empty() ? std::string("(nichts)") : fall[0] + (fall.size() > 1 ? " " + fall[1] : ""));
         EXPECT_EQ(aufrufen(fall), 2);
@@ -90,7 +98,11 @@ TEST_F(Datenwerkzeug, DasGebauteWerkzeugLiefertDieRueckgabewerte) {
 // ---- umsetzen ----
 
 TEST_F(Datenwerkzeug, UmsetzenWieDieDisketteBeimBereitstellen) {
-    const std::string text = rdo_zeile("eins") + rdo_zeile("Gr\xF6\xDF" "e, mit Komma", "BC") +
+    const std::string text = rdo_zeile("eins") +
+                             rdo_zeile(
+                                 "Gr\xF6\xDF"
+                                 "e, mit Komma",
+                                 "BC") +
                              "\"\",\"7\",\"X\",\"C\",\"\",\"\",\"drei\"\n\"a\",\"b\",\"c\",\"\",\"\",\"\",\"\"\n";
     datei_schreiben(ordner / "quelle.rdo", text);
     testhilfe::katalog_schreiben(ordner / "ZIEL.DAT", testhilfe::nummerierte_fragen(9));
@@ -114,18 +126,20 @@ TEST_F(Datenwerkzeug, UmsetzenNenntDieZeileEinerUnvollstaendigenFrage) {
     datei_schreiben(ordner / "k.RDO", rdo_zeile("eins") + rdo_zeile("zwei") + "\r\n\"\",\"1\",\"\",\"A\"\r\n");
     datei_schreiben(ordner / "K.DAT", "bleibt");
     EXPECT_EQ(aufrufen({"umsetzen", "k.RDO", "K.DAT"}), 1);
-    EXPECT_EQ(fehler, "lexim-daten: k.RDO, Zeile 4: Die Frage hat nur 4 der 14 Werte, die Datei endet vorher. "
-                      "K.DAT wurde nicht geschrieben.\n");
+    EXPECT_EQ(fehler,
+              "lexim-daten: k.RDO, Zeile 4: Die Frage hat nur 4 der 14 Werte, die Datei endet vorher. "
+              "K.DAT wurde nicht geschrieben.\n");
     EXPECT_EQ(datei_lesen(ordner / "K.DAT"), "bleibt");
     EXPECT_FALSE(existiert(ordner / "K.DAT.neu~"));
     EXPECT_EQ(aus, "");
 }
 
 TEST_F(Datenwerkzeug, UmsetzenNenntDieZeileEinesOffenenAnfuehrungszeichens) {
-    datei_schreiben(ordner / "k.RDO", rdo_zeile("eins") + "\"\",\"1\",\"\",\"A\",\"\",\"\",\"offen,\r\n" +
-                                          rdo_zeile("drei"));
+    datei_schreiben(ordner / "k.RDO",
+                    rdo_zeile("eins") + "\"\",\"1\",\"\",\"A\",\"\",\"\",\"offen,\r\n" + rdo_zeile("drei"));
     EXPECT_EQ(aufrufen({"umsetzen", "k.RDO", "K.DAT"}), 1);
-    EXPECT_NE(fehler.find("k.RDO, Zeile 2: Das Anführungszeichen wird in dieser Zeile nicht geschlossen."), std::string::npos)
+    EXPECT_NE(fehler.find("k.RDO, Zeile 2: Das Anführungszeichen wird in dieser Zeile nicht geschlossen."),
+              std::string::npos)
         << fehler;
     EXPECT_FALSE(existiert(ordner / "K.DAT"));
 }
@@ -171,15 +185,16 @@ protected:
 
 TEST_F(Zeigen, EineFrageLesbar) {
     EXPECT_EQ(aufrufen({"zeigen", "K.DAT", "1"}), 0);
-    EXPECT_EQ(aus, "Frage 1 von 2\n"
-                   "  Richtig:  BC\n"
-                   "  Hinweis:  Nr. 12, Hilfekontext 22\n"
-                   "  Frage:    Was ist größer?\n"
-                   "  A:        1\n"
-                   "  B:        2\n"
-                   "  C:        3\n"
-                   "  D:        (leer)\n"
-                   "  E:        5\n");
+    EXPECT_EQ(aus,
+              "Frage 1 von 2\n"
+              "  Richtig:  BC\n"
+              "  Hinweis:  Nr. 12, Hilfekontext 22\n"
+              "  Frage:    Was ist größer?\n"
+              "  A:        1\n"
+              "  B:        2\n"
+              "  C:        3\n"
+              "  D:        (leer)\n"
+              "  E:        5\n");
     EXPECT_EQ(fehler, "");
 }
 
@@ -270,12 +285,13 @@ TEST_F(Datenwerkzeug, PruefenMeldetDateiUndDatensatz) {
     Aufgabensatz leer = testhilfe::frage("zwei", "");
     Aufgabensatz lang = testhilfe::frage("vier", "ABCE", {"a", "b", "c", "d", "e"});
     testhilfe::katalog_schreiben(ordner / "K.DAT", {testhilfe::frage("eins"), leer, testhilfe::frage("drei"), lang},
-                            std::string(100, ' '));
+                                 std::string(100, ' '));
     EXPECT_EQ(aufrufen({"pruefen", "K.DAT"}), 1);
-    EXPECT_EQ(aus, "K.DAT: 100 Bytes hinter dem letzten vollständigen Datensatz werden nicht gelesen.\n"
-                   "K.DAT, Datensatz 2: Feld richtig ist leer: die Frage hat keine richtige Antwort.\n"
-                   "K.DAT, Datensatz 4: Feld richtig „ABCE“ nennt mehr als drei Antworten.\n"
-                   "K.DAT: 4 Datensätze geprüft, 3 Befunde.\n");
+    EXPECT_EQ(aus,
+              "K.DAT: 100 Bytes hinter dem letzten vollständigen Datensatz werden nicht gelesen.\n"
+              "K.DAT, Datensatz 2: Feld richtig ist leer: die Frage hat keine richtige Antwort.\n"
+              "K.DAT, Datensatz 4: Feld richtig „ABCE“ nennt mehr als drei Antworten.\n"
+              "K.DAT: 4 Datensätze geprüft, 3 Befunde.\n");
 }
 
 TEST_F(Datenwerkzeug, PruefenEinesSauberenKatalogs) {
@@ -302,12 +318,13 @@ TEST_F(Datenwerkzeug, PruefenFindetWasAusEinerKaputtenTextdateiWird) {
     datei_schreiben(ordner / "m.RDO", "\x01\x02,\x81x,\x7F,zz,,,,,,,,,,\n");
     EXPECT_EQ(aufrufen({"umsetzen", "m.RDO", "M.DAT"}), 0);
     EXPECT_EQ(aufrufen({"pruefen", "M.DAT"}), 1);
-    for (const char* befund : {"M.DAT, Datensatz 1: Feld richtig „zz“ enthält andere Zeichen",
-                               "M.DAT, Datensatz 1: Die Frage hat nur 0 Antworten (mindestens 3).",
-                               "M.DAT, Datensatz 1: Feld hilfenr „\xEF\xBF\xBDx“ ist keine Zahl.",
-                               "M.DAT, Datensatz 1: Feld zusatz1 enthält an Stelle 1 das Byte 01 (hex), ein Steuerzeichen.",
-                               "M.DAT, Datensatz 1: Feld hilfenr enthält an Stelle 1 das Byte 81 (hex)",
-                               "M.DAT, Datensatz 1: Feld ohnehinweis enthält an Stelle 1 das Byte 7F (hex)"}) {
+    for (const char* befund :
+         {"M.DAT, Datensatz 1: Feld richtig „zz“ enthält andere Zeichen",
+          "M.DAT, Datensatz 1: Die Frage hat nur 0 Antworten (mindestens 3).",
+          "M.DAT, Datensatz 1: Feld hilfenr „\xEF\xBF\xBDx“ ist keine Zahl.",
+          "M.DAT, Datensatz 1: Feld zusatz1 enthält an Stelle 1 das Byte 01 (hex), ein Steuerzeichen.",
+          "M.DAT, Datensatz 1: Feld hilfenr enthält an Stelle 1 das Byte 81 (hex)",
+          "M.DAT, Datensatz 1: Feld ohnehinweis enthält an Stelle 1 das Byte 7F (hex)"}) {
         EXPECT_NE(aus.find(befund), std::string::npos) << befund << "\n" << aus;
     }
 }
