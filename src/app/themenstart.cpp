@@ -1,6 +1,7 @@
 #include "app/themenstart.hpp"
 
 #include "catalogue/bereitstellen.hpp"
+#include "catalogue/mischen.hpp"
 #include "kern/aufgabensatz.hpp"
 #include "platform/satzdatei.hpp"
 #include "platform/text.hpp"
@@ -17,6 +18,26 @@ void start_abbrechen(Programmzustand& zustand, Dateidienste& dateien) {
         dateien.loeschen_falls_vorhanden(zustand.datei);
     } catch (const Dateifehler&) {
     }
+}
+
+// Counts the records of the working copy into `anzahl`. A copy that cannot be read, or one without questions,
+// is reported before any other box of the set-up and cancels the start. `folge` ends the read failure message.
+bool fragen_zaehlen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien, const std::string& folge) {
+    const std::string& nl = zustand.nl;
+    try {
+        zustand.anzahl = static_cast<int>(satzanzahl(dateien, zustand.datei, Aufgabensatz::laenge));
+    } catch (const Dateifehler& fehler) {
+        dialoge.meldung("Die Arbeitsdatei „" + zustand.datei + "“ konnte nicht gelesen werden:" + nl +
+                            fehlertext(fehler.nummer()) + nl + nl + folge,
+                        "FEHLER", stil::ausruf);
+        start_abbrechen(zustand, dateien);
+        return false;
+    }
+    if (leeren_katalog_abweisen(zustand, dialoge)) {
+        start_abbrechen(zustand, dateien);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -37,6 +58,7 @@ bool inhalt_zeigen(const std::string& inhaltsdatei, Programmzustand& zustand, Di
 
 void uebungsvorgabe(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien) {
     const std::string& nl = zustand.nl;
+    if (!fragen_zaehlen(zustand, dialoge, dateien, "Die Übung wird nicht gestartet.")) return;
     zustand.anzfragen = 20;
     std::string prompt =
         "Damit es nicht zuviel wird, sind 20 Fragen voreingestellt. Sie müssen nur noch die Zeit "
@@ -57,15 +79,7 @@ void uebungsvorgabe(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& da
 
 void pruefung_einrichten(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien) {
     const std::string& nl = zustand.nl;
-    try {
-        zustand.anzahl = static_cast<int>(satzanzahl(dateien, zustand.datei, Aufgabensatz::laenge));
-    } catch (const Dateifehler& fehler) {
-        dialoge.meldung("Die Arbeitsdatei „" + zustand.datei + "“ konnte nicht gelesen werden:" + nl +
-                            fehlertext(fehler.nummer()) + nl + nl + "Die Prüfung wird nicht gestartet.",
-                        "FEHLER", stil::ausruf);
-        start_abbrechen(zustand, dateien);
-        return;
-    }
+    if (!fragen_zaehlen(zustand, dialoge, dateien, "Die Prüfung wird nicht gestartet.")) return;
     std::string prompt = "Die Lösungszeit pro Aufgabe" + nl + "ist auf 1 Minute festgelegt." + nl + nl +
                          "Wieviel Fragen sollen" + nl + "gestellt werden?" + nl + "geben Sie 10, 20, 30 " + nl +
                          "oder 40 ein!" + nl + nl + "Voreingestellt sind 20 ";

@@ -15,12 +15,13 @@ namespace lexim {
 // file is reported and counts as Cancel, so that the learn start stops before staging.
 bool inhalt_zeigen(const std::string& inhaltsdatei, Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien);
 
-// The exercise set-up: 20 questions, the seconds per question asked (10 to 180). An empty answer sets
-// `abbruch` and deletes the working copy.
+// The exercise set-up: a working copy without questions is refused first; then 20 questions, the seconds per
+// question asked (10 to 180). A refusal or an empty answer sets `abbruch` and deletes the working copy.
 void uebungsvorgabe(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien);
 
-// The test set-up of both tests: the record count, the number of questions asked (10, 20, 30 or 40, lowered to
-// the record count), 60 seconds per question. An empty answer sets `abbruch` and deletes the working copy.
+// The test set-up of both tests: the record count (a working copy without questions is refused first), the
+// number of questions asked (10, 20, 30 or 40, lowered to the record count), 60 seconds per question. A refusal
+// or an empty answer sets `abbruch` and deletes the working copy.
 void pruefung_einrichten(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien);
 
 // The hint values that sub-menu openings set.

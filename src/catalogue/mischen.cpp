@@ -49,6 +49,14 @@ bool abbrechen_mit(Dialoge& dialoge, const std::string& nl, const Dateifehler& f
 
 }  // namespace
 
+bool leeren_katalog_abweisen(const Programmzustand& zustand, Dialoge& dialoge) {
+    if (zustand.anzahl >= 1) return false;
+    dialoge.meldung("Der Fragenkatalog " + zustand.datei + " enthält keine Fragen!" + zustand.nl + zustand.nl +
+                        "Bitte wählen Sie ein anderes Thema.",
+                    "FEHLER", stil::ausruf);
+    return true;
+}
+
 bool aufgaben_mischen(Programmzustand& zustand, Plattform& plattform, Mischanzeige& anzeige) {
     Dateidienste& dateien = plattform.dateien;
     const std::string& nl = zustand.nl;
@@ -62,12 +70,7 @@ bool aufgaben_mischen(Programmzustand& zustand, Plattform& plattform, Mischanzei
         return abbrechen_mit(plattform.dialoge, nl, fehler);
     }
 
-    if (zustand.anzahl < 1) {
-        plattform.dialoge.meldung("Der Fragenkatalog " + zustand.datei + " enthält keine Fragen!" + nl + nl +
-                                      "Bitte wählen Sie ein anderes Thema.",
-                                  "FEHLER", stil::ausruf);
-        return false;
-    }
+    if (leeren_katalog_abweisen(zustand, plattform.dialoge)) return false;
     if (zustand.anzfragen < 1) {
         plattform.dialoge.meldung("Es wurde keine Anzahl von Fragen vorgegeben!", "FEHLER", stil::ausruf);
         return false;

@@ -15,6 +15,10 @@ public:
     virtual void beenden() = 0;                                // hidden
 };
 
+// A catalogue without records (`anzahl` below 1) is refused with a "FEHLER" message that names `datei`.
+// Returns true when it refused. The set-up dialogs ask it first, so that no other box comes before it.
+bool leeren_katalog_abweisen(const Programmzustand& zustand, Dialoge& dialoge);
+
 // Draws `anzfragen` distinct records of the working copy `datei` in random order into "ZUFALL.TMP" and sets
 // `maxpunkte`. Counts the working copy itself (`anzahl`). Returns false, after a "FEHLER" message, when no
 // question set could be made (an empty catalogue, a file that cannot be read or written); then no window may

@@ -146,6 +146,8 @@ TEST_F(Starttest, UebenSetztTitelUndOeffnet) {
 }
 
 TEST_F(Starttest, Uebungsvorgabe) {
+    datei_schreiben(ordner / "UST1.DAT", katalog(24));
+    zustand.datei = "UST1.DAT";
     struct Fall {
         std::vector<std::string> antworten;  // the refused ones, then the accepted one
         int sekunden;
@@ -217,6 +219,41 @@ TEST_F(Starttest, PruefungEinrichtenAbbrechenLoeschtDieArbeitskopie) {
     pruefung_einrichten(zustand, dialoge, dateien);
     EXPECT_TRUE(zustand.abbruch);
     EXPECT_FALSE(existiert(ordner / "UST1.DAT"));
+}
+
+TEST_F(Starttest, EinLeererKatalogWirdVorJederFrageAbgewiesen) {
+    const std::string leer =
+        "Der Fragenkatalog UST1.DAT enthält keine Fragen!\r\n\r\nBitte wählen Sie ein anderes Thema.";
+    for (const bool pruefung : {true, false}) {
+        SCOPED_TRACE(pruefung ? "Prüfung" : "Übung");
+        datei_schreiben(ordner / "UST1.DAT", "");
+        zustand.datei = "UST1.DAT";
+        zustand.abbruch = false;
+        TestDialoge boxen;
+        boxen.erwarte_meldung(leer, "FEHLER", 48);  // and no other box: neither the question nor an adjustment
+        if (pruefung) {
+            pruefung_einrichten(zustand, boxen, dateien);
+        } else {
+            uebungsvorgabe(zustand, boxen, dateien);
+        }
+        EXPECT_TRUE(zustand.abbruch);
+        EXPECT_FALSE(existiert(ordner / "UST1.DAT"));
+    }
+}
+
+TEST_F(Starttest, EinLeererKatalogOeffnetKeinFenster) {
+    datei_schreiben(ordner / "laufwerke/D/kvt/GST.DAT", "");
+    for (const Modus modus : {Modus::pruefen1, Modus::pruefen2, Modus::ueben}) {
+        dialoge.erwarte_meldung(
+            "Der Fragenkatalog GST.DAT enthält keine Fragen!\r\n\r\nBitte wählen Sie ein anderes Thema.", "FEHLER", 48);
+        if (modus == Modus::ueben) {
+            start.ueben(thema("gst"));
+        } else {
+            start.pruefen(thema("gst"), modus);
+        }
+    }
+    EXPECT_TRUE(oeffner.geoeffnet.empty());
+    EXPECT_FALSE(existiert(ordner / "GST.DAT"));
 }
 
 TEST_F(Starttest, AbgebrochenerSetupOeffnetKeinFenster) {
