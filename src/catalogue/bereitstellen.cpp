@@ -85,8 +85,10 @@ void katalog_kopieren(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& 
 
 void katalog_umsetzen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien) {
     const std::string kopie = basisname(zustand.datei) + ".RDO";
-    if (!schritt(zustand, dialoge, true, [&] { dateien.kopieren(datentraegerpfad(zustand, kopie), kopie); })) return;
+    // Copy and conversion are one step: for the user the failed step is reading the diskette, so OK after a
+    // broken file takes it from the diskette again (which may have been mended or changed meanwhile).
     const bool umgesetzt = schritt(zustand, dialoge, true, [&] {
+        dateien.kopieren(datentraegerpfad(zustand, kopie), kopie);
         const std::string text = dateien.lesen(kopie);
         Satzdatei ziel(dateien, zustand.datei, Aufgabensatz::laenge, Oeffnung::neu);
         rdo_umsetzen(text, ziel);

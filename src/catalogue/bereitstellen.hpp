@@ -22,7 +22,8 @@ void katalog_bereitstellen(Programmzustand& zustand, Dialoge& dialoge, Dateidien
 void katalog_kopieren(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien);
 
 // Floppy edition: copies base name + ".RDO" from "A:\kvt\" into the program folder, converts it into the
-// record file `datei` (created anew) and deletes the copy.
+// record file `datei` (created anew) and deletes the copy. OK after a failed copy or conversion copies the file
+// from the diskette again before converting it.
 void katalog_umsetzen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien);
 
 // The text of the error dialog for an error number (53, 71, 76; any other number is an other failure).

@@ -255,6 +255,22 @@ TEST_F(Bereitstellen, DisketteMitZuKurzerLetzterFrageIstEinSonstigerFehler) {
     EXPECT_TRUE(existiert(ordner / "UST1.RDO"));
 }
 
+TEST_F(Bereitstellen, DisketteOkNachEinerKaputtenDateiLiestDieDisketteNeu) {
+    zustand.laufwerk = "A";
+    datei_schreiben(disk_katalog(), rdo_zeile("eins") + "\"\",\"10\",\"\",\"A\"\r\n");
+    dialoge.erwarte_meldung(
+        "Die Daten konnten nicht gefunden werden !" + NL + NL + tail_disk, "FEHLER 62", 17, antwort::ok, [&] {
+            // The user puts in a sound diskette.
+            datei_schreiben(disk_katalog(), rdo_zeile("eins") + rdo_zeile("zwei") + rdo_zeile("drei"));
+        });
+    bereitstellen();
+    EXPECT_FALSE(zustand.abbruch);
+    const auto saetze = testhilfe::saetze_lesen(ordner / "UST1.DAT");
+    ASSERT_EQ(saetze.size(), 3u);
+    EXPECT_EQ(saetze[2].feld(Aufgabensatz::fragetext), "drei");
+    EXPECT_FALSE(existiert(ordner / "UST1.RDO"));
+}
+
 TEST_F(Bereitstellen, DisketteOkWiederholtDasUmsetzenNachEinemSchreibfehler) {
     zustand.laufwerk = "A";
     datei_schreiben(disk_katalog(), rdo_zeile("eins") + rdo_zeile("zwei"));
