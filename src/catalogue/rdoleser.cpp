@@ -38,8 +38,8 @@ void Rdoleser::trenner_lesen() {
 }
 
 std::optional<std::string_view> Rdoleser::wert_lesen() {
-    // After a line end (and at the start) empty lines are passed over; after a comma a line end ends an empty
-    // value.
+    // After a line end (and at the start) empty lines are passed over, between two questions as well as inside a
+    // question between its values; after a comma a line end ends an empty value.
     for (;;) {
         while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
         if (trenner_ == Trenner::komma || !zeilenende_hier()) break;

@@ -183,7 +183,7 @@ std::string Dateidienste::lesen(std::string_view name) const {
 
 void Dateidienste::ersetzen(std::string_view name, std::string_view bytes) {
     const fs::path ziel = aufloesen(name);
-    const fs::path neu = ziel.string() + ".neu~";
+    const fs::path neu = ziel.string() + ".neu~";  // "LISTE.DBF" -> "LISTE.DBF.neu~", in the same folder
     schreibvorgang(neu, name);
     {
         std::ofstream datei(neu, std::ios::binary | std::ios::trunc);

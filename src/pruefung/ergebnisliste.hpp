@@ -12,7 +12,9 @@
 namespace lexim {
 
 inline constexpr const char* ergebnisdatei = "LISTE.DBF";
-// Scratch file of the list's earlier rewrite; a copy left behind by an interrupted run is removed.
+// Scratch file of the list's earlier rewrite; a copy left behind by an interrupted run is removed. The safe
+// rewrite of today writes "LISTE.DBF.neu~" beside the list and renames it over the list (Dateidienste::ersetzen),
+// so a crash leaves either the old list or the new one, never a part.
 inline constexpr const char* ergebnis_hilfsdatei = "LISTE.NEU";
 inline constexpr std::size_t listenlaenge = 20;
 

@@ -200,7 +200,7 @@ void zeigprf2::zeit_abgelaufen() {
     Picuhr->leeren();
     beendet_beschriften();
     zustand = Fensterzustand::ausgewertet;
-    antworten_sperren();
+    antworten_sperren();  // as in test I: the expired test takes no more answers
     try {
         stati_ersetzen(plattform_.dateien, {fragestatus::offen}, fragestatus::zeitablauf, programm_.anzfragen);
     } catch (const Dateifehler& fehler) {
@@ -269,6 +269,7 @@ void zeigprf2::ende_click() {
             antwort::ja) {
             zustand = Fensterzustand::ausgewertet;
             uhren_anhalten();
+            // As in test I: once the test is over, the question shown can no longer change "ZUFALL.TMP".
             antworten_sperren();
             stand_zeigen();
             return;

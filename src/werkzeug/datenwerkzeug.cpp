@@ -18,7 +18,10 @@ void hilfe_zeigen(std::ostream& aus) {
         aus << "  " << befehl.name << ' ' << befehl.angaben << "\n      " << befehl.beschreibung << '\n';
     }
     aus << "  --help\n      zeigt diese Übersicht.\n"
-        << "Rückgabewert: 0 in Ordnung, 1 Befund oder Dateifehler, 2 falscher Aufruf.\n";
+        << "Rückgabewert: 0 in Ordnung, 1 Befund oder Dateifehler, 2 falscher Aufruf.\n"
+        << "Textdateien (.RDO): Codepage 1252, je Frage 14 Werte in Anführungszeichen, durch Kommas getrennt;\n"
+        << "ein Anführungszeichen wird in seiner Zeile geschlossen. Leere Zeilen werden übergangen, zwischen\n"
+        << "zwei Fragen wie innerhalb einer Frage, ebenso Leerzeilen und Leerzeichen am Dateiende.\n";
 }
 
 }  // namespace

@@ -125,6 +125,19 @@ TEST(Rdoleser, LetzteZeileOhneZeilenendeUndLeereZeilenAmEnde) {
     EXPECT_EQ(g.zeilen, (std::vector<std::size_t>{2, 5}));
 }
 
+TEST(Rdoleser, LeereZeilenInnerhalbEinerFrageWerdenUebergangen) {
+    // The values of one question on two lines with empty lines between: the line end separates two values.
+    std::string text = zeile("1", "A", "eins");
+    const std::size_t nach_frage = text.find(",\"eins\"") + 7;
+    text.replace(nach_frage, 1, "\r\n\r\n\r\n");
+    const auto g = lesen(text + zeile("2", "B", "zwei"));
+    EXPECT_FALSE(g.fehler);
+    ASSERT_EQ(g.fragen.size(), 2u);
+    EXPECT_EQ(g.fragen[0].feld(Aufgabensatz::fragetext), "eins");
+    EXPECT_EQ(g.fragen[0].feld(Aufgabensatz::antworta), "eins");
+    EXPECT_EQ(g.fragen[1].feld(Aufgabensatz::fragetext), "zwei");
+}
+
 TEST(Rdoleser, LetzteFrageMitWenigerAlsVierzehnWertenIstEinFehler) {
     const std::string text = zeile("1", "A", "eins") + zeile("2", "B", "zwei") + "\"\",\"3\",\"\",\"C\",\"x\"\r\n";
     const auto g = lesen(text);
