@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
 
 #include "app/themen.hpp"
 #include "kern/aufgabensatz.hpp"
@@ -51,6 +53,21 @@ TEST_F(Demomedium, JederKatalogHatGenugFragen) {
         }
         EXPECT_GE(antwortzahlen.size(), 3u) << thema.datei << ": zu wenig Abwechslung in der Zahl der Antworten";
         EXPECT_EQ(richtigzahlen, (std::set<std::size_t>{1, 2, 3})) << thema.datei;
+    }
+}
+
+// Across all catalogues together: a question asked twice wastes a place in the draw, wherever the two copies stand.
+TEST_F(Demomedium, KeineFrageStehtZweimalAufDemMedium) {
+    std::map<std::string, std::string> fundorte;  // question text -> where it was seen first
+    for (const Thema& thema : themen) {
+        const auto saetze = katalog(thema.datei);
+        ASSERT_FALSE(saetze.empty()) << thema.datei;
+        for (std::size_t n = 0; n < saetze.size(); ++n) {
+            const std::string text = trimmen(saetze[n].feld(Aufgabensatz::fragetext));
+            const std::string ort = std::string(thema.datei) + " Frage " + std::to_string(n + 1);
+            const auto [erster, neu] = fundorte.emplace(text, ort);
+            EXPECT_TRUE(neu) << "dieselbe Frage in " << erster->second << " und " << ort << ": " << text;
+        }
     }
 }
 
