@@ -126,9 +126,10 @@ bool Menue::event(QEvent* ereignis) {
 void Menue::aktivierung() {
     if (QScreen* bildschirm = screen()) {
         const QRect ganz = bildschirm->geometry();
-        // The frame fills the screen, so the client area is the screen less the window frame.
+        // The frame fills the screen, so the client area is the screen less the window frame. The size is fixed
+        // (a fixed single border): a window manager offers no way to drag it to another size.
         const QSize rahmen = frameGeometry().size() - geometry().size();
-        resize(ganz.size() - rahmen);
+        setFixedSize(ganz.size() - rahmen);
         move(ganz.topLeft());
     }
     bilder_zentrieren();

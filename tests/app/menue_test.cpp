@@ -50,6 +50,8 @@ TEST_F(Menuetest, AktivierungFuelltDenBildschirmUndZentriertDieBilder) {
     const QRect bildschirm = menue.screen()->geometry();
     EXPECT_EQ(menue.frameGeometry().size(), bildschirm.size());
     EXPECT_EQ(menue.frameGeometry().topLeft(), bildschirm.topLeft());
+    EXPECT_EQ(menue.minimumSize(), menue.size()) << "fester Rahmen: die Größe lässt sich nicht ziehen";
+    EXPECT_EQ(menue.maximumSize(), menue.size());
     EXPECT_TRUE(menue.Bldtitel->isVisible());
     EXPECT_TRUE(menue.bldstatistik->isVisible()) << "die Statistik behält ihre Sichtbarkeit";
     EXPECT_EQ(menue.Bldtitel->size(), QSize(512, 384));

@@ -118,6 +118,7 @@ TEST_F(Lernfenstertest, ControlsMitNamenLageUndSchrift) {
     zeiglern& f = oeffnen();
     EXPECT_EQ(f.windowTitle(), QString::fromStdString(zustand.titel));
     EXPECT_EQ(f.size(), QSize(640, 426));
+    EXPECT_EQ(f.minimumSize(), f.maximumSize()) << "fester Rahmen";
     EXPECT_EQ(hintergrund(&f), farbe::hellcyan);
 
     struct Soll {
