@@ -33,10 +33,16 @@ QFont schrift(const QString& familie, double punkte, bool fett) {
 
 namespace {
 
-// The scroll bars of a text box keep the plain colours; only the text area takes the marking.
+// The scroll bars of a text box keep the plain colours; only the text area takes the marking. The plain palette
+// is set with every role marked as the bar's own: a palette whose roles are all inherited would take the
+// marking from the text box again.
 void scrollbalken_schlicht(QWidget* control) {
     if (!qobject_cast<QAbstractScrollArea*>(control)) return;
-    for (QScrollBar* balken : control->findChildren<QScrollBar*>()) balken->setPalette(QApplication::palette(balken));
+    for (QScrollBar* balken : control->findChildren<QScrollBar*>()) {
+        QPalette schlicht = QApplication::palette(balken);
+        schlicht.setResolveMask(~QPalette::ResolveMask(0));
+        balken->setPalette(schlicht);
+    }
 }
 
 }  // namespace

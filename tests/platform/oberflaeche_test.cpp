@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include "platform/oberflaeche.hpp"
+
+namespace lexim {
+namespace {
+
+// How many pixels of a picture are tinted blue (the style draws shades of the palette, not the colour itself).
+int blaue_pixel(const QImage& bild) {
+    int anzahl = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            anzahl += c.blue() > c.red() + 60 && c.blue() > c.green() + 60 ? 1 : 0;
+        }
+    }
+    return anzahl;
+}
+
+TEST(Oberflaeche, MarkierteTextfelderBehaltenSchlichteRollbalken) {
+    QPlainTextEdit feld;
+    feld.resize(300, 60);
+    feld.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    feld.setPlainText(QString("Eine lange Antwort, die über viele Zeilen geht. ").repeated(20));
+    feld.show();
+    farben_setzen(&feld, farbe::blau, farbe::weiss);
+    QApplication::processEvents();
+
+    const QImage text = feld.viewport()->grab().toImage();
+    EXPECT_GT(blaue_pixel(text), text.width() * text.height() / 2) << "der Text ist markiert";
+    QScrollBar* balken = feld.verticalScrollBar();
+    const QImage rollbalken = balken->grab().toImage();
+    EXPECT_EQ(blaue_pixel(rollbalken), 0) << "der Rollbalken bleibt in den schlichten Farben";
+    EXPECT_EQ(balken->palette().color(QPalette::Button), QApplication::palette(balken).color(QPalette::Button));
+
+    // Marked again later, e.g. when the next question is evaluated: still plain.
+    farben_setzen(&feld, farbe::weiss, farbe::schwarz);
+    farben_setzen(&feld, farbe::blau, farbe::weiss);
+    QApplication::processEvents();
+    EXPECT_EQ(blaue_pixel(balken->grab().toImage()), 0);
+}
+
+}  // namespace
+}  // namespace lexim
