@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QImageWriter>
@@ -71,8 +72,51 @@ QImage titelbild() {
     return bild.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
 }
 
-QImage sechzehnfarbig(const QImage& bild) {
-    return bild.convertToFormat(QImage::Format_Indexed8, sechzehn_farben(), Qt::ThresholdDither);
+// Writes a 32 x 32 picture as a 16-colour icon file (4 bits per pixel with the classic palette, and the
+// transparency mask), as the window icon is meant to be stored. Qt's own writer would store 32 bits per pixel.
+bool ico_sechzehn_farben_speichern(const QImage& quelle, const QString& pfad) {
+    const QImage bild = quelle.convertToFormat(QImage::Format_ARGB32);
+    const QImage farben = bild.convertToFormat(QImage::Format_Indexed8, sechzehn_farben(), Qt::ThresholdDither);
+    const int breite = 32, hoehe = 32;
+    const int xor_zeile = breite / 2;  // 4 bits a pixel, already a multiple of 4 bytes
+    const int and_zeile = 4;           // 1 bit a pixel, padded to 4 bytes
+    const int bildgroesse = 40 + 16 * 4 + hoehe * (xor_zeile + and_zeile);
+    QByteArray daten;
+    const auto wort = [&daten](int w) { daten.append(char(w & 0xFF)).append(char((w >> 8) & 0xFF)); };
+    const auto doppelwort = [&wort](int w) {
+        wort(w & 0xFFFF);
+        wort((w >> 16) & 0xFFFF);
+    };
+    // ICONDIR and its one entry
+    wort(0), wort(1), wort(1);
+    daten.append(char(breite)).append(char(hoehe)).append(char(16)).append(char(0));
+    wort(1), wort(4), doppelwort(bildgroesse), doppelwort(6 + 16);
+    // BITMAPINFOHEADER: the height counts the colour picture and the mask
+    doppelwort(40), doppelwort(breite), doppelwort(2 * hoehe), wort(1), wort(4), doppelwort(0);
+    doppelwort(hoehe * (xor_zeile + and_zeile)), doppelwort(0), doppelwort(0), doppelwort(16), doppelwort(0);
+    for (QRgb farbe : sechzehn_farben()) {
+        daten.append(char(qBlue(farbe))).append(char(qGreen(farbe))).append(char(qRed(farbe))).append(char(0));
+    }
+    for (int y = hoehe - 1; y >= 0; --y) {  // rows bottom up
+        for (int x = 0; x < breite; x += 2)
+            daten.append(char((farben.pixelIndex(x, y) << 4) | farben.pixelIndex(x + 1, y)));
+    }
+    for (int y = hoehe - 1; y >= 0; --y) {
+        for (int b = 0; b < and_zeile; ++b) {
+            int maske = 0;
+            for (int bit = 0; bit < 8; ++bit) {
+                if (qAlpha(bild.pixel(b * 8 + bit, y)) < 128) maske |= 0x80 >> bit;  // 1 = transparent
+            }
+            daten.append(char(maske));
+        }
+    }
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size()) {
+        std::fprintf(stderr, "bilder-erzeugen: %s nicht geschrieben\n", qPrintable(pfad));
+        return false;
+    }
+    std::printf("geschrieben: %s\n", qPrintable(pfad));
+    return true;
 }
 
 QImage programmsymbol() {
@@ -146,7 +190,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("resources"));
     bool gut = speichern(titelbild(), ziel.filePath("titelbild.png"), "png");
-    gut = speichern(sechzehnfarbig(programmsymbol()), ziel.filePath("lexim.ico"), "ico") && gut;
+    gut = ico_sechzehn_farben_speichern(programmsymbol(), ziel.filePath("lexim.ico")) && gut;
     gut = speichern(gesicht(false), ziel.filePath("face01.ico"), "ico") && gut;
     gut = speichern(gesicht(true), ziel.filePath("face03.ico"), "ico") && gut;
     gut = speichern(uhr(), ziel.filePath("uhr.ico"), "ico") && gut;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalSpy>
@@ -33,6 +35,24 @@ TEST_F(Menuetest, TitelFarbenUndRahmen) {
     EXPECT_FALSE(menue.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(menue.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(menue.windowIcon().isNull());
+}
+
+TEST(Fenstersymbol, ZweiunddreissigPunkteInSechzehnFarben) {
+    QFile datei(":/bilder/lexim.ico");
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray kopf = datei.read(6 + 16 + 40);
+    ASSERT_EQ(kopf.size(), 62);
+    const auto wert16 = [&kopf](int stelle) { return uchar(kopf[stelle]) | uchar(kopf[stelle + 1]) << 8; };
+    EXPECT_EQ(wert16(4), 1) << "ein Bild";
+    EXPECT_EQ(uchar(kopf[6]), 32);
+    EXPECT_EQ(uchar(kopf[7]), 32);
+    EXPECT_EQ(uchar(kopf[8]), 16) << "16 Farben";
+    EXPECT_EQ(wert16(6 + 6), 4) << "4 Bit je Punkt im Verzeichnis";
+    EXPECT_EQ(wert16(22 + 14), 4) << "4 Bit je Punkt im Bild";
+    const QImage bild(":/bilder/lexim.ico");
+    ASSERT_EQ(bild.size(), QSize(32, 32));
+    EXPECT_EQ(qAlpha(bild.pixel(0, 0)), 0) << "die Ecke ist durchsichtig";
+    EXPECT_EQ(bild.pixelColor(4, 16), QColor(128, 0, 0)) << "das dunkelrote Feld";
 }
 
 TEST_F(Menuetest, SiebenEintraegeInDerMenueleiste) {
