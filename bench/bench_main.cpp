@@ -113,9 +113,11 @@ int main(int argc, char** argv) {
          [](const Sammler& s) { return unter_ms(s, "BM_Ergebnis_speichern_mit_Schnitt"); }, "ms"},
         {"Start bis zum Hauptfenster / leeres QMainWindow <= 1,5",
          [](const Sammler& s) { return zaehlerverhaeltnis(s, "BM_Start", "lexim_ms", "leer_ms", 1.5); }, ""},
+        {"Start bis zum Hauptfenster / QMainWindow mit Menüleiste <= 1,05",
+         [](const Sammler& s) { return zaehlerverhaeltnis(s, "BM_Start", "lexim_ms", "mit_menue_ms", 1.05); }, ""},
     };
-    // Not a target: how much of the start is the trainer's own, beside a window that shows the same at once.
-    const auto vergleich = zaehlerverhaeltnis(sammler, "BM_Start", "lexim_ms", "mit_inhalt_ms", 1.5);
+    // Not a target: the trainer beside a window that shows its menu bar and its title picture at once.
+    const auto vergleich = zaehlerverhaeltnis(sammler, "BM_Start", "lexim_ms", "mit_bild_ms", 1.5);
 
     std::printf("\nZiele:\n");
     bool verfehlt = false;

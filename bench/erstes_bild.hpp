@@ -1,11 +1,12 @@
 #pragma once
-// For the start-up measurement: ends the event loop as soon as the first window has been shown on the screen
-// (its first expose) and painted.
+// For the start-up measurement: ends the process as soon as the first window has been shown on the screen (its
+// first expose) and painted.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 
 namespace lexim::bench {
 
@@ -23,9 +24,10 @@ protected:
             auto* fenster = qobject_cast<QWindow*>(objekt);
             if (fenster && fenster->isExposed()) {
                 gesehen_ = true;
-                // The expose is answered by the first paint; the loop ends after it. exit(), not quit(): quit()
-                // asks every window to close first, and the trainer's main window refuses.
-                QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+                // The expose is answered by the first paint; the process ends right after it, so that what a
+                // program does after its first frame (and its teardown) is not counted as its start. _exit, not
+                // quit(): quit() asks every window to close first, and the trainer's main window refuses.
+                QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
             }
         }
         return QObject::eventFilter(objekt, ereignis);

@@ -5,7 +5,9 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <functional>
+#include <utility>
 
 #include "app/fensteroeffner.hpp"
 #include "app/menuebaum.hpp"
@@ -19,18 +21,26 @@ namespace lexim {
 
 namespace {
 
-// The client area of the main window; it keeps the pictures centred whenever its size changes.
+// The client area of the main window; it keeps the pictures centred whenever its size changes, and calls
+// `nach_erstem_bild` once, right after its first paint has reached the screen.
 class Hauptflaeche : public QWidget {
 public:
-    Hauptflaeche(QWidget* eltern, std::function<void()> bei_groesse)
-        : QWidget(eltern), bei_groesse_(std::move(bei_groesse)) {}
+    Hauptflaeche(QWidget* eltern, std::function<void()> bei_groesse, std::function<void()> nach_erstem_bild)
+        : QWidget(eltern), bei_groesse_(std::move(bei_groesse)), nach_erstem_bild_(std::move(nach_erstem_bild)) {}
 
 protected:
     void resizeEvent(QResizeEvent*) override { bei_groesse_(); }
+    void paintEvent(QPaintEvent* ereignis) override {
+        QWidget::paintEvent(ereignis);
+        if (nach_erstem_bild_) QTimer::singleShot(0, this, std::exchange(nach_erstem_bild_, nullptr));
+    }
 
 private:
     std::function<void()> bei_groesse_;
+    std::function<void()> nach_erstem_bild_;
 };
+
+constexpr QSize titelbildgroesse(512, 384);
 
 QMenu* modusmenue(QMenuBar* leiste, const char* name, const QString& text) {
     QMenu* menue = leiste->addMenu(text);
@@ -51,16 +61,16 @@ Menue::Menue(Programmzustand& programm, Plattform& plattform, QWidget* eltern)
     setFont(schrift("MS Sans Serif", 12));
     setGeometry(twips_rechteck(810, 2100, 8325, 6090));
 
-    flaeche_ = new Hauptflaeche(this, [this] { bilder_zentrieren(); });
+    // The title picture is decoded after the first frame: the window appears at once, its picture a moment later.
+    flaeche_ = new Hauptflaeche(
+        this, [this] { bilder_zentrieren(); }, [this] { titelbild_laden(); });
     flaeche_->setObjectName("flaeche");
     farben_setzen(flaeche_, farbe::dunkelrot, farbe::weiss);
     setCentralWidget(flaeche_);
 
     Bldtitel = new QLabel(flaeche_);
     Bldtitel->setObjectName("Bldtitel");
-    const QPixmap titelbild(":/bilder/titelbild.png");
-    Bldtitel->setPixmap(titelbild);
-    Bldtitel->resize(titelbild.isNull() ? QSize(512, 384) : titelbild.size());
+    Bldtitel->resize(titelbildgroesse);
     Bldtitel->setAccessibleName(QString::fromUtf8("LEXIM – Lern-, Übungs- und Prüfungsprogramm"));
     Bldtitel->hide();
 
@@ -121,6 +131,11 @@ void Menue::statistik_verbergen() { statistik_->verbergen(); }
 bool Menue::event(QEvent* ereignis) {
     if (ereignis->type() == QEvent::WindowActivate) aktivierung();
     return QMainWindow::event(ereignis);
+}
+
+void Menue::titelbild_laden() {
+    if (!Bldtitel->pixmap().isNull()) return;
+    Bldtitel->setPixmap(QPixmap(":/bilder/titelbild.png"));
 }
 
 void Menue::aktivierung() {

@@ -26,6 +26,8 @@ public:
 
     // The layout applied each time the window becomes active: whole screen, pictures centred, title shown.
     void aktivierung();
+    // The title picture into `Bldtitel`; the window does it itself right after its first frame.
+    void titelbild_laden();
     // "&Ende": hides the statistics and ends the program.
     void menuend();
     // A mode menu opens: the statistics go, and the drive is asked for while it is not known.

@@ -19,13 +19,33 @@ QRect twips_rechteck(int links, int oben, int breite, int hoehe) {
     return {twips(links), twips(oben), twips(breite), twips(hoehe)};
 }
 
+namespace {
+
+// The designed fonts and the installed, metric-compatible families that stand for them (fonts-liberation).
+struct Schriftpaar {
+    const char* entwurf;
+    const char* installiert;
+};
+constexpr Schriftpaar schriftpaare[] = {{"MS Sans Serif", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"}};
+
+}  // namespace
+
 void schriften_einrichten() {
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    // For any font still asked for by its designed name, e.g. in a help page.
+    for (const Schriftpaar& paar : schriftpaare) QFont::insertSubstitution(paar.entwurf, paar.installiert);
 }
 
-QFont schrift(const QString& familie, double punkte, bool fett) {
-    QFont f(familie);
+QString schriftfamilie(const QString& entwurf) {
+    for (const Schriftpaar& paar : schriftpaare) {
+        if (entwurf == QLatin1String(paar.entwurf)) return QString::fromLatin1(paar.installiert);
+    }
+    return entwurf;
+}
+
+QFont schrift(const QString& entwurf, double punkte, bool fett) {
+    // The installed family directly: a designed name that is not installed would cost Qt a search for
+    // fallback fonts at the first text of every start.
+    QFont f(schriftfamilie(entwurf));
     f.setPointSizeF(punkte);
     f.setBold(fett);
     return f;

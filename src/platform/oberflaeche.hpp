@@ -19,7 +19,11 @@ QRect twips_rechteck(int links, int oben, int breite, int hoehe);
 
 // Maps "MS Sans Serif" and "Times New Roman" to the installed metric-compatible fonts; once at start.
 void schriften_einrichten();
-QFont schrift(const QString& familie, double punkte, bool fett = true);
+// The installed family that stands for a designed font ("MS Sans Serif" -> "Liberation Sans",
+// "Times New Roman" -> "Liberation Serif"); any other name as it is.
+QString schriftfamilie(const QString& entwurf);
+// A font of the designed family (as its installed stand-in), size and weight.
+QFont schrift(const QString& entwurf, double punkte, bool fett = true);
 
 // A command button at its designed place: name, caption with its access key, Times New Roman bold of the given
 // size; its accessible name is the caption without the access key mark.

@@ -85,6 +85,17 @@ TEST_F(Menuetest, AktivierungFuelltDenBildschirmUndZentriertDieBilder) {
     EXPECT_EQ(menue.bldzufall->size(), QSize(381, 101));
 }
 
+TEST_F(Menuetest, DasTitelbildKommtNachDemErstenBild) {
+    EXPECT_TRUE(menue.Bldtitel->pixmap().isNull()) << "vor dem ersten Bild wird nichts entpackt";
+    menue.show();
+    menue.aktivierung();
+    QApplication::processEvents();  // the first frame
+    QApplication::processEvents();  // what comes right after it
+    ASSERT_FALSE(menue.Bldtitel->pixmap().isNull());
+    EXPECT_EQ(menue.Bldtitel->pixmap().deviceIndependentSize().toSize(), QSize(512, 384));
+    EXPECT_EQ(menue.Bldtitel->size(), QSize(512, 384));
+}
+
 TEST_F(Menuetest, SchliessenDurchDasFenstersystemWirdIgnoriert) {
     menue.show();
     EXPECT_FALSE(menue.close());

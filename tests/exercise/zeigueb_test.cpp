@@ -146,7 +146,7 @@ TEST_F(Uebung, SteuerelementeUndFarben) {
         EXPECT_EQ(k.knopf->text(), QString::fromUtf8(k.text));
         EXPECT_EQ(k.knopf->accessibleName(), QString::fromUtf8(k.text).remove('&'));
         EXPECT_EQ(k.knopf->geometry(), k.lage) << k.name;
-        EXPECT_EQ(k.knopf->font().family(), "Times New Roman");
+        EXPECT_EQ(k.knopf->font().family(), schriftfamilie("Times New Roman"));
         EXPECT_TRUE(k.knopf->font().bold());
     }
     EXPECT_TRUE(fenster.vor->isDefault());
@@ -159,7 +159,7 @@ TEST_F(Uebung, SteuerelementeUndFarben) {
     EXPECT_EQ(fenster.bzf2ant->geometry(), twips_rechteck(84, 4560, 4215, 375));
     EXPECT_EQ(fenster.Imguhr->geometry(), twips_rechteck(84, 5010, 525, 525));
     EXPECT_EQ(fenster.Picuhr->geometry(), twips_rechteck(635, 5010, 3675, 525));
-    EXPECT_EQ(fenster.Frage->font().family(), "MS Sans Serif");
+    EXPECT_EQ(fenster.Frage->font().family(), schriftfamilie("MS Sans Serif"));
     EXPECT_EQ(fenster.wahl[0]->font().pointSizeF(), 27.75);
     EXPECT_EQ(hintergrund(&fenster), farbe::hellcyan);
     EXPECT_EQ(hintergrund(fenster.Picuhr), farbe::hellcyan);

@@ -146,7 +146,7 @@ TEST_F(Lernfenstertest, ControlsMitNamenLageUndSchrift) {
         auto* w = f.findChild<QWidget*>(s.name);
         ASSERT_NE(w, nullptr) << s.name;
         EXPECT_EQ(w->geometry(), s.lage) << s.name;
-        EXPECT_EQ(w->font().family(), s.schriftart) << s.name;
+        EXPECT_EQ(w->font().family(), schriftfamilie(s.schriftart)) << s.name;
         EXPECT_DOUBLE_EQ(w->font().pointSizeF(), s.punkte) << s.name;
         EXPECT_TRUE(w->font().bold()) << s.name;
         EXPECT_FALSE(w->accessibleName().isEmpty()) << s.name;
@@ -170,7 +170,7 @@ TEST_F(Lernfenstertest, ControlsMitNamenLageUndSchrift) {
     EXPECT_EQ(f.bzf2ant->textFormat(), Qt::PlainText);
     EXPECT_EQ(f.bzf2ant->alignment(), Qt::AlignCenter);
     EXPECT_EQ(f.bzf2ant->frameShape(), QFrame::Box);
-    EXPECT_EQ(f.bzf2ant->font().family(), "Times New Roman");
+    EXPECT_EQ(f.bzf2ant->font().family(), schriftfamilie("Times New Roman"));
     EXPECT_DOUBLE_EQ(f.bzf2ant->font().pointSizeF(), 12);
     beschriftung_passt(f);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -42,6 +44,18 @@ TEST(Oberflaeche, MarkierteTextfelderBehaltenSchlichteRollbalken) {
     farben_setzen(&feld, farbe::blau, farbe::weiss);
     QApplication::processEvents();
     EXPECT_EQ(blaue_pixel(balken->grab().toImage()), 0);
+}
+
+TEST(Oberflaeche, EntworfeneSchriftenKommenAlsIhreInstalliertenGegenstuecke) {
+    EXPECT_EQ(schriftfamilie("MS Sans Serif"), "Liberation Sans");
+    EXPECT_EQ(schriftfamilie("Times New Roman"), "Liberation Serif");
+    EXPECT_EQ(schriftfamilie("Courier"), "Courier");
+    for (const char* entwurf : {"MS Sans Serif", "Times New Roman"}) {
+        const QFont f = schrift(entwurf, 12);
+        EXPECT_TRUE(QFontDatabase::hasFamily(f.family())) << entwurf << ": fonts-liberation fehlt";
+        EXPECT_EQ(QFontInfo(f).family(), f.family()) << "ohne Ersatzsuche";
+        EXPECT_TRUE(f.bold());
+    }
 }
 
 }  // namespace

@@ -121,14 +121,14 @@ TEST_F(Pruefung1, SteuerelementeSchriftenFarbenUndTabfolge) {
         EXPECT_EQ(k.knopf->text(), QString::fromUtf8(k.text));
         EXPECT_EQ(k.knopf->accessibleName(), QString::fromUtf8(k.text).remove('&'));
         EXPECT_EQ(k.knopf->geometry(), k.lage) << k.name;
-        EXPECT_EQ(k.knopf->font().family(), "Times New Roman") << k.name;
+        EXPECT_EQ(k.knopf->font().family(), schriftfamilie("Times New Roman")) << k.name;
         EXPECT_EQ(k.knopf->font().pointSizeF(), k.punkte) << k.name;
         EXPECT_TRUE(k.knopf->font().bold()) << k.name;
         EXPECT_EQ(static_cast<bool>(k.knopf->focusPolicy() & Qt::TabFocus), k.tabstopp) << k.name;
     }
     for (QPushButton* k : fenster.wahl) {
         EXPECT_FALSE(k->focusPolicy() & Qt::TabFocus);
-        EXPECT_EQ(k->font().family(), "Times New Roman");
+        EXPECT_EQ(k->font().family(), schriftfamilie("Times New Roman"));
         EXPECT_EQ(k->font().pointSizeF(), 27.75);
     }
     EXPECT_TRUE(fenster.weiter->isDefault());
@@ -141,9 +141,9 @@ TEST_F(Pruefung1, SteuerelementeSchriftenFarbenUndTabfolge) {
     EXPECT_EQ(fenster.bzf2ant->geometry(), twips_rechteck(1380, 4620, 1575, 330));
     EXPECT_EQ(fenster.Imguhr->geometry(), twips_rechteck(84, 5010, 525, 525));
     EXPECT_EQ(fenster.Picuhr->geometry(), twips_rechteck(635, 5010, 3675, 525));
-    EXPECT_EQ(fenster.Txtkopf->font().family(), "MS Sans Serif");
+    EXPECT_EQ(fenster.Txtkopf->font().family(), schriftfamilie("MS Sans Serif"));
     EXPECT_EQ(fenster.Frage->font().pointSizeF(), 9.75);
-    EXPECT_EQ(fenster.bzf2ant->font().family(), "Times New Roman");
+    EXPECT_EQ(fenster.bzf2ant->font().family(), schriftfamilie("Times New Roman"));
     EXPECT_EQ(fenster.bzf2ant->font().pointSizeF(), 13.5);
     EXPECT_EQ(hintergrund(&fenster), farbe::hellgelb);
     EXPECT_EQ(hintergrund(fenster.Picuhr), farbe::hellcyan);

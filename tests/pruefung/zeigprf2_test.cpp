@@ -89,7 +89,7 @@ TEST_F(Pruefung2, SteuerelementeUndEntwurf) {
         EXPECT_EQ(fenster.findChild<QPushButton*>(k.name), k.knopf);
         EXPECT_EQ(k.knopf->text(), QString::fromUtf8(k.text));
         EXPECT_EQ(k.knopf->geometry(), k.lage) << k.name;
-        EXPECT_EQ(k.knopf->font().family(), "Times New Roman");
+        EXPECT_EQ(k.knopf->font().family(), schriftfamilie("Times New Roman"));
         EXPECT_EQ(k.knopf->font().pointSizeF(), 9.75);
         EXPECT_TRUE(k.knopf->font().bold());
         EXPECT_EQ(static_cast<bool>(k.knopf->focusPolicy() & Qt::TabFocus), k.tabstopp) << k.name;
