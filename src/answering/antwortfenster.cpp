@@ -7,6 +7,7 @@
 #include "answering/fragebild.hpp"
 #include "answering/fragendatei.hpp"
 #include "platform/oberflaeche.hpp"
+#include "platform/sofortknopf.hpp"
 #include "platform/text.hpp"
 
 namespace lexim {
@@ -60,7 +61,7 @@ void Antwortfenster::bereich_anlegen() {
         antwortfeld[z]->setGeometry(
             twips_rechteck(masse_.text_links, masse_.zeilen_oben[z], masse_.text_breite, masse_.zeilenhoehe));
 
-        wahl[z] = new QPushButton("&" + buchstabe, this);
+        wahl[z] = new Sofortknopf("&" + buchstabe, this);
         wahl[z]->setObjectName(wahlnamen[i]);
         wahl[z]->setAccessibleName(buchstabe);
         wahl[z]->setFont(schrift("Times New Roman", 27.75));

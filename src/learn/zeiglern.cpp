@@ -7,6 +7,7 @@
 
 #include "platform/oberflaeche.hpp"
 #include "platform/satzdatei.hpp"
+#include "platform/sofortknopf.hpp"
 #include "platform/text.hpp"
 
 namespace lexim {
@@ -80,7 +81,7 @@ void zeiglern::controls_anlegen() {
 
     for (int i = 0; i < 6; ++i) {
         const QString b = buchstaben.mid(i, 1);
-        wahl[i] = new QPushButton("&" + b, this);
+        wahl[i] = new Sofortknopf("&" + b, this);
         wahl[i]->setObjectName("wahl" + b.toLower());
         wahl[i]->setAccessibleName("Buchstabe " + b);
         wahl[i]->setFont(schrift("Times New Roman", 24));

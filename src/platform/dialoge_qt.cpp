@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "platform/oberflaeche.hpp"
+#include "platform/sofortknopf.hpp"
 
 namespace lexim {
 
@@ -49,7 +50,8 @@ int QtDialoge::meldung(const std::string& text, const std::string& titel, int st
     std::vector<std::pair<QPushButton*, int>> zuordnung;
     for (const auto& k : knoepfe) {
         // The button order of the box is the order above, so that the first button stands first and is default.
-        QPushButton* knopf = box.addButton(QString::fromUtf8(k.text), QMessageBox::ActionRole);
+        auto* knopf = new Sofortknopf(QString::fromUtf8(k.text));  // "&Ja"/"&Nein" answer at once
+        box.addButton(knopf, QMessageBox::ActionRole);
         zuordnung.emplace_back(knopf, k.ergebnis);
     }
     box.setDefaultButton(zuordnung.front().first);

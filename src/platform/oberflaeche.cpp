@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sofortknopf.hpp"
+
 namespace lexim {
 
 int twips(int wert) { return static_cast<int>(std::lround(wert / 15.0)); }
@@ -100,7 +102,7 @@ QColor textfarbe(const QWidget* control) { return control->palette().color(QPale
 
 QPushButton* befehlsknopf(QWidget* eltern, const char* name, const QString& beschriftung, const QRect& lage,
                           double punkte) {
-    auto* knopf = new QPushButton(beschriftung, eltern);
+    auto* knopf = new Sofortknopf(beschriftung, eltern);
     knopf->setObjectName(name);
     knopf->setAccessibleName(QString(beschriftung).remove('&'));
     knopf->setFont(schrift("Times New Roman", punkte));

@@ -721,9 +721,8 @@ TEST_F(Uebung, TastaturBedienung) {
         EXPECT_EQ(knopf->shortcut(), taste) << knopf->objectName().toStdString();
     }
     QTest::keyClick(fenster.Frage, Qt::Key_B, Qt::AltModifier);
-    EXPECT_TRUE(fenster.wahl[1]->isDown()) << "Alt+B drückt den Knopf B";
-    waehlen("B");  // the click itself, without waiting for the key's animation
-    EXPECT_EQ(status(1), "B");
+    // No event loop turn in between: the access key chose the answer at once, without Qt's click animation.
+    EXPECT_EQ(status(1), "B") << "Alt+B wählt B sofort";
     ASSERT_EQ(fenster.focusWidget(), fenster.vor);
     QTest::keyClick(fenster.vor, Qt::Key_Return);
     EXPECT_EQ(zustand.aktuell, 2) << "Enter auf Vor blättert weiter";

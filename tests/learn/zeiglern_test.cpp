@@ -314,9 +314,10 @@ TEST_F(Lernfenstertest, TastaturBedienung) {
         EXPECT_EQ(zustand.aktuell, 3) << "Enter in einem Textfeld löst keinen Knopf aus";
     }
 
-    // Alt+E belongs to the end button alone: the letter button E is disabled and takes no key.
+    // Alt+E belongs to the end button alone (the letter button E is disabled and takes no key), and it ends at
+    // once, without waiting for a click animation.
     QTest::keyClick(f.Frage, Qt::Key_E, Qt::AltModifier);
-    EXPECT_TRUE(f.ende->isDown());
+    EXPECT_TRUE(f.geschlossen()) << "Alt+E beendet sofort";
     EXPECT_FALSE(f.wahl[4]->isDown());
 }
 

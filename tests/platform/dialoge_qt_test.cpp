@@ -80,6 +80,21 @@ TEST(Meldungsbox, EscapeAntwortetAbbrechenOderNein) {
     EXPECT_EQ(zeigen_und_antworten(0, "Escape", bild), 1);
 }
 
+TEST(Meldungsbox, ZugriffstastenAntwortenSofort) {
+    for (const auto& [taste, ergebnis] : {std::pair{Qt::Key_J, 6}, std::pair{Qt::Key_N, 7}}) {
+        bool zu = false;
+        bei_modalem_fenster([&, t = taste](QWidget* fenster) {
+            QApplication::setActiveWindow(fenster);  // access keys reach the active window
+            QTest::keyClick(fenster, t, Qt::AltModifier);
+            zu = !fenster->isVisible();  // in the same turn of the event loop, without a click animation
+            if (!zu) qobject_cast<QMessageBox*>(fenster)->buttons().front()->click();  // fail, do not hang
+        });
+        QtDialoge dialoge;
+        EXPECT_EQ(dialoge.meldung("Text", "T", 36), ergebnis);
+        EXPECT_TRUE(zu) << "die Box schließt, sobald die Taste gedrückt ist";
+    }
+}
+
 TEST(Meldungsbox, OhneTitelZeigtSieDenProgrammtitel) {
     Boxbild bild;
     zeigen_und_antworten(0, "OK", bild, "");
