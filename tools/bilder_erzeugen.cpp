@@ -35,9 +35,12 @@ bool speichern(const QImage& bild, const QString& pfad, const char* format) {
     return true;
 }
 
-QImage titelbild() {
-    QImage bild(512, 384, QImage::Format_RGB32);
+// Every picture is drawn for a scale `faktor`: 1 for the normal screen, 2 for the "@2x" variant that Qt picks on
+// a screen of twice the pixel density. The drawing itself stays in the designed coordinates.
+QImage titelbild(int faktor) {
+    QImage bild(512 * faktor, 384 * faktor, QImage::Format_RGB32);
     QPainter p(&bild);
+    p.scale(faktor, faktor);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(bild.rect(), QColor(12, 20, 70));
 
@@ -135,10 +138,11 @@ QImage programmsymbol() {
 }
 
 // A round face; froh decides the mouth.
-QImage gesicht(bool froh) {
-    QImage bild(32, 32, QImage::Format_ARGB32);
+QImage gesicht(bool froh, int faktor) {
+    QImage bild(32 * faktor, 32 * faktor, QImage::Format_ARGB32);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
+    p.scale(faktor, faktor);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1.5));
     p.setBrush(froh ? QColor(255, 255, 0) : QColor(255, 160, 0));
@@ -189,10 +193,13 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("resources"));
-    bool gut = speichern(titelbild(), ziel.filePath("titelbild.png"), "png");
+    bool gut = speichern(titelbild(1), ziel.filePath("titelbild.png"), "png");
+    gut = speichern(titelbild(2), ziel.filePath("titelbild@2x.png"), "png") && gut;
     gut = ico_sechzehn_farben_speichern(programmsymbol(), ziel.filePath("lexim.ico")) && gut;
-    gut = speichern(gesicht(false), ziel.filePath("face01.ico"), "ico") && gut;
-    gut = speichern(gesicht(true), ziel.filePath("face03.ico"), "ico") && gut;
+    gut = speichern(gesicht(false, 1), ziel.filePath("face01.ico"), "ico") && gut;
+    gut = speichern(gesicht(true, 1), ziel.filePath("face03.ico"), "ico") && gut;
+    gut = speichern(gesicht(false, 2), ziel.filePath("face01@2x.ico"), "ico") && gut;
+    gut = speichern(gesicht(true, 2), ziel.filePath("face03@2x.ico"), "ico") && gut;
     gut = speichern(uhr(), ziel.filePath("uhr.ico"), "ico") && gut;
     return gut ? 0 : 1;
 }

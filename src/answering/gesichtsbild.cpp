@@ -1,5 +1,6 @@
 #include "answering/gesichtsbild.hpp"
 
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -14,8 +15,10 @@ Gesichtsbild::Gesichtsbild(QWidget* eltern) : QLabel(eltern) {
 void Gesichtsbild::laden(const std::filesystem::path& ordner, const std::string& datei) {
     icondatei_ = datei;
     setProperty("icondatei", QString::fromStdString(datei));
-    QPixmap bild;
-    if (bild.load(QString::fromStdString((ordner / datei).string()))) {
+    // Through QIcon, which takes "face01@2x.ico" beside "face01.ico" on a screen of twice the pixel density.
+    const QPixmap bild =
+        QIcon(QString::fromStdString((ordner / datei).string())).pixmap(QSize(32, 32), devicePixelRatioF());
+    if (!bild.isNull()) {
         setPixmap(bild);
     } else {
         clear();

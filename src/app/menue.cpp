@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QIcon>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -135,7 +136,8 @@ bool Menue::event(QEvent* ereignis) {
 
 void Menue::titelbild_laden() {
     if (!Bldtitel->pixmap().isNull()) return;
-    Bldtitel->setPixmap(QPixmap(":/bilder/titelbild.png"));
+    // Through QIcon, which takes "titelbild@2x.png" on a screen of twice the pixel density.
+    Bldtitel->setPixmap(QIcon(":/bilder/titelbild.png").pixmap(titelbildgroesse, devicePixelRatioF()));
 }
 
 void Menue::aktivierung() {

@@ -11,8 +11,27 @@ namespace lexim {
 
 Bildfeld::Bildfeld(QWidget* eltern) : QWidget(eltern) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
+namespace {
+
+// A picture of the control's size in device pixels, so that text and lines are sharp at every scale; painters
+// on it draw in the control's own coordinates.
+QImage leeres_bild(const QWidget* feld) {
+    const qreal verhaeltnis = feld->devicePixelRatioF();
+    QImage bild((QSizeF(feld->size().expandedTo(QSize(1, 1))) * verhaeltnis).toSize(), QImage::Format_RGB32);
+    bild.setDevicePixelRatio(verhaeltnis);
+    bild.fill(hintergrund(feld));
+    return bild;
+}
+
+bool passt(const QImage& bild, const QWidget* feld) {
+    return bild.devicePixelRatio() == feld->devicePixelRatioF() &&
+           bild.deviceIndependentSize().toSize() == feld->size().expandedTo(QSize(1, 1));
+}
+
+}  // namespace
+
 void Bildfeld::leeren() {
-    if (bild_.size() != size()) bild_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    if (!passt(bild_, this)) bild_ = leeres_bild(this);
     bild_.fill(hintergrund(this));
     druckzeile_ = 0;
     zeilen_.clear();
@@ -71,6 +90,7 @@ void Bildfeld::drucken_in_zonen(const std::vector<QString>& werte) {
 }
 
 void Bildfeld::paintEvent(QPaintEvent*) {
+    if (!bild_.isNull() && !passt(bild_, this)) resizeEvent(nullptr);  // moved to a screen of another density
     QPainter maler(this);
     if (bild_.isNull()) {
         maler.fillRect(rect(), hintergrund(this));
@@ -81,9 +101,8 @@ void Bildfeld::paintEvent(QPaintEvent*) {
 }
 
 void Bildfeld::resizeEvent(QResizeEvent*) {
-    if (!bild_.isNull() && bild_.size() != size()) {
-        QImage neu(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        neu.fill(hintergrund(this));
+    if (!bild_.isNull() && !passt(bild_, this)) {
+        QImage neu = leeres_bild(this);
         QPainter(&neu).drawImage(0, 0, bild_);
         bild_ = neu;
     }
