@@ -97,6 +97,8 @@ void Antwortfenster::bereich_anlegen() {
     Picuhr = new Bildfeld(this);
     Picuhr->setObjectName("Picuhr");
     Picuhr->setAccessibleName("Restzeit");
+    // The clock image reads out the time the time picture shows.
+    connect(Picuhr, &Bildfeld::vorlesetext_geaendert, Imguhr, &QLabel::setAccessibleDescription);
     Picuhr->setGeometry(twips_rechteck(635, masse_.uhr_oben, 3675, 525));
     hintergrund_setzen(Picuhr, farbe::hellcyan);
     Picuhr->leeren();
@@ -128,6 +130,7 @@ bool Antwortfenster::aufgabe_anzeigen() {
         const QString text = qtext(satz.antwort(i));
         antwortfeld[static_cast<std::size_t>(i)]->setPlainText(text);
         antwortfeld[static_cast<std::size_t>(i)]->setAccessibleName(text);
+        antwortfeld[static_cast<std::size_t>(i)]->setAccessibleDescription(QString());  // until it is evaluated
     }
 
     loesungsbuchstaben = satz.feld(Aufgabensatz::richtig);
@@ -200,6 +203,15 @@ bool Antwortfenster::satz_schreiben() {
 }
 
 void Antwortfenster::auswertung_zeigen() {
+    for (std::size_t z = 0; z < antwortfeld.size(); ++z) {
+        const std::string b = zeilenbuchstabe(static_cast<int>(z));
+        const bool loesung = loesungsbuchstaben.find(b) != std::string::npos;
+        const bool gewaehlt = antwort.find(b) != std::string::npos;
+        antwortfeld[z]->setAccessibleDescription(loesung && gewaehlt ? QString::fromUtf8("richtig gewählt")
+                                                 : loesung  ? QString::fromUtf8("richtige Antwort nicht gewählt")
+                                                 : gewaehlt ? QString::fromUtf8("falsch gewählt")
+                                                            : QString());
+    }
     for (QPlainTextEdit* feld : antwortfeld) textfarbe_setzen(feld, farbe::hellgrau);
     for (const std::string& c : buchstaben(loesungsbuchstaben)) {
         const int zeile = zeile_von(c);
@@ -221,6 +233,9 @@ void Antwortfenster::auswertung_zeigen() {
         const auto z = static_cast<std::size_t>(zeile);
         const bool richtig = loesungsbuchstaben.find(gewaehlt[i]) != std::string::npos;
         Img[z]->laden(plattform_.dateien.programmordner(), richtig ? gesicht_richtig : gesicht_falsch);
+        Img[z]->setAccessibleName(
+            QString::fromStdString(gewaehlt[i]) + ": " +
+            (richtig ? QString::fromUtf8("richtig gewählt") : QString::fromUtf8("falsch gewählt")));
         const QRect knopf = wahl[z]->geometry();
         const int bildhoehe = knopf.height() / 2;
         Img[z]->setGeometry(Img[z]->x(), Img[z]->y(), Img[z]->width(), bildhoehe);

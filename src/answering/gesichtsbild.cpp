@@ -9,7 +9,9 @@ namespace lexim {
 Gesichtsbild::Gesichtsbild(QWidget* eltern) : QLabel(eltern) {
     setCursor(Qt::PointingHandCursor);
     setScaledContents(true);
-    setAccessibleName(QString::fromUtf8("Lösungshilfe"));
+    // Named by what it means once it is shown beside a letter ("B: richtig gewählt"); a click opens the hint.
+    setAccessibleName(QString::fromUtf8("Bewertung"));
+    setAccessibleDescription(QString::fromUtf8("Ein Klick öffnet die Lösungshilfe."));
 }
 
 void Gesichtsbild::laden(const std::filesystem::path& ordner, const std::string& datei) {

@@ -31,7 +31,6 @@ Uhrbild uhr_zeichnen(Bildfeld& picuhr, int laufzeit, int sekunden) {
     picuhr.leeren();
     picuhr.rechteck(2, 0, bild.balken, 31, bild.balkenfarbe);
     picuhr.drucken_an(15, 10, bild.text, bild.textfarbe);
-    picuhr.setAccessibleDescription(bild.text);
     return bild;
 }
 

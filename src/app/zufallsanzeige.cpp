@@ -30,6 +30,8 @@ void Zufallsanzeige::fortschritt(int gezogen, int anzfragen) {
     if (bldzufall_.druckposition() > unten) bldzufall_.druckposition_setzen(std::max(0, unten));
     bldzufall_.drucken(QString::fromUtf8(" Bitte warten... "));
     bldzufall_.rechteck(0, 30, balkenende(gezogen, anzfragen), 60, farbe::rot);
+    bldzufall_.zustand_beschreiben(QString::number(gezogen) + " von " + QString::number(anzfragen) +
+                                   " Fragen ausgewählt");
     // The draw runs inside one event; the panel must be seen before the next question is drawn.
     bldzufall_.repaint();
 }

@@ -35,7 +35,31 @@ void Bildfeld::leeren() {
     bild_.fill(hintergrund(this));
     druckzeile_ = 0;
     zeilen_.clear();
+    texte_.clear();
+    zustand_.clear();
+    vorlesetext_setzen();
     update();
+}
+
+void Bildfeld::zustand_beschreiben(const QString& zustand) {
+    zustand_ = zustand;
+    vorlesetext_setzen();
+}
+
+QString Bildfeld::vorlesetext() const {
+    QStringList teile;
+    for (const QString& text : texte_) {
+        if (!text.trimmed().isEmpty()) teile << text.trimmed();
+    }
+    if (!zustand_.isEmpty()) teile << zustand_;
+    return teile.join('\n');
+}
+
+void Bildfeld::vorlesetext_setzen() {
+    const QString text = vorlesetext();
+    if (text == accessibleDescription()) return;
+    setAccessibleDescription(text);
+    emit vorlesetext_geaendert(text);
 }
 
 void Bildfeld::rechteck(int x1, int y1, int x2, int y2, const QColor& farbe) {
@@ -69,6 +93,8 @@ void Bildfeld::drucken_an(int x, int y, const QString& text, const QColor& farbe
     maler.setPen(farbe);
     const QFontMetrics masse(font());
     maler.drawText(QPoint(x, y + masse.ascent()), text);
+    texte_.push_back(text);
+    vorlesetext_setzen();
     update();
 }
 
@@ -85,6 +111,10 @@ void Bildfeld::drucken_in_zonen(const std::vector<QString>& werte) {
         x += masse.horizontalAdvance(werte[i]);
         zeile += (i > 0 ? "\t" : "") + werte[i];
     }
+    // One entry for the whole line, so that a screen reader reads it as the line it is.
+    texte_.resize(texte_.size() - werte.size());
+    texte_.push_back(zeile);
+    vorlesetext_setzen();
     zeilen_.push_back(zeile);
     druckzeile_ += zeilenhoehe();
 }

@@ -33,11 +33,18 @@ public:
     void druckposition_setzen(int y) { druckzeile_ = y; }
     // Left edges (pixels) at which the values of the last zone line were printed.
     const std::vector<int>& letzte_zonen() const { return letzte_zonen_; }
-    // The lines printed since the last clearing, for the screen reader and for checks.
+    // The lines printed since the last clearing, for checks.
     const std::vector<QString>& zeilen() const { return zeilen_; }
+    // Every text drawn since the last clearing, in order (lines and texts at a place), and a description of
+    // what the box draws besides text (a bar, a state). Screen readers get both as the box's accessible
+    // description, so they read what the picture shows.
+    const std::vector<QString>& texte() const { return texte_; }
+    void zustand_beschreiben(const QString& zustand);
+    QString vorlesetext() const;
     const QImage& bild() const { return bild_; }
 
 signals:
+    void vorlesetext_geaendert(const QString& text);
     void angeklickt();
     void taste_gedrueckt();
     void fokus_verloren();
@@ -50,9 +57,13 @@ protected:
     void focusOutEvent(QFocusEvent*) override;
 
 private:
+    void vorlesetext_setzen();
+
     QImage bild_;
     int druckzeile_ = 0;
     std::vector<QString> zeilen_;
+    std::vector<QString> texte_;
+    QString zustand_;
     std::vector<int> letzte_zonen_;
 };
 

@@ -264,6 +264,23 @@ TEST_F(Fragebereich, EineRichtigeAntwortTrefferUndFehlgriff) {
     }
 }
 
+TEST_F(Fragebereich, DieBewertungIstFuerVorleserBenannt) {
+    Testfrage frage;
+    frage.richtig = "BC";
+    frage.antworten = {"a", "b", "c", "d"};
+    zeigen({frage});
+    klicken('B');
+    klicken('D');
+    EXPECT_EQ(fenster.Img[1]->accessibleName(), QString::fromUtf8("B: richtig gewählt"));
+    EXPECT_EQ(fenster.Img[3]->accessibleName(), QString::fromUtf8("D: falsch gewählt"));
+    const QString erwartet[] = {"", QString::fromUtf8("richtig gewählt"),
+                                QString::fromUtf8("richtige Antwort nicht gewählt"),
+                                QString::fromUtf8("falsch gewählt")};
+    for (std::size_t z = 0; z < 4; ++z) EXPECT_EQ(fenster.antwortfeld[z]->accessibleDescription(), erwartet[z]) << z;
+    zeigen({Testfrage{}});
+    EXPECT_TRUE(fenster.antwortfeld[1]->accessibleDescription().isEmpty()) << "die nächste Frage ist nicht bewertet";
+}
+
 TEST_F(Fragebereich, DreiRichtigeInDerReihenfolgeDesKlickens) {
     Testfrage frage;
     frage.richtig = "ABD";

@@ -18,6 +18,20 @@ TEST(Bildfeld, RechteckUndLeeren) {
     EXPECT_EQ(feld.bild().pixelColor(10, 20), farbe::blau);
 }
 
+TEST(Bildfeld, VorleserBekommenWasEsZeigt) {
+    Bildfeld feld;
+    feld.resize(300, 100);
+    feld.leeren();
+    feld.drucken("Erste Zeile");
+    feld.drucken_in_zonen({"Name", "Note"});
+    feld.drucken_an(5, 70, " Bitte warten... ", farbe::rot);
+    feld.rechteck(0, 0, 10, 10, farbe::rot);
+    feld.zustand_beschreiben("3 von 20 Fragen ausgewählt");
+    EXPECT_EQ(feld.accessibleDescription(), "Erste Zeile\nName\tNote\nBitte warten...\n3 von 20 Fragen ausgewählt");
+    feld.leeren();
+    EXPECT_TRUE(feld.accessibleDescription().isEmpty());
+}
+
 TEST(Bildfeld, DruckzonenNachDemEndeDesVorigenWertes) {
     Bildfeld feld;
     feld.resize(1000, 100);
