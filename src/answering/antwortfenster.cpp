@@ -6,6 +6,7 @@
 #include "answering/bewertung.hpp"
 #include "answering/fragebild.hpp"
 #include "answering/fragendatei.hpp"
+#include "platform/fokusrahmen.hpp"
 #include "platform/oberflaeche.hpp"
 #include "platform/sofortknopf.hpp"
 #include "platform/text.hpp"
@@ -27,6 +28,7 @@ QPlainTextEdit* textfeld(QWidget* eltern, const char* name) {
     feld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     feld->setFont(schrift("MS Sans Serif", 9.75));
     farben_setzen(feld, farbe::weiss, farbe::schwarz);
+    fokusrahmen_geben(feld);
     return feld;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/fokusrahmen.hpp"
 #include "platform/oberflaeche.hpp"
 #include "platform/satzdatei.hpp"
 #include "platform/sofortknopf.hpp"
@@ -54,6 +55,7 @@ QPlainTextEdit* textfeld(QWidget* eltern, const QString& name, const QString& zu
     f->setTabChangesFocus(true);  // Tab moves on, as in every text box of the trainer
     f->setFocusPolicy(Qt::StrongFocus);
     farben_setzen(f, farbe::weiss, farbe::schwarz);
+    fokusrahmen_geben(f);
     return f;
 }
 

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include "platform/fokusrahmen.hpp"
 #include "platform/oberflaeche.hpp"
 
 namespace lexim {
@@ -56,6 +57,38 @@ TEST(Oberflaeche, EntworfeneSchriftenKommenAlsIhreInstalliertenGegenstuecke) {
         EXPECT_EQ(QFontInfo(f).family(), f.family()) << "ohne Ersatzsuche";
         EXPECT_TRUE(f.bold());
     }
+}
+
+TEST(Oberflaeche, TextfelderZeigenDenFokusOhneIhreFarbenZuAendern) {
+    QWidget fenster;
+    auto* feld = new QPlainTextEdit(&fenster);
+    auto* anderes = new QPlainTextEdit(&fenster);
+    feld->setReadOnly(true);
+    feld->setGeometry(0, 0, 200, 60);
+    anderes->setGeometry(0, 80, 200, 60);
+    farben_setzen(feld, farbe::blau, farbe::weiss);
+    fokusrahmen_geben(feld);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    anderes->setFocus();
+    QApplication::processEvents();
+    ASSERT_NE(fokusrahmen(feld), nullptr);
+    EXPECT_FALSE(fokusrahmen(feld)->isVisible());
+
+    feld->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(feld->hasFocus());
+    EXPECT_TRUE(fokusrahmen(feld)->isVisible());
+    EXPECT_EQ(fokusrahmen(feld)->geometry(), feld->rect());
+    EXPECT_EQ(hintergrund(feld), farbe::blau) << "die Farben bleiben";
+    EXPECT_EQ(textfarbe(feld), farbe::weiss);
+    const QImage bild = feld->grab().toImage();
+    EXPECT_EQ(bild.pixelColor(1, bild.height() / 2), QColor(Qt::black)) << "der Rahmen ist zu sehen";
+    EXPECT_EQ(bild.pixelColor(2, bild.height() / 2), QColor(Qt::white));
+
+    anderes->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(fokusrahmen(feld)->isVisible());
 }
 
 }  // namespace
