@@ -111,13 +111,24 @@ int main(int argc, char** argv) {
          "ms"},
         {"Ergebnisliste speichern mit Schnitt < 1 ms",
          [](const Sammler& s) { return unter_ms(s, "BM_Ergebnis_speichern_mit_Schnitt"); }, "ms"},
-        {"Start bis zum Hauptfenster / leeres QMainWindow <= 1,5",
-         [](const Sammler& s) { return zaehlerverhaeltnis(s, "BM_Start", "lexim_ms", "leer_ms", 1.5); }, ""},
+        {"lexim-daten umsetzen (100.000 Fragen) / Quelle lesen und Ziel schreiben <= 1,2",
+         [](const Sammler& s) { return verhaeltnis(s, "BM_Gross_umsetzen", "BM_Gross_roh_lesen_und_schreiben", 1.2); },
+         ""},
+        {"lexim-daten pruefen (100.000 Fragen) / Katalog lesen <= 5",
+         [](const Sammler& s) { return verhaeltnis(s, "BM_Gross_pruefen", "BM_Gross_roh_lesen", 5); }, ""},
+        {"lexim-daten zeigen (100.000 Fragen) / Katalog lesen <= 5",
+         [](const Sammler& s) { return verhaeltnis(s, "BM_Gross_zeigen", "BM_Gross_roh_lesen", 5); }, ""},
         {"Start bis zum Hauptfenster / QMainWindow mit Menüleiste <= 1,05",
          [](const Sammler& s) { return zaehlerverhaeltnis(s, "BM_Start", "lexim_ms", "mit_menue_ms", 1.05); }, ""},
     };
-    // Not a target: the trainer beside a window that shows its menu bar and its title picture at once.
-    const auto vergleich = zaehlerverhaeltnis(sammler, "BM_Start", "lexim_ms", "mit_bild_ms", 1.5);
+    // Not targets: the trainer beside the empty window (which draws no text at all, so Qt never loads a font),
+    // and beside a window that shows its menu bar and its title picture at once.
+    const std::pair<const char*, std::optional<std::pair<double, bool>>> vergleiche[] = {
+        {"Start bis zum Hauptfenster / leeres QMainWindow",
+         zaehlerverhaeltnis(sammler, "BM_Start", "lexim_ms", "leer_ms", 1.5)},
+        {"Start bis zum Hauptfenster / QMainWindow mit Menüleiste und Bild",
+         zaehlerverhaeltnis(sammler, "BM_Start", "lexim_ms", "mit_bild_ms", 1.5)},
+    };
 
     std::printf("\nZiele:\n");
     bool verfehlt = false;
@@ -131,9 +142,8 @@ int main(int argc, char** argv) {
         std::printf("  %-62s %10.3f %-9s %s\n", ziel.text.c_str(), ergebnis->first, ziel.einheit,
                     ergebnis->second ? "erreicht" : "VERFEHLT");
     }
-    if (vergleich) {
-        std::printf("  %-62s %10.3f (zum Vergleich, kein Ziel)\n",
-                    "Start bis zum Hauptfenster / QMainWindow mit Menüleiste und Bild", vergleich->first);
+    for (const auto& [text, vergleich] : vergleiche) {
+        if (vergleich) std::printf("  %-62s %10.3f (zum Vergleich, kein Ziel)\n", text, vergleich->first);
     }
     return verfehlt ? 1 : 0;
 }
