@@ -1,6 +1,8 @@
 #include "answering/uhr.hpp"
 
 #include "platform/bildfeld.hpp"
+#include "platform/farbkontrast.hpp"
+#include "platform/farbwahl.hpp"
 #include "platform/oberflaeche.hpp"
 #include "platform/text.hpp"
 
@@ -28,10 +30,28 @@ Uhrbild uhr_zeichnen(Bildfeld& picuhr, int laufzeit, int sekunden) {
         bild.balkenfarbe = farbe::gruen;
         bild.textfarbe = farbe::schwarz;
     }
+    zeitbild_zeichnen(picuhr, bild, 15);
+    return bild;
+}
+
+namespace {
+
+QColor zeittextfarbe(const QColor& grund, const QColor& balken, const QColor& text) {
+    if (!hoher_kontrast()) return text;
+    const auto reicht = [&](const QColor& f) {
+        return kontrast(f, grund) >= mindestkontrast && kontrast(f, balken) >= mindestkontrast;
+    };
+    const QColor gezeigt = gezeigtes_paar(grund, text).second;
+    if (reicht(gezeigt)) return gezeigt;
+    return reicht(farbe::schwarz) ? farbe::schwarz : farbe::weiss;
+}
+
+}  // namespace
+
+void zeitbild_zeichnen(Bildfeld& picuhr, const Uhrbild& bild, int links) {
     picuhr.leeren();
     picuhr.rechteck(2, 0, bild.balken, 31, bild.balkenfarbe);
-    picuhr.drucken_an(15, 10, bild.text, bild.textfarbe);
-    return bild;
+    picuhr.drucken_an(links, 10, bild.text, zeittextfarbe(hintergrund(&picuhr), bild.balkenfarbe, bild.textfarbe));
 }
 
 }  // namespace lexim

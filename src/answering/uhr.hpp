@@ -27,4 +27,9 @@ struct Uhrbild {
 // green with black text, 10 and less yellow with blue text, 4 and less red with yellow text.
 Uhrbild uhr_zeichnen(Bildfeld& picuhr, int laufzeit, int sekunden);
 
+// Clears the picture and draws a clock drawing: the bar from (2, 0) to (balken, 31), the text at `links`, 10.
+// In high contrast the text, which stands on the bar and on the background at once, takes a colour that reaches
+// the contrast against both: its own as the choice shows it against the background, or else black or white.
+void zeitbild_zeichnen(Bildfeld& picuhr, const Uhrbild& bild, int links);
+
 }  // namespace lexim

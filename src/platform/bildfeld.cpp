@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "platform/farbwahl.hpp"
 #include "platform/oberflaeche.hpp"
 
 namespace lexim {
@@ -90,7 +91,7 @@ void Bildfeld::drucken_an(int x, int y, const QString& text, const QColor& farbe
     if (bild_.isNull()) leeren();
     QPainter maler(&bild_);
     maler.setFont(font());
-    maler.setPen(farbe);
+    maler.setPen(gezeigtes_paar(hintergrund(this), farbe).second);
     const QFontMetrics masse(font());
     maler.drawText(QPoint(x, y + masse.ascent()), text);
     texte_.push_back(text);

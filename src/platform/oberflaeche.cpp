@@ -7,10 +7,12 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/farbwahl.hpp"
 #include "platform/sofortknopf.hpp"
 
 namespace lexim {
@@ -67,33 +69,64 @@ void scrollbalken_schlicht(QWidget* control) {
     }
 }
 
+// The designed colours of a control are kept with it, so that the shown pair is always worked out from the
+// design, whatever the colour choice showed before.
+constexpr const char* entwurf_hintergrund = "lexim_hintergrund";
+constexpr const char* entwurf_text = "lexim_textfarbe";
+
+QColor entwurfsfarbe(const QWidget* control, const char* name, QPalette::ColorRole rolle) {
+    const QVariant wert = control->property(name);
+    return wert.isValid() ? wert.value<QColor>() : control->palette().color(QPalette::Active, rolle);
+}
+
+// Background and text of the control as the colour choice shows its designed pair; in high contrast its
+// disabled text too.
+void farben_anwenden(QWidget* control, bool mit_hintergrund) {
+    const QColor hg = entwurfsfarbe(control, entwurf_hintergrund, QPalette::Window);
+    const auto [gezeigt_hg, gezeigt_text] =
+        gezeigtes_paar(hg, entwurfsfarbe(control, entwurf_text, QPalette::WindowText));
+    QPalette p = control->palette();
+    for (auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (mit_hintergrund) {
+            for (auto rolle : {QPalette::Window, QPalette::Base, QPalette::Button})
+                p.setColor(gruppe, rolle, gezeigt_hg);
+        }
+        if (gruppe == QPalette::Disabled) continue;
+        if (control->property(entwurf_text).isValid()) {
+            for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+                p.setColor(gruppe, rolle, gezeigt_text);
+            }
+        }
+    }
+    if (hoher_kontrast() && mit_hintergrund) {
+        const QColor grau = QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText);
+        const QColor lesbar = gezeigtes_paar(gezeigt_hg, grau).second;
+        for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            p.setColor(QPalette::Disabled, rolle, lesbar);
+        }
+    }
+    control->setPalette(p);
+    scrollbalken_schlicht(control);
+}
+
 }  // namespace
 
 void farben_setzen(QWidget* control, const QColor& hintergrund, const QColor& text) {
-    hintergrund_setzen(control, hintergrund);
-    textfarbe_setzen(control, text);
+    control->setProperty(entwurf_hintergrund, hintergrund);
+    control->setProperty(entwurf_text, text);
+    control->setAutoFillBackground(true);
+    farben_anwenden(control, true);
 }
 
 void hintergrund_setzen(QWidget* control, const QColor& hintergrund) {
-    QPalette p = control->palette();
-    for (auto rolle : {QPalette::Window, QPalette::Base, QPalette::Button}) {
-        p.setColor(QPalette::Active, rolle, hintergrund);
-        p.setColor(QPalette::Inactive, rolle, hintergrund);
-        p.setColor(QPalette::Disabled, rolle, hintergrund);
-    }
-    control->setPalette(p);
+    control->setProperty(entwurf_hintergrund, hintergrund);
     control->setAutoFillBackground(true);
-    scrollbalken_schlicht(control);
+    farben_anwenden(control, true);
 }
 
 void textfarbe_setzen(QWidget* control, const QColor& text) {
-    QPalette p = control->palette();
-    for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        p.setColor(QPalette::Active, rolle, text);
-        p.setColor(QPalette::Inactive, rolle, text);
-    }
-    control->setPalette(p);
-    scrollbalken_schlicht(control);
+    control->setProperty(entwurf_text, text);
+    farben_anwenden(control, control->property(entwurf_hintergrund).isValid());
 }
 
 QColor hintergrund(const QWidget* control) { return control->palette().color(QPalette::Active, QPalette::Window); }

@@ -187,10 +187,8 @@ void zeigprf2::sekunden_zaehlen(int sekunden) {
         zeit_abgelaufen();
         return;
     }
-    Picuhr->leeren();
-    Picuhr->rechteck(2, 0, uhr.balken, 31, uhr.balkenfarbe);
     uhr.text = qtext("Zeit: noch" + zahl_text(restminuten) + " Minuten und " + zahl_text(sek) + " Sekunden");
-    Picuhr->drucken_an(8, 10, uhr.text, uhr.textfarbe);
+    zeitbild_zeichnen(*Picuhr, uhr, 8);
 }
 
 void zeigprf2::zeit_abgelaufen() {
