@@ -10,6 +10,7 @@
 #include "platform/plattform.hpp"
 #include "support/tempordner.hpp"
 #include "support/testdialoge.hpp"
+#include "support/testverlauf.hpp"
 
 namespace lexim::testhilfe {
 
@@ -20,7 +21,8 @@ struct Testplattform {
     Dateidienste dateien{ordner.pfad(), ordner.pfad() / "keine-mounts"};
     TestZufall zufall;
     TestKalender kalender;
-    Plattform plattform{dialoge, hilfe, dateien, zufall, kalender};
+    TestVerlauf verlauf;
+    Plattform plattform{dialoge, hilfe, dateien, zufall, kalender, verlauf};
 };
 
 // Base of widget tests: after each test no top-level window and no modal window may be left open.
