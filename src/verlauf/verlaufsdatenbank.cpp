@@ -184,7 +184,11 @@ std::string Verlaufsdatenbank::ursache(const Sqlfehler& fehler) const {
         case SQLITE_IOERR: return "Beim Zugriff auf die Datei " + datei + " ist ein Ein-/Ausgabefehler aufgetreten.";
         case SQLITE_CANTOPEN:
             if (std::filesystem::is_directory(datei_, egal)) return datei + " ist ein Ordner, keine Datei.";
-            return "Die Datei " + datei + " kann nicht geöffnet werden.";
+            if (std::filesystem::exists(datei_, egal)) {
+                return "Die Datei " + datei +
+                       " kann nicht zum Schreiben geöffnet werden (schreibgeschützt oder ohne Zugriffsrecht).";
+            }
+            return "Die Datei " + datei + " kann nicht angelegt werden (der Ordner fehlt oder ist schreibgeschützt).";
         default: break;
     }
     return "Die Datei " + datei + " meldet einen Fehler (" + fehler.what() + ").";
