@@ -21,8 +21,8 @@ void speicherfehler_melden(Dialoge& dialoge, const Dateifehler& fehler) {
 
 }  // namespace
 
-std::optional<std::string> ergebnis_speichern(Pruefungsform form, Fensterzustand& zustand, const Ergebniswerte& werte, Dialoge& dialoge,
-                        Dateidienste& dateien, Kalender& kalender) {
+std::optional<std::string> ergebnis_speichern(Pruefungsform form, Fensterzustand& zustand, const Ergebniswerte& werte,
+                                              Dialoge& dialoge, Dateidienste& dateien, Kalender& kalender) {
     if (zustand == Fensterzustand::schliesst) return std::nullopt;
     const std::string titel = form == Pruefungsform::eins ? "Prüfen I" : "Prüfen II";
     if (dialoge.meldung("Wollen Sie Ihr Prüfungsergebnis speichern?", titel, stil::ja_nein + stil::frage) !=

@@ -18,7 +18,7 @@ namespace lexim {
 // (Cancel, an empty answer or the preset unchanged) leaves it as it was, so that the next end asks again.
 // A failure to write is shown as a "FEHLER" message naming the file; the list stays as it was and `zustand`
 // stays, so the candidate can try again or decline. Returns the name the result was saved under.
-std::optional<std::string> ergebnis_speichern(Pruefungsform form, Fensterzustand& zustand, const Ergebniswerte& werte, Dialoge& dialoge,
-                        Dateidienste& dateien, Kalender& kalender);
+std::optional<std::string> ergebnis_speichern(Pruefungsform form, Fensterzustand& zustand, const Ergebniswerte& werte,
+                                              Dialoge& dialoge, Dateidienste& dateien, Kalender& kalender);
 
 }  // namespace lexim

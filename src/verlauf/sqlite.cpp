@@ -91,7 +91,9 @@ std::string Anweisung::text(int spalte) const {
 
 bool Anweisung::leer(int spalte) const { return sqlite3_column_type(anweisung_, spalte) == SQLITE_NULL; }
 
-Transaktion::Transaktion(Verbindung& verbindung) : verbindung_(verbindung) { verbindung_.ausfuehren("BEGIN IMMEDIATE"); }
+Transaktion::Transaktion(Verbindung& verbindung) : verbindung_(verbindung) {
+    verbindung_.ausfuehren("BEGIN IMMEDIATE");
+}
 
 Transaktion::~Transaktion() {
     if (offen_) sqlite3_exec(verbindung_.roh(), "ROLLBACK", nullptr, nullptr, nullptr);

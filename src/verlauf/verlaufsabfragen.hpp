@@ -56,11 +56,11 @@ struct Themenzahlen {
     std::string datei;
     std::string thema;  // the topic text of its latest finished session
     int sitzungen = 0;
-    std::string zuletzt;            // end of the latest finished session
-    double anteil = 0;              // average share of points reached, in percent
-    int beste_note = 0;             // the best (lowest) grade
-    int letzte_note = 0;            // the grade of the latest session
-    int falsch = 0;                 // questions whose latest answer was not fully right
+    std::string zuletzt;  // end of the latest finished session
+    double anteil = 0;    // average share of points reached, in percent
+    int beste_note = 0;   // the best (lowest) grade
+    int letzte_note = 0;  // the grade of the latest session
+    int falsch = 0;       // questions whose latest answer was not fully right
 };
 
 class Verlaufsleser {

@@ -45,7 +45,6 @@ std::string zeit_text(std::string zeit) {
 
 std::string zahl(const std::optional<int>& wert) { return wert ? std::to_string(*wert) : std::string(); }
 
-
 }  // namespace
 
 std::string artname_deutsch(const std::string& art) {
@@ -79,9 +78,9 @@ void sitzungen_ausgeben(const std::vector<Sitzungszeile>& sitzungen, Verlaufsfor
 
 void fragen_ausgeben(const std::vector<Fragezeile>& fragen, Verlaufsformat format, std::ostream& aus) {
     anfang(format, aus);
-    zeile({"Sitzung", "Art", "Thema", "Katalog", "Position", "Schlüssel", "Richtig", "Antwort", "Punkte",
-           "Beantwortet"},
-          format, aus);
+    zeile(
+        {"Sitzung", "Art", "Thema", "Katalog", "Position", "Schlüssel", "Richtig", "Antwort", "Punkte", "Beantwortet"},
+        format, aus);
     for (const Fragezeile& f : fragen) {
         zeile({std::to_string(f.sitzung), artname_deutsch(f.art), f.thema, f.datei, std::to_string(f.position),
                f.schluessel, f.richtig, f.status, std::to_string(f.punkte), zeit_text(f.beantwortet_um)},

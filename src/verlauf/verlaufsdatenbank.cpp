@@ -156,8 +156,8 @@ bool Verlaufsdatenbank::schuetzen(Tat&& tat) {
                                          " beiseitegelegt; beim nächsten Start beginnt ein neuer Lernverlauf.");
     } catch (const std::exception& fehler) {
         schliessen();
-        ausfallen("Die Datei " + in_anfuehrung(datei_.string()) + " kann nicht geschrieben werden (" +
-                  fehler.what() + ").");
+        ausfallen("Die Datei " + in_anfuehrung(datei_.string()) + " kann nicht geschrieben werden (" + fehler.what() +
+                  ").");
     }
     return false;
 }

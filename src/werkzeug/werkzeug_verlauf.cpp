@@ -29,8 +29,7 @@ int befehl_verlauf(Werkzeugaufruf& aufruf) {
         }
     }
     // A name given resolves against the current folder; without one the history of the trainer's data folder.
-    const std::filesystem::path pfad =
-        datei ? std::filesystem::path(*datei) : aufruf.datenordner / verlaufsdatei;
+    const std::filesystem::path pfad = datei ? std::filesystem::path(*datei) : aufruf.datenordner / verlaufsdatei;
     const std::filesystem::path voll = pfad.is_absolute() ? pfad : aufruf.dateien.programmordner() / pfad;
     const std::string name = datei ? *datei : voll.string();
 
@@ -48,8 +47,8 @@ int befehl_verlauf(Werkzeugaufruf& aufruf) {
             sitzungen_ausgeben(leser.sitzungen(), format, aufruf.aus);
         }
     } catch (const NeuereVerlaufsversion& neuer) {
-        aufruf.melden(name + " stammt von einer neueren Version von =LEXIM= (Version" + zahl_text(static_cast<int>(neuer.version())) +
-                      ") und kann nicht gelesen werden.");
+        aufruf.melden(name + " stammt von einer neueren Version von =LEXIM= (Version" +
+                      zahl_text(static_cast<int>(neuer.version())) + ") und kann nicht gelesen werden.");
         return werkzeugende::befund;
     } catch (const Sqlfehler& fehler) {
         aufruf.melden(name + (fehler.beschaedigt() ? " ist beschädigt" : " kann nicht gelesen werden") + " (" +

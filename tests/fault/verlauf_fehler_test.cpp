@@ -106,13 +106,12 @@ TEST_P(Verlaufsfehler, EineMeldungDiePruefungLaeuftZuEndeUndDieListeWirdGespeich
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Verlauf, Verlaufsfehler,
-    ::testing::Values(Fall{"schreibgeschuetzt", Fehlerart::schreibgeschuetzt, "schreibgeschützt"},
-                      Fall{"gesperrt", Fehlerart::gesperrt, "von einem anderen Programm benutzt"},
-                      Fall{"voll", Fehlerart::voll, "ist voll"},
-                      Fall{"beschaedigt", Fehlerart::beschaedigt, "ist beschädigt"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Verlauf, Verlaufsfehler,
+                         ::testing::Values(Fall{"schreibgeschuetzt", Fehlerart::schreibgeschuetzt, "schreibgeschützt"},
+                                           Fall{"gesperrt", Fehlerart::gesperrt, "von einem anderen Programm benutzt"},
+                                           Fall{"voll", Fehlerart::voll, "ist voll"},
+                                           Fall{"beschaedigt", Fehlerart::beschaedigt, "ist beschädigt"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lexim

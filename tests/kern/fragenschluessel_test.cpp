@@ -17,9 +17,10 @@ using testhilfe::frage;
 
 TEST(Fragenschluessel, GleichInZweiKatalogenAndererReihenfolge) {
     testhilfe::TempOrdner ordner;
-    const std::vector<Aufgabensatz> fragen = {frage("Was ist steuerbar?", "A", {"Lieferung", "Schenkung", "Erbe"}),
-                                              frage("Wer ist Unternehmer?", "B", {"niemand", "wer selbständig", "alle"}),
-                                              frage("Welcher Satz gilt?", "C", {"7 %", "16 %", "19 %"})};
+    const std::vector<Aufgabensatz> fragen = {
+        frage("Was ist steuerbar?", "A", {"Lieferung", "Schenkung", "Erbe"}),
+        frage("Wer ist Unternehmer?", "B", {"niemand", "wer selbständig", "alle"}),
+        frage("Welcher Satz gilt?", "C", {"7 %", "16 %", "19 %"})};
     testhilfe::katalog_schreiben(ordner / "ALT.DAT", fragen);
     testhilfe::katalog_schreiben(ordner / "NEU.DAT", {fragen[2], fragen[0], fragen[1]});
 

@@ -53,25 +53,10 @@ int x_shm_unmap(sqlite3_file* d, int l) { return methoden(d)->xShmUnmap(innen(d)
 int x_fetch(sqlite3_file* d, sqlite3_int64 o, int n, void** p) { return methoden(d)->xFetch(innen(d), o, n, p); }
 int x_unfetch(sqlite3_file* d, sqlite3_int64 o, void* p) { return methoden(d)->xUnfetch(innen(d), o, p); }
 
-const sqlite3_io_methods huellmethoden = {3,
-                                          x_close,
-                                          x_read,
-                                          x_write,
-                                          x_truncate,
-                                          x_sync,
-                                          x_file_size,
-                                          x_lock,
-                                          x_unlock,
-                                          x_check_reserved,
-                                          x_file_control,
-                                          x_sector_size,
-                                          x_device,
-                                          x_shm_map,
-                                          x_shm_lock,
-                                          x_shm_barrier,
-                                          x_shm_unmap,
-                                          x_fetch,
-                                          x_unfetch};
+const sqlite3_io_methods huellmethoden = {
+    3,          x_close,       x_read,           x_write,        x_truncate,    x_sync,   x_file_size,
+    x_lock,     x_unlock,      x_check_reserved, x_file_control, x_sector_size, x_device, x_shm_map,
+    x_shm_lock, x_shm_barrier, x_shm_unmap,      x_fetch,        x_unfetch};
 
 int x_open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* datei, int flags, int* aus_flags) {
     datei->pMethods = nullptr;
@@ -101,9 +86,7 @@ int x_randomness(sqlite3_vfs*, int n, char* aus) { return system_vfs()->xRandomn
 int x_sleep(sqlite3_vfs*, int mikro) { return system_vfs()->xSleep(system_vfs(), mikro); }
 int x_current_time(sqlite3_vfs*, double* zeit) { return system_vfs()->xCurrentTime(system_vfs(), zeit); }
 int x_last_error(sqlite3_vfs*, int n, char* aus) { return system_vfs()->xGetLastError(system_vfs(), n, aus); }
-int x_current_time64(sqlite3_vfs*, sqlite3_int64* zeit) {
-    return system_vfs()->xCurrentTimeInt64(system_vfs(), zeit);
-}
+int x_current_time64(sqlite3_vfs*, sqlite3_int64* zeit) { return system_vfs()->xCurrentTimeInt64(system_vfs(), zeit); }
 
 sqlite3_vfs* anlegen() {
     static sqlite3_vfs vfs{};

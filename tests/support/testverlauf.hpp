@@ -12,11 +12,11 @@ namespace lexim::testhilfe {
 struct Verlaufsmeldung {
     enum class Art { begonnen, gespeichert, ausgewertet, name, beendet } art = Art::begonnen;
     Sitzungsnummer sitzung = 0;
-    Sitzungsbeginn beginn;       // begonnen
-    Fragestand frage;            // gespeichert
-    Sitzungsergebnis ergebnis;   // ausgewertet
-    std::string name;            // name
-    bool mit_ergebnis = false;   // beendet: after the evaluation
+    Sitzungsbeginn beginn;      // begonnen
+    Fragestand frage;           // gespeichert
+    Sitzungsergebnis ergebnis;  // ausgewertet
+    std::string name;           // name
+    bool mit_ergebnis = false;  // beendet: after the evaluation
 };
 
 class TestVerlauf : public Lernverlauf {

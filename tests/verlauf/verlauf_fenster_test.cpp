@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "exercise/zeigueb.hpp"
-#include "support/fensterverlauf.hpp"
 #include "kern/fragenschluessel.hpp"
 #include "pruefung/ergebnisliste.hpp"
 #include "pruefung/zeigprf1.hpp"
 #include "pruefung/zeigprf2.hpp"
+#include "support/fensterverlauf.hpp"
 
 namespace lexim {
 namespace {
@@ -37,9 +37,9 @@ TEST_F(Uebungsverlauf, EineGanzeUebungFuelltDenVerlauf) {
     waehlen("AB");  // 2: one of two
     klicken(fenster.vor);
     t.dialoge.erwarte_meldung(abwaehlfrage, "Frage abwählen!", 20, antwort::ja);
-    klicken(fenster.vor);  // 3: deselected
+    klicken(fenster.vor);                                // 3: deselected
     for (int i = 0; i < 60; ++i) fenster.Zeit1_Timer();  // 4: time out
-    waehlen("C");  // 5: wrong
+    waehlen("C");                                        // 5: wrong
     t.kalender.sekunden += 300;
     t.dialoge.erwarte_meldung(auswertung_frage, "Übung beenden", 36, antwort::ja)
         .erwarte_meldung(beliebig, "Ergebnis dieser Übung", 68, antwort::nein, ergebnis_merken());
@@ -143,8 +143,9 @@ TEST_F(Pruefung1verlauf, EineAbgebrochenePruefungIstAlsSolcheMarkiert) {
     starten();
     waehlen("B");
     weiter();
-    t.dialoge.erwarte_meldung("Sie sind noch nicht fertig" + nl + "Wollen Sie wirklich beenden?", "Prüfung beenden", 36,
-                              antwort::ja)
+    t.dialoge
+        .erwarte_meldung("Sie sind noch nicht fertig" + nl + "Wollen Sie wirklich beenden?", "Prüfung beenden", 36,
+                         antwort::ja)
         .erwarte_meldung(auswertung_frage, "Prüfung beenden", 36, antwort::nein);
     klicken(fenster.ende);
     ASSERT_TRUE(fenster.geschlossen());

@@ -43,7 +43,8 @@ protected:
                     "ORDER BY position");
         a.binden(1, sitzung);
         std::vector<Fragereihe> r;
-        while (a.schritt()) r.push_back({static_cast<int>(a.zahl(0)), a.text(1), static_cast<int>(a.zahl(2)), a.text(3)});
+        while (a.schritt())
+            r.push_back({static_cast<int>(a.zahl(0)), a.text(1), static_cast<int>(a.zahl(2)), a.text(3)});
         return r;
     }
     void um(int stunde, int minute, int sekunde = 0) { kalender.sekunden = stunde * 3600 + minute * 60 + sekunde; }

@@ -400,8 +400,8 @@ TEST_F(Verlaufsbefehl, FehlendeOderUnlesbareDateiUndFalscheAngaben) {
     EXPECT_EQ(im_datenordner({"verlauf", "kaputt.sqlite"}), 1);
     EXPECT_EQ(fehler.rfind("lexim-daten: kaputt.sqlite ist beschädigt", 0), 0u) << fehler;
     EXPECT_EQ(datei_lesen(ordner / "kaputt.sqlite"), std::string(5000, '\x33')) << "the tool only reads";
-    for (const std::vector<std::string>& falsch : {std::vector<std::string>{"verlauf", "--xml"},
-                                                  std::vector<std::string>{"verlauf", "a.sqlite", "b.sqlite"}}) {
+    for (const std::vector<std::string>& falsch :
+         {std::vector<std::string>{"verlauf", "--xml"}, std::vector<std::string>{"verlauf", "a.sqlite", "b.sqlite"}}) {
         EXPECT_EQ(im_datenordner(falsch), 2) << falsch[1];
         EXPECT_EQ(zeilen(fehler), 1u);
         EXPECT_EQ(aus, "");
