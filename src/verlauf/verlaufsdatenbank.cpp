@@ -25,6 +25,18 @@ const char* artname(Sitzungsart art) {
     return "uebung";
 }
 
+// Runs one of the two statements that write a question row: ?1 session, ?2 position, ... ?7 time.
+void frage_binden(Anweisung& a, Sitzungsnummer sitzung, const Fragestand& frage, const std::string& zeit) {
+    a.binden(1, sitzung)
+        .binden(2, frage.position)
+        .binden(3, frage.schluessel)
+        .binden(4, frage.richtig)
+        .binden(5, frage.status)
+        .binden(6, frage.punkte)
+        .binden(7, zeit)
+        .ausfuehren();
+}
+
 }  // namespace
 
 struct Verlaufsdatenbank::Anweisungen {
@@ -238,37 +250,16 @@ Sitzungsnummer Verlaufsdatenbank::sitzung_begonnen(const Sitzungsbeginn& beginn)
     return abgeschaltet_ ? 0 : nummer;
 }
 
-void Verlaufsdatenbank::frage_schreiben(Sitzungsnummer sitzung, const Fragestand& frage, const std::string& zeit) {
-    Anweisung& a = anweisungen_->frage_gespeichert;
-    a.binden(1, sitzung)
-        .binden(2, frage.position)
-        .binden(3, frage.schluessel)
-        .binden(4, frage.richtig)
-        .binden(5, frage.status)
-        .binden(6, frage.punkte)
-        .binden(7, zeit)
-        .ausfuehren();
-}
-
 void Verlaufsdatenbank::antwort_gespeichert(Sitzungsnummer sitzung, const Fragestand& frage) {
     if (sitzung == 0) return;
-    schuetzen([&](Anweisungen&) { frage_schreiben(sitzung, frage, iso_zeit(kalender_.jetzt())); });
+    schuetzen([&](Anweisungen& a) { frage_binden(a.frage_gespeichert, sitzung, frage, iso_zeit(kalender_.jetzt())); });
 }
 
 void Verlaufsdatenbank::ausgewertet(Sitzungsnummer sitzung, const Sitzungsergebnis& ergebnis) {
     if (sitzung == 0) return;
     const std::string zeit = iso_zeit(kalender_.jetzt());
     schuetzen([&](Anweisungen& a) {
-        for (const Fragestand& frage : ergebnis.fragen) {
-            a.frage_ausgewertet.binden(1, sitzung)
-                .binden(2, frage.position)
-                .binden(3, frage.schluessel)
-                .binden(4, frage.richtig)
-                .binden(5, frage.status)
-                .binden(6, frage.punkte)
-                .binden(7, zeit)
-                .ausfuehren();
-        }
+        for (const Fragestand& frage : ergebnis.fragen) frage_binden(a.frage_ausgewertet, sitzung, frage, zeit);
         a.ergebnis.binden(1, sitzung).binden(2, ergebnis.erreicht).binden(3, ergebnis.note).ausfuehren();
     });
 }

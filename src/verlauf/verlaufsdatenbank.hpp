@@ -57,7 +57,6 @@ private:
     std::string ursache(const Sqlfehler& fehler) const;
     // Renames the damaged file (and its WAL files) aside; the new name, or empty when that failed.
     std::string beiseitelegen();
-    void frage_schreiben(Sitzungsnummer sitzung, const Fragestand& frage, const std::string& zeit);
 
     std::filesystem::path datei_;
     const Kalender& kalender_;

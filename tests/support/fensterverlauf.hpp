@@ -69,21 +69,16 @@ protected:
     }
     void TearDown() override {
         stoerplan() = {};
-        if (!fenster.geschlossen()) {
-            t.dialoge.verwerfen();
-            fenster.schliessen();
-        }
+        offenes_fenster_schliessen(fenster, t.dialoge);
         Fenstertest::TearDown();
     }
     void starten() {
         ASSERT_TRUE(fenster.starten());
         fenster.show();
     }
-    void klicken(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-    void waehlen(const std::string& buchstaben) {
-        for (char c : buchstaben) klicken(fenster.wahl[static_cast<std::size_t>(c - 'A')]);
-    }
-    void nach_dem_ereignis() { QCoreApplication::sendPostedEvents(&fenster, QEvent::MetaCall); }
+    void klicken(QWidget* w) { testhilfe::klicken(w); }
+    void waehlen(const std::string& buchstaben) { testhilfe::waehlen(fenster, buchstaben); }
+    void nach_dem_ereignis() { testhilfe::nach_dem_ereignis(&fenster); }
 
     std::vector<std::string> stati_der_zufallsdatei() const {
         std::vector<std::string> stati;

@@ -204,10 +204,7 @@ protected:
         zustand.thementext = "Lohnsteuer";
     }
     void TearDown() override {
-        if (!fenster.geschlossen()) {
-            t.dialoge.verwerfen();
-            fenster.schliessen();
-        }
+        testhilfe::offenes_fenster_schliessen(fenster, t.dialoge);
         testhilfe::Fenstertest::TearDown();
     }
     testhilfe::Testplattform t;
