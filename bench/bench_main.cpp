@@ -109,6 +109,13 @@ int main(int argc, char** argv) {
          "ms"},
         {"Antwort speichern (Satz 40) < 1 ms", [](const Sammler& s) { return unter_ms(s, "BM_Antwort_speichern"); },
          "ms"},
+        {"Antwort speichern mit Lernverlauf < 2 ms",
+         [](const Sammler& s) {
+             const auto a = s.wert("BM_Antwort_speichern_mit_Verlauf");
+             if (!a) return std::optional<std::pair<double, bool>>();
+             return std::optional(std::pair{a->sekunden * 1000.0, a->sekunden < 0.002});
+         },
+         "ms"},
         {"Ergebnisliste speichern mit Schnitt < 1 ms",
          [](const Sammler& s) { return unter_ms(s, "BM_Ergebnis_speichern_mit_Schnitt"); }, "ms"},
         {"lexim-daten umsetzen (100.000 Fragen) / Quelle lesen und Ziel schreiben <= 1,2",

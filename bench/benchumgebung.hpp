@@ -38,6 +38,17 @@ public:
     void oeffnen(const std::string&, int) override {}
 };
 
+// No learning history: what the trainer does without one.
+class KeinVerlauf : public Lernverlauf {
+public:
+    Sitzungsnummer sitzung_begonnen(const Sitzungsbeginn&) override { return 0; }
+    void antwort_gespeichert(Sitzungsnummer, const Fragestand&) override {}
+    void ausgewertet(Sitzungsnummer, const Sitzungsergebnis&) override {}
+    void name_gespeichert(Sitzungsnummer, const std::string&) override {}
+    void sitzung_beendet(Sitzungsnummer, bool) override {}
+    std::string stoerung_abholen() override { return {}; }
+};
+
 // The real file, random and date services on a temp program folder, with quiet boxes.
 struct Benchplattform {
     Benchordner ordner;
@@ -46,7 +57,8 @@ struct Benchplattform {
     Dateidienste dateien{ordner.pfad(), ordner.pfad() / "keine-mounts"};
     EchterZufall zufall;
     SystemKalender kalender;
-    Plattform plattform{dialoge, hilfe, dateien, zufall, kalender};
+    KeinVerlauf verlauf;
+    Plattform plattform{dialoge, hilfe, dateien, zufall, kalender, verlauf};
 };
 
 // A catalogue as the floppy edition holds it: `fragen` questions of realistic length in ".RDO" text, code page

@@ -36,7 +36,7 @@ QPlainTextEdit* textfeld(QWidget* eltern, const char* name) {
 
 Antwortfenster::Antwortfenster(Programmzustand& programm, Plattform& plattform, int hilfekontext_fenster,
                                const Fragebereichsmasse& masse, QWidget* eltern)
-    : Modusfenster(programm, plattform, hilfekontext_fenster, eltern), masse_(masse) {
+    : Modusfenster(programm, plattform, hilfekontext_fenster, eltern), masse_(masse), verlauf_(plattform.verlauf) {
     bereich_anlegen();
 }
 
@@ -201,6 +201,8 @@ bool Antwortfenster::satz_schreiben() {
     } catch (const Dateifehler& fehler) {
         return dateifehler(fehler);
     }
+    verlauf_.gespeichert(programm_.aktuell, satz);
+    verlaufsstoerung_zeigen();
     return true;
 }
 
@@ -271,6 +273,38 @@ void Antwortfenster::bzf2ant_setzen(const std::string& text, const QColor& hinte
     // The narrow labels of the test windows cannot hold " Sie haben CA gewählt" at their designed width.
     const Twipsmass& m = masse_.bzf2ant;
     beschriftung_einpassen(bzf2ant, twips_rechteck(m.links, m.oben, m.breite, m.hoehe), Frage);
+}
+
+void Antwortfenster::verlauf_beginnen(Sitzungsart art) {
+    verlauf_.begonnen(art, programm_);
+    verlaufsstoerung_zeigen();
+}
+
+Auswertung Antwortfenster::auswertung_lesen(Pruefungsform form, bool ergebnis) {
+    const bool sammeln = ergebnis && verlauf_.ergebnis_offen();
+    return auswertungslauf(plattform_.dateien, form, programm_.anzfragen, sammeln ? &ergebnissaetze_ : nullptr);
+}
+
+void Antwortfenster::verlauf_ergebnis(const Auswertung& stand, int note) {
+    if (!verlauf_.ergebnis_offen()) return;
+    verlauf_.ausgewertet(stand, note, ergebnissaetze_);
+    ergebnissaetze_.clear();
+    verlaufsstoerung_zeigen();
+}
+
+void Antwortfenster::verlauf_name(const std::string& name) {
+    verlauf_.name_gespeichert(name);
+    verlaufsstoerung_zeigen();
+}
+
+void Antwortfenster::vor_dem_schliessen() {
+    verlauf_.beendet();
+    verlaufsstoerung_zeigen();
+}
+
+void Antwortfenster::verlaufsstoerung_zeigen() {
+    const std::string text = verlauf_.stoerung_abholen();
+    if (!text.empty()) meldung(text, "Lernverlauf", stil::ausruf);
 }
 
 bool Antwortfenster::dateifehler(const Dateifehler& fehler) {

@@ -13,8 +13,12 @@
 #include <array>
 #include <string>
 
+#include <vector>
+
 #include "answering/auswahl.hpp"
+#include "answering/auswertung.hpp"
 #include "answering/gesichtsbild.hpp"
+#include "answering/verlaufsbericht.hpp"
 #include "fenster/modusfenster.hpp"
 #include "kern/fensterzustand.hpp"
 #include "kern/fragestatus.hpp"
@@ -61,7 +65,8 @@ public:
     bool aufgabe_anzeigen();
     // Hides all rows, then places and shows the choice buttons and answer texts of 3 to 6 rows.
     void zeilen_anordnen(int zeilen);
-    // Stores `antwort` as the status of question `aktuell` in "ZUFALL.TMP"; false after a reported failure.
+    // Stores `antwort` as the status of question `aktuell` in "ZUFALL.TMP" and reports it to the learning
+    // history; false after a reported failure.
     bool satz_schreiben();
     // The evaluation of the question shown: correct answers highlighted, a face beside every chosen letter,
     // the evaluation line, the hint switch.
@@ -112,11 +117,27 @@ protected:
     // Reports a failed file operation and closes the window; always false.
     bool dateifehler(const Dateifehler& fehler);
 
+    // The learning history of the session. The session is reported when the window opens on its drawn
+    // questions; every status stored by `satz_schreiben` follows by itself; the result once, when it is shown;
+    // the end when the window closes. A failure of the history is shown once through the window's boxes.
+    void verlauf_beginnen(Sitzungsart art);
+    // The evaluation pass over "ZUFALL.TMP" (throws Dateifehler). `ergebnis`: the pass is for the result, so
+    // its records are kept for the history while the result is still to be reported.
+    Auswertung auswertung_lesen(Pruefungsform form, bool ergebnis);
+    // The result as shown, with the records of the last pass for the result.
+    void verlauf_ergebnis(const Auswertung& stand, int note);
+    void verlauf_name(const std::string& name);
+    void vor_dem_schliessen() override;
+
     const Fragebereichsmasse masse_;
 
 private:
     void bereich_anlegen();
     void antwortzahl_zeigen();
+    void verlaufsstoerung_zeigen();
+
+    Verlaufsbericht verlauf_;
+    std::vector<Aufgabensatz> ergebnissaetze_;  // the records of the last pass for the result
 };
 
 }  // namespace lexim

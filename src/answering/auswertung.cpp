@@ -33,12 +33,16 @@ void einordnen(Auswertung& stand, const Aufgabensatz& satz, std::size_t nummer, 
 
 }  // namespace
 
-Auswertung auswertungslauf(Dateidienste& dateien, Pruefungsform form, int anzfragen) {
+Auswertung auswertungslauf(Dateidienste& dateien, Pruefungsform form, int anzfragen,
+                           std::vector<Aufgabensatz>* saetze) {
     Auswertung stand;
     Satzdatei datei(dateien, zufallsdatei, Aufgabensatz::laenge);
     const std::size_t anzahl = fragen_im_satz(datei, anzfragen);
+    if (saetze) saetze->clear();
     for (std::size_t n = 1; n <= anzahl; ++n) {
-        einordnen(stand, Aufgabensatz::aus_bytes(datei.lesen(n)), n, form);
+        Aufgabensatz satz = Aufgabensatz::aus_bytes(datei.lesen(n));
+        einordnen(stand, satz, n, form);
+        if (saetze) saetze->push_back(std::move(satz));
     }
     datei.schliessen();
     return stand;

@@ -1,7 +1,10 @@
 #pragma once
 // The evaluation pass of a running or finished exercise or test over "ZUFALL.TMP".
 
+#include <vector>
+
 #include "answering/pruefungsform.hpp"
+#include "kern/aufgabensatz.hpp"
 #include "platform/dateien.hpp"
 
 namespace lexim {
@@ -26,6 +29,8 @@ struct Auswertung {
 // `anzfragen` > 0: exactly the questions 1 to `anzfragen` of the test are counted. A file changed since the
 // draw cannot pass for the test then: one cut short is error 62, records beyond the test do not count.
 // 0: every whole record of the file.
-Auswertung auswertungslauf(Dateidienste& dateien, Pruefungsform form, int anzfragen = 0);
+// `saetze`, when given, receives every record counted, in order (the history takes the final statuses from it).
+Auswertung auswertungslauf(Dateidienste& dateien, Pruefungsform form, int anzfragen = 0,
+                           std::vector<Aufgabensatz>* saetze = nullptr);
 
 }  // namespace lexim

@@ -13,7 +13,8 @@ Anwendung::Anwendung(std::filesystem::path programmordner)
     : programmordner_(std::move(programmordner)),
       dateien_(programmordner_),
       hilfe_(std::make_unique<Hilfeanzeige>(programmordner_)),
-      plattform_{dialoge_, *hilfe_, dateien_, zufall_, kalender_} {
+      verlauf_(verlaufsordner() / verlaufsdatei, kalender_),
+      plattform_{dialoge_, *hilfe_, dateien_, zufall_, kalender_, verlauf_} {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     schriften_einrichten();
     std::error_code egal;

@@ -8,6 +8,7 @@
 #include "kern/programmzustand.hpp"
 #include "platform/dialoge_qt.hpp"
 #include "platform/plattform.hpp"
+#include "verlauf/verlaufsdatenbank.hpp"
 
 namespace lexim {
 
@@ -19,6 +20,10 @@ public:
     void starten();
     Menue& menue() { return *menue_; }
 
+    // The folder of the learning history: the one place that decides it (today the program folder, which is
+    // the data folder when the trainer runs from its own folder).
+    std::filesystem::path verlaufsordner() const { return dateien_.programmordner(); }
+
 private:
     std::filesystem::path programmordner_;
     Dateidienste dateien_;
@@ -26,6 +31,7 @@ private:
     std::unique_ptr<Hilfe> hilfe_;
     EchterZufall zufall_;
     SystemKalender kalender_;
+    Verlaufsdatenbank verlauf_;
     Plattform plattform_;
     Programmzustand programm_;
     std::unique_ptr<Menue> menue_;

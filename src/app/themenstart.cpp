@@ -148,7 +148,8 @@ void Themenstart::lernen(const Thema& thema) {
     if (*thema.inhaltsdatei && !inhalt_zeigen(thema.inhaltsdatei, programm_, dialoge_, dateien_)) return;
     if (!bereitstellen(thema)) return;
     hinweis_aus_tabelle(thema);
-    programm_.titel = std::string("= LEXIM = Lernthema: ") + thema.titel_lernen;
+    programm_.thementext = thema.titel_lernen;
+    programm_.titel = "= LEXIM = Lernthema: " + programm_.thementext;
     programm_.aktuell = 1;
     oeffner_->oeffnen(Modus::lernen);
 }
@@ -156,7 +157,8 @@ void Themenstart::lernen(const Thema& thema) {
 void Themenstart::ueben(const Thema& thema) {
     hinweis_aus_tabelle(thema);
     if (!bereitstellen(thema)) return;
-    programm_.titel = std::string("= LEXIM = Übungsthema: ") + thema.titel_ueben;
+    programm_.thementext = thema.titel_ueben;
+    programm_.titel = "= LEXIM = Übungsthema: " + programm_.thementext;
     programm_.abbruch = false;
     uebungsvorgabe(programm_, dialoge_, dateien_);
     if (programm_.abbruch) return;
@@ -167,9 +169,10 @@ void Themenstart::pruefen(const Thema& thema, Modus modus) {
     hinweis_aus_tabelle(thema);
     if (!bereitstellen(thema)) return;
     programm_.thema = thema.thema;
+    programm_.thementext = pruefungstitel(thema);
     programm_.titel =
         std::string(modus == Modus::pruefen1 ? "= LEXIM = Prüfen 1 / Thema: " : "= LEXIM = Prüfen 2 / Thema: ") +
-        pruefungstitel(thema);
+        programm_.thementext;
     programm_.abbruch = false;
     pruefung_einrichten(programm_, dialoge_, dateien_);
     if (programm_.abbruch) return;

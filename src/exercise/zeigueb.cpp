@@ -86,6 +86,7 @@ bool zeigueb::mit_frage_eins_beginnen() {
     programm_.aktuell = 1;
     laufzeit = 0;
     setWindowTitle(qtext(programm_.titel));
+    verlauf_beginnen(Sitzungsart::uebung);
     if (!aufgabe_anzeigen()) return false;
     Frage->setFocus();
     return true;
@@ -252,7 +253,7 @@ void zeigueb::uebende_click() {
 void zeigueb::stand_zeigen() {
     Auswertung stand;
     try {
-        stand = auswertungslauf(plattform_.dateien, Pruefungsform::uebung, programm_.anzfragen);
+        stand = auswertung_lesen(Pruefungsform::uebung, zustand == Fensterzustand::ausgewertet);
     } catch (const Dateifehler& fehler) {
         dateifehler(fehler);
         return;
@@ -267,6 +268,7 @@ void zeigueb::stand_zeigen() {
 
     uebende->setFocus();
     const Note note = note_bestimmen(stand.punkte, programm_.maxpunkte);
+    verlauf_ergebnis(stand, note.note);
     if (meldung(ergebnistext(stand, programm_.anzfragen, hoechste, programm_.maxpunkte, note, nl),
                 "Ergebnis dieser Übung", stil::ja_nein + stil::information) == lexim::antwort::ja) {
         programm_.aktuell = 1;

@@ -48,7 +48,8 @@ public:
     Uhrbild uhr;                                      // the last clock drawing
 
 protected:
-    // The opening steps after the draw: question 1 shown. A test that writes "ZUFALL.TMP" itself starts here.
+    // The opening steps after the draw: the session reported to the learning history, question 1 shown. A
+    // test that writes "ZUFALL.TMP" itself starts here.
     bool mit_frage_eins_beginnen();
 
     void anzeige_abschliessen() override;

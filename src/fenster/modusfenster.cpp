@@ -50,6 +50,7 @@ bool Modusfenster::event(QEvent* ereignis) {
 void Modusfenster::schliessen() {
     if (geschlossen_) return;
     geschlossen_ = true;
+    vor_dem_schliessen();
     arbeitsdateien_aufraeumen(programm_, plattform_.dateien);
     QDialog::done(QDialog::Accepted);
 }

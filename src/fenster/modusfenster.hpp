@@ -56,6 +56,8 @@ public:
 
 protected:
     virtual void nach_box() {}
+    // The window is about to close (the working files are still there).
+    virtual void vor_dem_schliessen() {}
     bool event(QEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     void hideEvent(QHideEvent* ereignis) override;

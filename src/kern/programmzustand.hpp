@@ -17,6 +17,7 @@ struct Programmzustand {
     std::string nl = "\r\n";     // line break of every message
     std::string laufwerk = "?";  // data drive: "A" floppy edition, "D" to "Z" CD drive, "?" not yet known
     std::string titel;           // caption of the mode window about to open
+    std::string thementext;      // the topic part of `titel`, e.g. "Umsatzsteuer, § 1 UStG" (for the history)
     bool abbruch = false;        // cancel flag of a topic start
     int aktuell = 1;             // number of the question shown, from 1
     int anzahl = 0;              // records in the current catalogue

@@ -1,5 +1,6 @@
 #include "platform/kalender.hpp"
 
+#include <cstdio>
 #include <ctime>
 
 namespace lexim {
@@ -21,6 +22,24 @@ Tagesdatum SystemKalender::heute() const {
 int SystemKalender::sekunden_seit_mitternacht() const {
     const std::tm zeit = ortszeit();
     return zeit.tm_hour * 3600 + zeit.tm_min * 60 + zeit.tm_sec;
+}
+
+Zeitpunkt SystemKalender::jetzt() const {
+    const std::tm zeit = ortszeit();
+    return {{zeit.tm_mday, zeit.tm_mon + 1, zeit.tm_year + 1900}, zeit.tm_hour * 3600 + zeit.tm_min * 60 + zeit.tm_sec};
+}
+
+std::string iso_datum(const Tagesdatum& datum) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", datum.jahr, datum.monat, datum.tag);
+    return text;
+}
+
+std::string iso_zeit(const Zeitpunkt& zeit) {
+    char text[48];
+    std::snprintf(text, sizeof text, "T%02d:%02d:%02d", zeit.sekunden / 3600, zeit.sekunden / 60 % 60,
+                  zeit.sekunden % 60);
+    return iso_datum(zeit.datum) + text;
 }
 
 }  // namespace lexim

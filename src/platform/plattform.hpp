@@ -5,6 +5,7 @@
 #include "platform/dialoge.hpp"
 #include "platform/hilfe.hpp"
 #include "platform/kalender.hpp"
+#include "platform/lernverlauf.hpp"
 #include "platform/zufall.hpp"
 
 namespace lexim {
@@ -15,6 +16,7 @@ struct Plattform {
     Dateidienste& dateien;
     Zufall& zufall;
     Kalender& kalender;
+    Lernverlauf& verlauf;  // the learning history the exercise and test windows report to
 };
 
 }  // namespace lexim

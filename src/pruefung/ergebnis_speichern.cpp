@@ -21,25 +21,26 @@ void speicherfehler_melden(Dialoge& dialoge, const Dateifehler& fehler) {
 
 }  // namespace
 
-void ergebnis_speichern(Pruefungsform form, Fensterzustand& zustand, const Ergebniswerte& werte, Dialoge& dialoge,
-                        Dateidienste& dateien, Kalender& kalender) {
-    if (zustand == Fensterzustand::schliesst) return;
+std::optional<std::string> ergebnis_speichern(Pruefungsform form, Fensterzustand& zustand, const Ergebniswerte& werte,
+                                              Dialoge& dialoge, Dateidienste& dateien, Kalender& kalender) {
+    if (zustand == Fensterzustand::schliesst) return std::nullopt;
     const std::string titel = form == Pruefungsform::eins ? "Prüfen I" : "Prüfen II";
     if (dialoge.meldung("Wollen Sie Ihr Prüfungsergebnis speichern?", titel, stil::ja_nein + stil::frage) !=
         antwort::ja) {
         zustand = Fensterzustand::schliesst;
-        return;
+        return std::nullopt;
     }
     const auto name = dialoge.eingabe("Geben Sie bitte Ihren Namen ein!", "Prüfungsergebnis speichern", namensvorgabe);
-    if (!name || name->empty() || *name == namensvorgabe) return;
+    if (!name || name->empty() || *name == namensvorgabe) return std::nullopt;
 
     try {
         ergebnis_anfuegen(dateien, ergebnissatz_bilden(form, *name, datum_text(kalender.heute()), werte));
     } catch (const Dateifehler& fehler) {
         speicherfehler_melden(dialoge, fehler);
-        return;
+        return std::nullopt;
     }
     zustand = Fensterzustand::schliesst;
+    return name;
 }
 
 }  // namespace lexim

@@ -99,7 +99,7 @@ void Pruefungsfenster::antworten_sperren() {
 
 std::optional<Auswertung> Pruefungsfenster::auswerten() {
     try {
-        Auswertung stand = auswertungslauf(plattform_.dateien, form_, programm_.anzfragen);
+        Auswertung stand = auswertung_lesen(form_, zustand == Fensterzustand::ausgewertet);
         punkte = stand.punkte;
         return stand;
     } catch (const Dateifehler& fehler) {
@@ -112,6 +112,7 @@ void Pruefungsfenster::ergebnis_anbieten(const Auswertung& stand, const std::str
     ende->setFocus();
     const Note bewertung = note_bestimmen(punkte, programm_.maxpunkte);
     note = bewertung.note;
+    verlauf_ergebnis(stand, note);
     const std::string text =
         ergebnistext(form_, stand, programm_.anzfragen, hoechste, programm_.maxpunkte, bewertung, programm_.nl);
     if (meldung(text, titel, stil::ja_nein + stil::information) == antwort::ja) {
@@ -135,7 +136,9 @@ void Pruefungsfenster::speichern_oder_schliessen() {
         werte.punkte = punkte;
         werte.note = note;
         werte.thema = programm_.thema;
-        ergebnis_speichern(form_, zustand, werte, plattform_.dialoge, plattform_.dateien, plattform_.kalender);
+        const auto name =
+            ergebnis_speichern(form_, zustand, werte, plattform_.dialoge, plattform_.dateien, plattform_.kalender);
+        if (name) verlauf_name(*name);
     }
     if (zustand == Fensterzustand::schliesst) beenden();
 }

@@ -91,6 +91,7 @@ bool zeigprf1::starten() {
     eingabe.clear();
     Befradieren->setText("&Radieren");
     if (!fragen_ziehen()) return false;
+    verlauf_beginnen(Sitzungsart::pruefung1);
     programm_.aktuell = 1;
     laufzeit = 0;
     if (!aufgabe_anzeigen()) return false;

@@ -81,6 +81,7 @@ bool zeigprf2::starten() {
     ende->setText(fertig);
     Befradieren->setText(radieren_text);
     if (!fragen_ziehen()) return false;
+    verlauf_beginnen(Sitzungsart::pruefung2);
     programm_.aktuell = 1;
     hoechste = 1;
     testzeit = 0;

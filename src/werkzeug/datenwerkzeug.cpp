@@ -47,18 +47,23 @@ const std::vector<Datenbefehl>& datenbefehle() {
          "zeigt die gespeicherten Prüfungsergebnisse, älteste zuerst: Name, Datum, Thema, Fragen, möglich, erreicht, "
          "Note, durch Tabulatoren getrennt.",
          1, 1, [](Werkzeugaufruf& a) { return ergebnisliste_ausgeben(a.dateien, a.argumente[0], a.aus, a.fehler); }},
+        {"verlauf", "[--csv] [--fragen] [VERLAUF]",
+         "zeigt den Lernverlauf (ohne VERLAUF: verlauf.sqlite im Datenordner des Trainers), eine Zeile je Sitzung; "
+         "--fragen eine Zeile je beantwortete Frage; --csv als CSV für Tabellenprogramme (UTF-8 mit BOM, "
+         "Semikolon, Dezimalkomma, CR LF).",
+         0, 3, befehl_verlauf},
     };
     return tabelle;
 }
 
 int datenwerkzeug(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
-                  const std::filesystem::path& ordner) {
+                  const std::filesystem::path& ordner, const std::filesystem::path& datenordner) {
     Dateidienste dateien(ordner, "/nicht-vorhanden");
     if (!argumente.empty() && (argumente[0] == "--help" || argumente[0] == "-h" || argumente[0] == "hilfe")) {
         hilfe_zeigen(aus);
         return werkzeugende::ok;
     }
-    Werkzeugaufruf aufruf{{}, aus, fehler, dateien};
+    Werkzeugaufruf aufruf{{}, aus, fehler, dateien, datenordner.empty() ? ordner : datenordner};
     if (argumente.empty()) {
         aufruf.melden("Kein Befehl angegeben; " + std::string(programmname) + " --help zeigt die Befehle.");
         return werkzeugende::aufruf;

@@ -27,6 +27,7 @@ struct Werkzeugaufruf {
     std::ostream& aus;
     std::ostream& fehler;
     Dateidienste& dateien;
+    std::filesystem::path datenordner;  // the trainer's data folder (the learning history)
 
     // One German line on the error stream, prefixed by the tool's name.
     void melden(const std::string& text) const;
@@ -43,14 +44,16 @@ struct Datenbefehl {
 
 const std::vector<Datenbefehl>& datenbefehle();
 
-// Runs the tool on its command line (without the program name); returns the exit code.
+// Runs the tool on its command line (without the program name); returns the exit code. `ordner`: the current
+// folder; `datenordner`: the data folder of the trainer whose learning history `verlauf` reads (empty: `ordner`).
 int datenwerkzeug(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
-                  const std::filesystem::path& ordner);
+                  const std::filesystem::path& ordner, const std::filesystem::path& datenordner = {});
 
 // The commands.
 int befehl_umsetzen(Werkzeugaufruf& aufruf);
 int befehl_zeigen(Werkzeugaufruf& aufruf);
 int befehl_pruefen(Werkzeugaufruf& aufruf);
+int befehl_verlauf(Werkzeugaufruf& aufruf);
 
 // The message of a file that cannot be read or written: "X kann nicht gelesen werden: <Ursache>".
 std::string dateimeldung(const std::string& name, const Dateifehler& fehler, bool schreiben = false);

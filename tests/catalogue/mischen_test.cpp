@@ -7,6 +7,7 @@
 #include "support/fragenbau.hpp"
 #include "support/tempordner.hpp"
 #include "support/testdialoge.hpp"
+#include "support/testverlauf.hpp"
 
 namespace lexim {
 namespace {
@@ -33,7 +34,8 @@ protected:
     testhilfe::TestHilfe hilfe;
     testhilfe::TestZufall zufall{{0.13, 0.71, 0.42, 0.05, 0.97, 0.33, 0.58, 0.21, 0.86, 0.64, 0.49, 0.02}};
     testhilfe::TestKalender kalender;
-    Plattform plattform{dialoge, hilfe, dateien, zufall, kalender};
+    testhilfe::TestVerlauf verlauf;
+    Plattform plattform{dialoge, hilfe, dateien, zufall, kalender, verlauf};
     Programmzustand zustand;
     Protokollanzeige anzeige;
 
@@ -72,7 +74,7 @@ TEST_F(Mischen, KeineWiederholungUndJederSatzUnveraendert) {
     for (auto& satz : saetze) satz.setzen(Aufgabensatz::zusatz2, "z");
     katalog(saetze);
     EchterZufall echt;
-    Plattform mit_echtem{dialoge, hilfe, dateien, echt, kalender};
+    Plattform mit_echtem{dialoge, hilfe, dateien, echt, kalender, verlauf};
     zustand.anzfragen = 20;
     ASSERT_TRUE(aufgaben_mischen(zustand, mit_echtem, anzeige));
     const auto n = nummern();
@@ -90,7 +92,7 @@ TEST_F(Mischen, AlleFragenErgebenEinePermutation) {
     for (int sekunden : {0, 1, 43210, 86399}) {
         kalender.sekunden = sekunden;
         EchterZufall echt;
-        Plattform mit_echtem{dialoge, hilfe, dateien, echt, kalender};
+        Plattform mit_echtem{dialoge, hilfe, dateien, echt, kalender, verlauf};
         zustand.anzfragen = 40;
         ASSERT_TRUE(aufgaben_mischen(zustand, mit_echtem, anzeige));
         auto n = nummern();

@@ -704,5 +704,16 @@ TEST_F(Lernfenstertest, VerschwundeneArbeitskopieBeimGehezu) {
     EXPECT_NE(t.dialoge.gezeigt().back().text.find("53"), std::string::npos) << t.dialoge.gezeigt().back().text;
 }
 
+// Learning is not part of the learning history.
+TEST_F(Lernfenstertest, LernenMeldetDemLernverlaufNichts) {
+    katalog_mit(3);
+    zeiglern& f = oeffnen();
+    QTest::mouseClick(f.vor, Qt::LeftButton);
+    QTest::mouseClick(f.loesung, Qt::LeftButton);
+    QTest::mouseClick(f.ende, Qt::LeftButton);
+    EXPECT_TRUE(f.geschlossen());
+    EXPECT_TRUE(t.verlauf.meldungen.empty());
+}
+
 }  // namespace
 }  // namespace lexim

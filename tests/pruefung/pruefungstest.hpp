@@ -58,10 +58,7 @@ protected:
         zustand.hilfedatei = "LXKVTHLP.HLP";
     }
     void TearDown() override {
-        if (!fenster.geschlossen()) {
-            t.dialoge.verwerfen();
-            fenster.schliessen();
-        }
+        offenes_fenster_schliessen(fenster, t.dialoge);
         Fenstertest::TearDown();
     }
 
@@ -69,12 +66,9 @@ protected:
         ASSERT_TRUE(fenster.starten());
         fenster.show();
     }
-    void klicken(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-    void waehlen(const std::string& buchstaben) {
-        for (char c : buchstaben) klicken(fenster.wahl[static_cast<std::size_t>(c - 'A')]);
-    }
-    // What waited for a box to close takes effect (the window's event is over).
-    void nach_dem_ereignis() { QCoreApplication::sendPostedEvents(&fenster, QEvent::MetaCall); }
+    void klicken(QWidget* w) { testhilfe::klicken(w); }
+    void waehlen(const std::string& buchstaben) { testhilfe::waehlen(fenster, buchstaben); }
+    void nach_dem_ereignis() { testhilfe::nach_dem_ereignis(&fenster); }
 
     std::filesystem::path zufall() const { return t.ordner / zufallsdatei; }
     std::string status(int n) const { return status_von(zufall(), n); }

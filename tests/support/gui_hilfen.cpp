@@ -1,5 +1,7 @@
 #include "support/gui_hilfen.hpp"
 
+#include <QTest>
+
 namespace lexim::testhilfe {
 
 int offene_fenster() {
@@ -9,6 +11,10 @@ int offene_fenster() {
     }
     return anzahl;
 }
+
+void klicken(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+void nach_dem_ereignis(QObject* fenster) { QCoreApplication::sendPostedEvents(fenster, QEvent::MetaCall); }
 
 void Fenstertest::TearDown() {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Ein modales Fenster ist offen geblieben.";

@@ -10,6 +10,7 @@
 #include "platform/plattform.hpp"
 #include "support/tempordner.hpp"
 #include "support/testdialoge.hpp"
+#include "support/testverlauf.hpp"
 
 namespace lexim::testhilfe {
 
@@ -20,7 +21,8 @@ struct Testplattform {
     Dateidienste dateien{ordner.pfad(), ordner.pfad() / "keine-mounts"};
     TestZufall zufall;
     TestKalender kalender;
-    Plattform plattform{dialoge, hilfe, dateien, zufall, kalender};
+    TestVerlauf verlauf;
+    Plattform plattform{dialoge, hilfe, dateien, zufall, kalender, verlauf};
 };
 
 // Base of widget tests: after each test no top-level window and no modal window may be left open.
@@ -31,6 +33,25 @@ protected:
 
 // Visible top-level windows, not counting the ones a test deliberately keeps.
 int offene_fenster();
+
+// A click with the left mouse button.
+void klicken(QWidget* w);
+// What waited for a box of the window to close takes effect (the window's event is over).
+void nach_dem_ereignis(QObject* fenster);
+
+// The choice buttons of an answering window clicked in the order of the letters ("CA": C, then A).
+template <typename Fenster>
+void waehlen(Fenster& fenster, const std::string& buchstaben) {
+    for (char c : buchstaben) klicken(fenster.wahl[static_cast<std::size_t>(c - 'A')]);
+}
+
+// At the end of a test: a window still open is closed, the rest of the script of boxes forgotten.
+template <typename Fenster>
+void offenes_fenster_schliessen(Fenster& fenster, TestDialoge& dialoge) {
+    if (fenster.geschlossen()) return;
+    dialoge.verwerfen();
+    fenster.schliessen();
+}
 
 }  // namespace lexim::testhilfe
 

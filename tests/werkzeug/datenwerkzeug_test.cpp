@@ -9,6 +9,7 @@
 #include "support/fragenbau.hpp"
 #include "support/tempordner.hpp"
 #include "support/testdialoge.hpp"
+#include "verlauf/verlaufsdatenbank.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 
 namespace lexim {
@@ -326,6 +327,84 @@ TEST_F(Datenwerkzeug, PruefenFindetWasAusEinerKaputtenTextdateiWird) {
           "M.DAT, Datensatz 1: Feld hilfenr enthält an Stelle 1 das Byte 81 (hex)",
           "M.DAT, Datensatz 1: Feld ohnehinweis enthält an Stelle 1 das Byte 7F (hex)"}) {
         EXPECT_NE(aus.find(befund), std::string::npos) << befund << "\n" << aus;
+    }
+}
+
+// ---- verlauf ----
+
+class Verlaufsbefehl : public Datenwerkzeug {
+protected:
+    void SetUp() override {
+        fs::create_directory(datenordner);
+        verlauf_anlegen(datenordner / "verlauf.sqlite", "Umsatzsteuer I");
+    }
+    static void verlauf_anlegen(const fs::path& datei, const std::string& thema) {
+        testhilfe::TestKalender kalender;
+        Verlaufsdatenbank db(datei, kalender);
+        Sitzungsbeginn b;
+        b.art = Sitzungsart::pruefung1;
+        b.thema = thema;
+        b.datei = "UST1.DAT";
+        b.fragen = 10;
+        b.sekunden = 60;
+        b.moeglich = 13;
+        const Sitzungsnummer s = db.sitzung_begonnen(b);
+        Fragestand f;
+        f.position = 1;
+        f.schluessel = "abc";
+        f.richtig = "B";
+        f.status = "B";
+        f.punkte = 1;
+        db.antwort_gespeichert(s, f);
+        db.sitzung_beendet(s, false);
+        ASSERT_EQ(db.stoerung_abholen(), "");
+    }
+    int im_datenordner(const std::vector<std::string>& argumente) {
+        std::ostringstream a, f;
+        const int ende = datenwerkzeug(argumente, a, f, ordner.pfad(), datenordner);
+        aus = a.str();
+        fehler = f.str();
+        return ende;
+    }
+    fs::path datenordner = ordner / "daten";
+};
+
+TEST_F(Verlaufsbefehl, OhneDateiDerVerlaufImDatenordner) {
+    EXPECT_EQ(im_datenordner({"verlauf"}), 0) << fehler;
+    EXPECT_EQ(zeilen(aus), 2u) << aus;
+    EXPECT_EQ(aus.rfind("Nr\tArt\tThema", 0), 0u) << aus;
+    EXPECT_NE(aus.find("1\tPrüfen 1\tUmsatzsteuer I\tUST1.DAT\tCD\t1997-03-05 12:00:00"), std::string::npos) << aus;
+    EXPECT_EQ(fehler, "");
+}
+
+TEST_F(Verlaufsbefehl, CsvUndFragen) {
+    EXPECT_EQ(im_datenordner({"verlauf", "--csv"}), 0) << fehler;
+    EXPECT_EQ(aus.rfind("\xEF\xBB\xBFNr;Art;", 0), 0u);
+    EXPECT_NE(aus.find(";abgebrochen\r\n"), std::string::npos) << aus;
+    EXPECT_EQ(im_datenordner({"verlauf", "--fragen", "--csv"}), 0) << fehler;
+    EXPECT_NE(aus.find("\r\n1;Prüfen 1;Umsatzsteuer I;UST1.DAT;1;abc;B;B;1;1997-03-05 12:00:00\r\n"), std::string::npos)
+        << aus;
+}
+
+TEST_F(Verlaufsbefehl, EineGenannteDateiImAktuellenOrdner) {
+    verlauf_anlegen(ordner / "anderer.sqlite", "Lohnsteuer");
+    EXPECT_EQ(im_datenordner({"verlauf", "anderer.sqlite"}), 0) << fehler;
+    EXPECT_NE(aus.find("\tLohnsteuer\t"), std::string::npos) << aus;
+    EXPECT_EQ(aus.find("Umsatzsteuer I"), std::string::npos);
+}
+
+TEST_F(Verlaufsbefehl, FehlendeOderUnlesbareDateiUndFalscheAngaben) {
+    EXPECT_EQ(im_datenordner({"verlauf", "fehlt.sqlite"}), 1);
+    EXPECT_EQ(fehler, "lexim-daten: Kein Lernverlauf: fehlt.sqlite gibt es nicht.\n");
+    datei_schreiben(ordner / "kaputt.sqlite", std::string(5000, '\x33'));
+    EXPECT_EQ(im_datenordner({"verlauf", "kaputt.sqlite"}), 1);
+    EXPECT_EQ(fehler.rfind("lexim-daten: kaputt.sqlite ist beschädigt", 0), 0u) << fehler;
+    EXPECT_EQ(datei_lesen(ordner / "kaputt.sqlite"), std::string(5000, '\x33')) << "the tool only reads";
+    for (const std::vector<std::string>& falsch :
+         {std::vector<std::string>{"verlauf", "--xml"}, std::vector<std::string>{"verlauf", "a.sqlite", "b.sqlite"}}) {
+        EXPECT_EQ(im_datenordner(falsch), 2) << falsch[1];
+        EXPECT_EQ(zeilen(fehler), 1u);
+        EXPECT_EQ(aus, "");
     }
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+// The learning history as the exercise and test windows see it: they report what happens (a session opened,
+// an answer stored, a result evaluated, a result saved under a name, the window closed) and never know how it
+// is stored. Learning is not reported.
+//
+// The history stands aside: no report throws, waits or changes what the window does. A history that cannot
+// be written switches itself off for the rest of the run and keeps one message for the window to show
+// (`stoerung_abholen`), so that the box goes through the window's own dialogs.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lexim {
+
+enum class Sitzungsart { uebung, pruefung1, pruefung2 };
+
+// What a session is when its window opens (after the draw).
+struct Sitzungsbeginn {
+    Sitzungsart art = Sitzungsart::uebung;
+    std::string thema;      // the topic text of the window caption, e.g. "Umsatzsteuer, § 1 UStG"
+    std::string datei;      // the catalogue, e.g. "UST1.DAT"
+    bool diskette = false;  // the edition: diskette (true) or CD
+    int fragen = 0;         // questions of the session
+    int sekunden = 0;       // seconds per question
+    int moeglich = 0;       // attainable points
+};
+
+// One question of a session as it stands in "ZUFALL.TMP".
+struct Fragestand {
+    int position = 0;        // its number in the question set, from 1
+    std::string schluessel;  // the question key (`fragenschluessel`)
+    std::string richtig;     // the correct letters, trimmed
+    std::string status;      // the status as stored, trimmed: letters, "*", "#", "-", "Z" or ""
+    int punkte = 0;          // the points it brought
+};
+
+struct Sitzungsergebnis {
+    int erreicht = 0;                // points reached, as the result showed them
+    int note = 0;                    // grade 1 to 6
+    std::vector<Fragestand> fragen;  // every question of the session
+};
+
+// 0: the session is not recorded.
+using Sitzungsnummer = std::int64_t;
+
+class Lernverlauf {
+public:
+    virtual ~Lernverlauf() = default;
+
+    virtual Sitzungsnummer sitzung_begonnen(const Sitzungsbeginn& beginn) = 0;
+    // The window stored this status into "ZUFALL.TMP".
+    virtual void antwort_gespeichert(Sitzungsnummer sitzung, const Fragestand& frage) = 0;
+    // The result was evaluated: the totals, and every question with its final status.
+    virtual void ausgewertet(Sitzungsnummer sitzung, const Sitzungsergebnis& ergebnis) = 0;
+    // A test result was saved into the results list under this name.
+    virtual void name_gespeichert(Sitzungsnummer sitzung, const std::string& name) = 0;
+    // The window closed: after its evaluation (finished) or before it (abandoned).
+    virtual void sitzung_beendet(Sitzungsnummer sitzung, bool ausgewertet) = 0;
+
+    // The message of a failure not yet shown, once per run; empty when there is none.
+    virtual std::string stoerung_abholen() = 0;
+};
+
+}  // namespace lexim

@@ -1,0 +1,91 @@
+#pragma once
+// A thin owner of the SQLite C library's connection and statements. Every value goes into a statement as a
+// bound parameter; no SQL text is ever built from data. Failures are thrown as Sqlfehler with SQLite's codes.
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace lexim {
+
+class Sqlfehler : public std::runtime_error {
+public:
+    Sqlfehler(int code, const std::string& text);
+    int code() const { return code_; }  // the primary result code (SQLITE_BUSY, SQLITE_CORRUPT, ...)
+    // SQLite found the file damaged or not a database at all.
+    bool beschaedigt() const;
+
+private:
+    int code_;
+};
+
+class Verbindung {
+public:
+    // `schreiben`: read and write, the file created when missing; otherwise read only. `vfs`: the name of a
+    // registered SQLite file layer, nullptr for the system's.
+    Verbindung(const std::filesystem::path& datei, bool schreiben, const char* vfs = nullptr);
+    ~Verbindung();
+    Verbindung(const Verbindung&) = delete;
+    Verbindung& operator=(const Verbindung&) = delete;
+
+    // Runs SQL without parameters (fixed statements of the program only).
+    void ausfuehren(const char* sql);
+    // The first column of the first row of a fixed statement, as an integer (0 without a row).
+    std::int64_t zahl(const char* sql);
+    std::int64_t letzte_zeile() const;
+    sqlite3* roh() const { return db_; }
+
+    // Throws the connection's last failure as Sqlfehler when `code` is not a success.
+    void pruefen(int code) const;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class Anweisung {
+public:
+    Anweisung(Verbindung& verbindung, const char* sql);
+    ~Anweisung();
+    Anweisung(const Anweisung&) = delete;
+    Anweisung& operator=(const Anweisung&) = delete;
+
+    // Parameters are numbered from 1 (?1, ?2, ...).
+    Anweisung& binden(int nummer, std::int64_t wert);
+    Anweisung& binden(int nummer, const std::string& wert);
+    Anweisung& binden_null(int nummer);
+
+    // One step: true while it gives a row, false when done.
+    bool schritt();
+    // Runs a statement without result rows to its end and makes it ready for the next use.
+    void ausfuehren();
+    void zuruecksetzen();
+
+    std::int64_t zahl(int spalte) const;
+    double kommazahl(int spalte) const;
+    std::string text(int spalte) const;
+    bool leer(int spalte) const;  // NULL
+
+private:
+    Verbindung& verbindung_;
+    sqlite3_stmt* anweisung_ = nullptr;
+};
+
+// A transaction that is rolled back unless it was committed.
+class Transaktion {
+public:
+    explicit Transaktion(Verbindung& verbindung);  // BEGIN IMMEDIATE: the write lock at once
+    ~Transaktion();
+    Transaktion(const Transaktion&) = delete;
+    Transaktion& operator=(const Transaktion&) = delete;
+    void bestaetigen();
+
+private:
+    Verbindung& verbindung_;
+    bool offen_ = true;
+};
+
+}  // namespace lexim

@@ -1,0 +1,27 @@
+#pragma once
+// The learning history as text: tab-separated lines for the terminal, or CSV as German spreadsheet programs
+// read it (UTF-8 with byte-order mark, ";" between the fields, decimal comma, a header line, quoting by
+// RFC 4180, CR LF at the end of every line).
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "verlauf/verlaufsabfragen.hpp"
+
+namespace lexim {
+
+enum class Verlaufsformat { text, csv };
+
+// One line per session, oldest first, after the header line.
+void sitzungen_ausgeben(const std::vector<Sitzungszeile>& sitzungen, Verlaufsformat format, std::ostream& aus);
+// One line per answered question, after the header line.
+void fragen_ausgeben(const std::vector<Fragezeile>& fragen, Verlaufsformat format, std::ostream& aus);
+
+// The share of points in percent with one decimal and a decimal comma ("80,6"); empty without points.
+std::string anteil_text(int erreicht, int moeglich);
+
+// The German name of a session's kind ("Übung", "Prüfen 1", "Prüfen 2").
+std::string artname_deutsch(const std::string& art);
+
+}  // namespace lexim

@@ -1,0 +1,282 @@
+#include "verlauf/verlaufsdatenbank.hpp"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+#include "platform/text.hpp"
+#include "verlauf/sqlite.hpp"
+#include "verlauf/verlaufsschema.hpp"
+
+namespace lexim {
+
+namespace {
+
+const std::string nl(nl_text);
+
+std::string in_anfuehrung(const std::string& text) { return "„" + text + "“"; }
+
+const char* artname(Sitzungsart art) {
+    switch (art) {
+        case Sitzungsart::pruefung1: return "pruefung1";
+        case Sitzungsart::pruefung2: return "pruefung2";
+        case Sitzungsart::uebung: break;
+    }
+    return "uebung";
+}
+
+// Runs one of the two statements that write a question row: ?1 session, ?2 position, ... ?7 time.
+void frage_binden(Anweisung& a, Sitzungsnummer sitzung, const Fragestand& frage, const std::string& zeit) {
+    a.binden(1, sitzung)
+        .binden(2, frage.position)
+        .binden(3, frage.schluessel)
+        .binden(4, frage.richtig)
+        .binden(5, frage.status)
+        .binden(6, frage.punkte)
+        .binden(7, zeit)
+        .ausfuehren();
+}
+
+}  // namespace
+
+struct Verlaufsdatenbank::Anweisungen {
+    explicit Anweisungen(Verbindung& v)
+        : sitzung_neu(v,
+                      "INSERT INTO sitzung (art, thema, datei, ausgabe, beginn, fragen, sekunden, moeglich) "
+                      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"),
+          frage_gespeichert(v,
+                            "INSERT INTO frage (sitzung, position, schluessel, richtig, status, punkte, "
+                            "beantwortet_um) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
+                            "ON CONFLICT (sitzung, position) DO UPDATE SET schluessel = excluded.schluessel, "
+                            "richtig = excluded.richtig, status = excluded.status, punkte = excluded.punkte, "
+                            "beantwortet_um = excluded.beantwortet_um"),
+          // At the evaluation a question keeps the time of its last store; a status that changed since (the
+          // open questions of an early end, a time-out) takes the time of the evaluation, and a question that
+          // was never stored and stays blank has no time.
+          frage_ausgewertet(v,
+                            "INSERT INTO frage (sitzung, position, schluessel, richtig, status, punkte, "
+                            "beantwortet_um) VALUES (?1, ?2, ?3, ?4, ?5, ?6, CASE WHEN ?5 = '' THEN NULL ELSE ?7 "
+                            "END) ON CONFLICT (sitzung, position) DO UPDATE SET schluessel = excluded.schluessel, "
+                            "richtig = excluded.richtig, status = excluded.status, punkte = excluded.punkte, "
+                            "beantwortet_um = ?7 WHERE frage.status IS NOT excluded.status"),
+          ergebnis(v, "UPDATE sitzung SET erreicht = ?2, note = ?3 WHERE id = ?1"),
+          name(v, "UPDATE sitzung SET name = ?2 WHERE id = ?1"),
+          ende(v, "UPDATE sitzung SET ende = ?2, ausgang = ?3 WHERE id = ?1") {}
+
+    Anweisung sitzung_neu;
+    Anweisung frage_gespeichert;
+    Anweisung frage_ausgewertet;
+    Anweisung ergebnis;
+    Anweisung name;
+    Anweisung ende;
+};
+
+Verlaufsdatenbank::Verlaufsdatenbank(std::filesystem::path datei, const Kalender& kalender, const char* vfs)
+    : datei_(std::move(datei)), kalender_(kalender), vfs_(vfs) {}
+
+Verlaufsdatenbank::~Verlaufsdatenbank() { schliessen(); }
+
+void Verlaufsdatenbank::schliessen() {
+    anweisungen_.reset();  // every statement finalized before the connection closes
+    verbindung_.reset();
+    geoeffnet_ = false;
+}
+
+void Verlaufsdatenbank::verbinden() {
+    verbindung_ = std::make_unique<Verbindung>(datei_, true, vfs_);
+    Verbindung& v = *verbindung_;
+    // Reading the version reads the file's header: bytes that are no database fail here.
+    const std::int64_t version = verlaufsversion_von(v);
+    if (version > verlaufsversion) throw NeuereVerlaufsversion(version);
+    if (version > 0) {
+        // A damaged history is found at the opening, so that a new one can begin at once.
+        Anweisung pruefung(v, "PRAGMA quick_check");
+        if (pruefung.schritt() && pruefung.text(0) != "ok") throw Sqlfehler(SQLITE_CORRUPT, pruefung.text(0));
+    }
+    v.ausfuehren("PRAGMA foreign_keys = ON");
+    v.ausfuehren("PRAGMA journal_mode = WAL");
+    v.ausfuehren("PRAGMA synchronous = NORMAL");
+    schema_einrichten(v);
+    anweisungen_ = std::make_unique<Anweisungen>(v);
+}
+
+bool Verlaufsdatenbank::oeffnen() {
+    if (geoeffnet_) return true;
+    if (abgeschaltet_) return false;
+    try {
+        verbinden();
+        geoeffnet_ = true;
+        return true;
+    } catch (const NeuereVerlaufsversion&) {
+        schliessen();
+        ausfallen("Die Datei " + in_anfuehrung(datei_.string()) +
+                  " stammt von einer neueren Version von =LEXIM= und wird nicht verändert.");
+        return false;
+    } catch (const Sqlfehler& fehler) {
+        schliessen();
+        if (!fehler.beschaedigt()) {
+            ausfallen(ursache(fehler));
+            return false;
+        }
+    } catch (const std::exception& fehler) {
+        schliessen();
+        ausfallen("Die Datei " + in_anfuehrung(datei_.string()) + " kann nicht geöffnet werden (" + fehler.what() +
+                  ").");
+        return false;
+    }
+
+    // Damaged: kept aside under a new name, and a new history begun in its place.
+    const std::string beiseite = beiseitelegen();
+    const std::string befund = "Die Datei " + in_anfuehrung(datei_.string()) + " ist beschädigt.";
+    if (beiseite.empty()) {
+        ausfallen(befund + " Sie konnte nicht beiseitegelegt werden und bleibt, wie sie ist.");
+        return false;
+    }
+    try {
+        verbinden();
+    } catch (const std::exception&) {
+        schliessen();
+        ausfallen(befund + " Sie wurde unter dem Namen " + in_anfuehrung(beiseite) +
+                  " beiseitegelegt; ein neuer Lernverlauf konnte nicht angelegt werden.");
+        return false;
+    }
+    geoeffnet_ = true;
+    stoerung_ = "Der Lernverlauf kann nicht gespeichert werden: " + befund + " Sie wurde unter dem Namen " +
+                in_anfuehrung(beiseite) + " beiseitegelegt; ein neuer Lernverlauf wird begonnen." + nl + nl +
+                "Übungen und Prüfungen laufen wie gewohnt weiter.";
+    return true;
+}
+
+template <typename Tat>
+bool Verlaufsdatenbank::schuetzen(Tat&& tat) {
+    if (!oeffnen()) return false;
+    try {
+        Transaktion transaktion(*verbindung_);
+        tat(*anweisungen_);
+        transaktion.bestaetigen();
+        return true;
+    } catch (const Sqlfehler& fehler) {
+        schliessen();
+        if (!fehler.beschaedigt()) {
+            ausfallen(ursache(fehler));
+            return false;
+        }
+        const std::string beiseite = beiseitelegen();
+        const std::string befund = "Die Datei " + in_anfuehrung(datei_.string()) + " ist beschädigt.";
+        ausfallen(beiseite.empty() ? befund + " Sie konnte nicht beiseitegelegt werden und bleibt, wie sie ist."
+                                   : befund + " Sie wurde unter dem Namen " + in_anfuehrung(beiseite) +
+                                         " beiseitegelegt; beim nächsten Start beginnt ein neuer Lernverlauf.");
+    } catch (const std::exception& fehler) {
+        schliessen();
+        ausfallen("Die Datei " + in_anfuehrung(datei_.string()) + " kann nicht geschrieben werden (" + fehler.what() +
+                  ").");
+    }
+    return false;
+}
+
+void Verlaufsdatenbank::ausfallen(const std::string& grund) {
+    abgeschaltet_ = true;
+    if (!stoerung_.empty()) return;  // a message not yet shown stays the one of this run
+    stoerung_ = "Der Lernverlauf kann nicht gespeichert werden: " + grund + nl + nl +
+                "Übungen und Prüfungen laufen wie gewohnt weiter.";
+}
+
+std::string Verlaufsdatenbank::stoerung_abholen() { return std::exchange(stoerung_, std::string()); }
+
+std::string Verlaufsdatenbank::ursache(const Sqlfehler& fehler) const {
+    const std::string datei = in_anfuehrung(datei_.string());
+    std::error_code egal;
+    switch (fehler.code()) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "Die Datei " + datei + " wird gerade von einem anderen Programm benutzt.";
+        case SQLITE_READONLY: return "Die Datei " + datei + " ist schreibgeschützt.";
+        case SQLITE_FULL: return "Der Datenträger der Datei " + datei + " ist voll.";
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return "Der Zugriff auf die Datei " + datei + " wurde verweigert.";
+        case SQLITE_IOERR: return "Beim Zugriff auf die Datei " + datei + " ist ein Ein-/Ausgabefehler aufgetreten.";
+        case SQLITE_CANTOPEN:
+            if (std::filesystem::is_directory(datei_, egal)) return datei + " ist ein Ordner, keine Datei.";
+            if (std::filesystem::exists(datei_, egal)) {
+                return "Die Datei " + datei +
+                       " kann nicht zum Schreiben geöffnet werden (schreibgeschützt oder ohne Zugriffsrecht).";
+            }
+            return "Die Datei " + datei + " kann nicht angelegt werden (der Ordner fehlt oder ist schreibgeschützt).";
+        default: break;
+    }
+    return "Die Datei " + datei + " meldet einen Fehler (" + fehler.what() + ").";
+}
+
+std::string Verlaufsdatenbank::beiseitelegen() {
+    namespace fs = std::filesystem;
+    const std::string stamm = datei_.stem().string() + "-beschaedigt-" + iso_datum(kalender_.heute());
+    const std::string endung = datei_.extension().string();
+    std::error_code fehler;
+    for (int nummer = 1; nummer < 1000; ++nummer) {
+        std::string name = stamm;
+        if (nummer > 1) name += '-' + std::to_string(nummer);
+        name += endung;
+        const fs::path neu = datei_.parent_path() / name;
+        bool belegt = false;
+        for (const char* zusatz : {"", "-wal", "-shm"}) {
+            if (fs::exists(fs::symlink_status(neu.string() + zusatz, fehler))) belegt = true;
+        }
+        if (belegt) continue;
+        fs::rename(datei_, neu, fehler);
+        if (fehler) return {};
+        // The journal files belong to the damaged file: a new history must not take them over.
+        for (const char* zusatz : {"-wal", "-shm"}) {
+            const fs::path alt = datei_.string() + zusatz;
+            if (fs::exists(fs::symlink_status(alt, fehler))) fs::rename(alt, neu.string() + zusatz, fehler);
+        }
+        return neu.filename().string();
+    }
+    return {};
+}
+
+Sitzungsnummer Verlaufsdatenbank::sitzung_begonnen(const Sitzungsbeginn& beginn) {
+    Sitzungsnummer nummer = 0;
+    schuetzen([&](Anweisungen& a) {
+        a.sitzung_neu.binden(1, std::string(artname(beginn.art)))
+            .binden(2, beginn.thema)
+            .binden(3, beginn.datei)
+            .binden(4, std::string(beginn.diskette ? "Diskette" : "CD"))
+            .binden(5, iso_zeit(kalender_.jetzt()))
+            .binden(6, beginn.fragen)
+            .binden(7, beginn.sekunden)
+            .binden(8, beginn.moeglich)
+            .ausfuehren();
+        nummer = verbindung_->letzte_zeile();
+    });
+    return abgeschaltet_ ? 0 : nummer;
+}
+
+void Verlaufsdatenbank::antwort_gespeichert(Sitzungsnummer sitzung, const Fragestand& frage) {
+    if (sitzung == 0) return;
+    schuetzen([&](Anweisungen& a) { frage_binden(a.frage_gespeichert, sitzung, frage, iso_zeit(kalender_.jetzt())); });
+}
+
+void Verlaufsdatenbank::ausgewertet(Sitzungsnummer sitzung, const Sitzungsergebnis& ergebnis) {
+    if (sitzung == 0) return;
+    const std::string zeit = iso_zeit(kalender_.jetzt());
+    schuetzen([&](Anweisungen& a) {
+        for (const Fragestand& frage : ergebnis.fragen) frage_binden(a.frage_ausgewertet, sitzung, frage, zeit);
+        a.ergebnis.binden(1, sitzung).binden(2, ergebnis.erreicht).binden(3, ergebnis.note).ausfuehren();
+    });
+}
+
+void Verlaufsdatenbank::name_gespeichert(Sitzungsnummer sitzung, const std::string& name) {
+    if (sitzung == 0) return;
+    schuetzen([&](Anweisungen& a) { a.name.binden(1, sitzung).binden(2, name).ausfuehren(); });
+}
+
+void Verlaufsdatenbank::sitzung_beendet(Sitzungsnummer sitzung, bool ausgewertet) {
+    if (sitzung == 0) return;
+    schuetzen([&](Anweisungen& a) {
+        a.ende.binden(1, sitzung)
+            .binden(2, iso_zeit(kalender_.jetzt()))
+            .binden(3, std::string(ausgewertet ? "beendet" : "abgebrochen"))
+            .ausfuehren();
+    });
+}
+
+}  // namespace lexim

@@ -1,0 +1,331 @@
+// The SQLite store of the learning history on a temp data folder: what each report writes, and how it stands
+// aside when the file cannot be written.
+
+#include <sqlite3.h>
+
+#include "support/stoervfs.hpp"
+#include "verlauf/verlaufsschema.hpp"
+#include "verlaufstest.hpp"
+
+namespace lexim {
+namespace {
+
+using testhilfe::datei_lesen;
+using testhilfe::datei_schreiben;
+using testhilfe::existiert;
+using testhilfe::fragestand_von;
+using testhilfe::uebungsbeginn;
+
+const std::string meldungsanfang = "Der Lernverlauf kann nicht gespeichert werden: ";
+const std::string meldungsende = "Übungen und Prüfungen laufen wie gewohnt weiter.";
+
+bool enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+
+struct Fragereihe {
+    int position;
+    std::string status;
+    int punkte;
+    std::string um;  // "NULL" when never stored
+    bool operator==(const Fragereihe&) const = default;
+};
+
+void PrintTo(const Fragereihe& f, std::ostream* aus) {
+    *aus << f.position << " '" << f.status << "' " << f.punkte << " " << f.um;
+}
+
+class Verlaufsdatenbank_ : public testhilfe::Verlaufstest {
+protected:
+    // Every question row of a session, blank ones too.
+    std::vector<Fragereihe> reihen(Sitzungsnummer sitzung) {
+        Verbindung v(pfad(), false);
+        Anweisung a(v,
+                    "SELECT position, status, punkte, ifnull(beantwortet_um, 'NULL') FROM frage WHERE sitzung = ?1 "
+                    "ORDER BY position");
+        a.binden(1, sitzung);
+        std::vector<Fragereihe> r;
+        while (a.schritt())
+            r.push_back({static_cast<int>(a.zahl(0)), a.text(1), static_cast<int>(a.zahl(2)), a.text(3)});
+        return r;
+    }
+    void um(int stunde, int minute, int sekunde = 0) { kalender.sekunden = stunde * 3600 + minute * 60 + sekunde; }
+    // A history with one finished session, closed again.
+    void eine_sitzung_anlegen() {
+        const Sitzungsnummer s = db().sitzung_begonnen(uebungsbeginn());
+        db().antwort_gespeichert(s, fragestand_von(1, "k1", "B", "B", 1));
+        db().sitzung_beendet(s, false);
+        ASSERT_EQ(db().stoerung_abholen(), "");
+        neu_starten();
+    }
+};
+
+// ---- what is written ----
+
+TEST_F(Verlaufsdatenbank_, DieDateiEntstehtErstMitDerErstenSitzung) {
+    db();
+    EXPECT_FALSE(existiert(pfad())) << "Der Start des Trainers legt noch nichts an";
+    EXPECT_EQ(db().sitzung_begonnen(uebungsbeginn()), 1);
+    EXPECT_TRUE(existiert(pfad()));
+    EXPECT_EQ(zahl("PRAGMA user_version"), verlaufsversion);
+    Verbindung v(pfad(), false);
+    Anweisung modus(v, "PRAGMA journal_mode");
+    ASSERT_TRUE(modus.schritt());
+    EXPECT_EQ(modus.text(0), "wal");
+    EXPECT_EQ(db().stoerung_abholen(), "");
+}
+
+TEST_F(Verlaufsdatenbank_, EineSitzungVomBeginnBisZumEnde) {
+    um(9, 5, 7);
+    Sitzungsbeginn beginn = uebungsbeginn("BUCH3.DAT", 10, 13);
+    beginn.art = Sitzungsart::pruefung1;
+    beginn.thema = "Buchführung; Bewertung und Besonderheiten SKR03";
+    beginn.diskette = true;
+    const Sitzungsnummer s = db().sitzung_begonnen(beginn);
+    ASSERT_NE(s, 0);
+
+    um(9, 6);
+    db().antwort_gespeichert(s, fragestand_von(1, "k1", "AC", "CA", 2));
+    um(9, 7);
+    db().antwort_gespeichert(s, fragestand_von(2, "k2", "B", "Z", 0));
+    um(9, 8);
+    db().antwort_gespeichert(s, fragestand_von(2, "k2", "B", "A", 0));  // the deferred question answered
+
+    um(9, 20);
+    Sitzungsergebnis ergebnis;
+    ergebnis.erreicht = 2;
+    ergebnis.note = 5;
+    ergebnis.fragen = {fragestand_von(1, "k1", "AC", "CA", 2), fragestand_von(2, "k2", "B", "A", 0),
+                       fragestand_von(3, "k3", "B", "-", 0), fragestand_von(4, "k4", "B", "", 0)};
+    db().ausgewertet(s, ergebnis);
+    db().name_gespeichert(s, "Kandidat");
+    um(9, 21);
+    db().sitzung_beendet(s, true);
+    EXPECT_EQ(db().stoerung_abholen(), "");
+
+    const auto liste = sitzungen();
+    ASSERT_EQ(liste.size(), 1u);
+    const Sitzungszeile& z = liste[0];
+    EXPECT_EQ(z.art, "pruefung1");
+    EXPECT_EQ(z.thema, "Buchführung; Bewertung und Besonderheiten SKR03");
+    EXPECT_EQ(z.datei, "BUCH3.DAT");
+    EXPECT_EQ(z.ausgabe, "Diskette");
+    EXPECT_EQ(z.beginn, "1997-03-05T09:05:07");
+    EXPECT_EQ(z.ende, "1997-03-05T09:21:00");
+    EXPECT_EQ(z.fragen, 10);
+    EXPECT_EQ(z.sekunden, 60);
+    EXPECT_EQ(z.moeglich, 13);
+    EXPECT_EQ(z.erreicht, 2);
+    EXPECT_EQ(z.note, 5);
+    EXPECT_EQ(z.name, "Kandidat");
+    EXPECT_EQ(z.ausgang, "beendet");
+
+    // Stored statuses keep the time of their store; the one changed at the evaluation takes its time; a
+    // question never stored and still blank has none.
+    EXPECT_EQ(reihen(s), (std::vector<Fragereihe>{{1, "CA", 2, "1997-03-05T09:06:00"},
+                                                  {2, "A", 0, "1997-03-05T09:08:00"},
+                                                  {3, "-", 0, "1997-03-05T09:20:00"},
+                                                  {4, "", 0, "NULL"}}));
+}
+
+TEST_F(Verlaufsdatenbank_, OhneAuswertungGeschlossenIstDieSitzungAbgebrochen) {
+    const Sitzungsnummer s = db().sitzung_begonnen(uebungsbeginn());
+    db().antwort_gespeichert(s, fragestand_von(1, "k1", "B", "#", 0));
+    db().sitzung_beendet(s, false);
+    const Sitzungsnummer offen = db().sitzung_begonnen(uebungsbeginn());  // cut off: the program ends here
+    EXPECT_EQ(offen, 2);
+    const auto liste = sitzungen();
+    ASSERT_EQ(liste.size(), 2u);
+    EXPECT_EQ(liste[0].ausgang, "abgebrochen");
+    EXPECT_FALSE(liste[0].erreicht.has_value());
+    EXPECT_FALSE(liste[0].note.has_value());
+    EXPECT_EQ(liste[1].ausgang, "offen");
+    EXPECT_EQ(liste[1].ende, "");
+}
+
+TEST_F(Verlaufsdatenbank_, WerteMitAnfuehrungszeichenUndSqlZeichenBleibenWerte) {
+    Sitzungsbeginn beginn = uebungsbeginn();
+    beginn.thema = "Thema'); DROP TABLE sitzung; --";
+    const Sitzungsnummer s = db().sitzung_begonnen(beginn);
+    db().name_gespeichert(s, "O'Neil \"Nick\"");
+    ASSERT_EQ(db().stoerung_abholen(), "");
+    const auto liste = sitzungen();
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].thema, beginn.thema);
+    EXPECT_EQ(liste[0].name, "O'Neil \"Nick\"");
+}
+
+TEST_F(Verlaufsdatenbank_, EineFrageOhneIhreSitzungWirdAbgewiesen) {
+    db().sitzung_begonnen(uebungsbeginn());
+    db().antwort_gespeichert(99, fragestand_von(1, "k1", "B", "B", 1));
+    EXPECT_TRUE(db().abgeschaltet()) << "Fremdschlüssel sind eingeschaltet";
+    EXPECT_TRUE(db().stoerung_abholen().starts_with(meldungsanfang));
+}
+
+// ---- standing aside ----
+
+// After the first failure: one message, then nothing more is written or said until the next start.
+TEST_F(Verlaufsdatenbank_, GesperrtEineMeldungDannAusBisZumNaechstenStart) {
+    eine_sitzung_anlegen();
+    auto andere = std::make_unique<Verbindung>(pfad(), true);
+    andere->ausfuehren("BEGIN IMMEDIATE");
+
+    EXPECT_EQ(db().sitzung_begonnen(uebungsbeginn()), 0);
+    const std::string text = db().stoerung_abholen();
+    EXPECT_TRUE(text.starts_with(meldungsanfang)) << text;
+    EXPECT_TRUE(enthaelt(text, "von einem anderen Programm benutzt")) << text;
+    EXPECT_TRUE(text.ends_with(meldungsende)) << text;
+    EXPECT_TRUE(enthaelt(text, pfad().string())) << text;
+
+    andere.reset();  // the lock is gone, but the history stays off in this run
+    EXPECT_EQ(db().sitzung_begonnen(uebungsbeginn()), 0);
+    db().antwort_gespeichert(1, fragestand_von(2, "k2", "B", "B", 1));
+    EXPECT_EQ(db().stoerung_abholen(), "") << "eine Meldung je Lauf";
+    EXPECT_EQ(sitzungen().size(), 1u);
+
+    neu_starten();
+    EXPECT_EQ(db().sitzung_begonnen(uebungsbeginn()), 2);
+    EXPECT_EQ(db().stoerung_abholen(), "");
+}
+
+TEST_F(Verlaufsdatenbank_, GesperrtMittenInDerSitzung) {
+    const Sitzungsnummer s = db().sitzung_begonnen(uebungsbeginn());
+    Verbindung andere(pfad(), true);
+    andere.ausfuehren("BEGIN IMMEDIATE");
+    db().antwort_gespeichert(s, fragestand_von(1, "k1", "B", "B", 1));
+    EXPECT_TRUE(enthaelt(db().stoerung_abholen(), "von einem anderen Programm benutzt"));
+    db().sitzung_beendet(s, false);
+    EXPECT_EQ(db().stoerung_abholen(), "");
+    andere.ausfuehren("ROLLBACK");
+    EXPECT_EQ(fragen().size(), 0u);
+    EXPECT_EQ(sitzungen().at(0).ausgang, "offen");
+}
+
+struct Stoerfall {
+    const char* name;
+    testhilfe::Stoerplan plan;
+    const char* ursache;
+};
+
+class Stoerungen : public Verlaufsdatenbank_, public ::testing::WithParamInterface<Stoerfall> {
+protected:
+    void TearDown() override { testhilfe::stoerplan() = {}; }
+};
+
+TEST_P(Stoerungen, EineMeldungUndDieDateiBleibtWieSieWar) {
+    eine_sitzung_anlegen();
+    const std::string vorher = datei_lesen(pfad());
+    vfs_ = testhilfe::stoervfs_name();
+    testhilfe::stoerplan() = GetParam().plan;
+
+    const Sitzungsnummer s = db().sitzung_begonnen(uebungsbeginn());
+    db().antwort_gespeichert(s, fragestand_von(1, "k1", "B", "B", 1));
+    db().sitzung_beendet(s, false);
+    const std::string text = db().stoerung_abholen();
+    EXPECT_TRUE(text.starts_with(meldungsanfang)) << text;
+    EXPECT_TRUE(enthaelt(text, GetParam().ursache)) << text;
+    EXPECT_EQ(db().stoerung_abholen(), "");
+    EXPECT_TRUE(db().abgeschaltet());
+
+    neu_starten();
+    testhilfe::stoerplan() = {};
+    EXPECT_EQ(datei_lesen(pfad()), vorher);
+    EXPECT_EQ(sitzungen().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Verlauf, Stoerungen,
+                         ::testing::Values(Stoerfall{"schreibgeschuetzt", {true, -1}, "schreibgeschützt"},
+                                           Stoerfall{"voll", {false, 0}, "ist voll"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Verlaufsdatenbank_, EinSchreibgeschuetzterOrdnerOhneVerlauf) {
+    vfs_ = testhilfe::stoervfs_name();
+    testhilfe::stoerplan().schreibgeschuetzt = true;
+    EXPECT_EQ(db().sitzung_begonnen(uebungsbeginn()), 0);
+    testhilfe::stoerplan() = {};
+    EXPECT_TRUE(enthaelt(db().stoerung_abholen(), "kann nicht angelegt werden"));
+    EXPECT_FALSE(existiert(pfad()));
+}
+
+// ---- bad input ----
+
+TEST_F(Verlaufsdatenbank_, EinOrdnerStattDerDatei) {
+    std::filesystem::create_directory(pfad());
+    datei_schreiben(pfad() / "inhalt.txt", "bleibt");
+    EXPECT_EQ(db().sitzung_begonnen(uebungsbeginn()), 0);
+    const std::string text = db().stoerung_abholen();
+    EXPECT_TRUE(enthaelt(text, "ist ein Ordner, keine Datei")) << text;
+    EXPECT_EQ(datei_lesen(pfad() / "inhalt.txt"), "bleibt");
+    EXPECT_EQ(db().sitzung_begonnen(uebungsbeginn()), 0);
+    EXPECT_EQ(db().stoerung_abholen(), "");
+}
+
+TEST_F(Verlaufsdatenbank_, EineLeereDateiWirdEinNeuerVerlauf) {
+    datei_schreiben(pfad(), "");
+    EXPECT_EQ(db().sitzung_begonnen(uebungsbeginn()), 1);
+    EXPECT_EQ(db().stoerung_abholen(), "") << "eine leere Datei hält keinen Verlauf, der verloren gehen könnte";
+    EXPECT_EQ(zahl("PRAGMA user_version"), verlaufsversion);
+}
+
+TEST_F(Verlaufsdatenbank_, EineNeuereVersionWirdWederGeschriebenNochZurueckgestuft) {
+    eine_sitzung_anlegen();
+    {
+        Verbindung v(pfad(), true);
+        v.ausfuehren("PRAGMA user_version = 7");
+    }
+    const std::string vorher = datei_lesen(pfad());
+    EXPECT_EQ(db().sitzung_begonnen(uebungsbeginn()), 0);
+    const std::string text = db().stoerung_abholen();
+    EXPECT_TRUE(enthaelt(text, "stammt von einer neueren Version von =LEXIM= und wird nicht verändert")) << text;
+    EXPECT_EQ(db().sitzung_begonnen(uebungsbeginn()), 0);
+    EXPECT_EQ(db().stoerung_abholen(), "");
+    neu_starten();
+    EXPECT_EQ(datei_lesen(pfad()), vorher);
+    EXPECT_EQ(zahl("PRAGMA user_version"), 7);
+}
+
+// Bytes that are no database, and a database with a damaged page: kept aside under a name with the date, a
+// new history begun at once.
+struct Beschaedigung {
+    const char* name;
+    bool zufallsbytes;
+};
+
+class Beschaedigt : public Verlaufsdatenbank_, public ::testing::WithParamInterface<Beschaedigung> {};
+
+TEST_P(Beschaedigt, WirdBeiseitegelegtUndEinNeuerVerlaufBegonnen) {
+    std::string bytes;
+    if (GetParam().zufallsbytes) {
+        for (int i = 0; i < 5000; ++i) bytes += static_cast<char>((i * 7919 + 13) % 251);
+    } else {
+        eine_sitzung_anlegen();
+        bytes = datei_lesen(pfad());
+        ASSERT_GE(bytes.size(), 3 * 4096u);
+        for (std::size_t i = 4096; i < 4096 + 100; ++i) bytes[i] = '\x5A';  // page 2: the sessions
+    }
+    datei_schreiben(pfad(), bytes);
+
+    EXPECT_EQ(db().sitzung_begonnen(uebungsbeginn()), 1);
+    const std::string text = db().stoerung_abholen();
+    EXPECT_TRUE(text.starts_with(meldungsanfang)) << text;
+    EXPECT_TRUE(enthaelt(text, "ist beschädigt")) << text;
+    EXPECT_TRUE(enthaelt(text, "„verlauf-beschaedigt-1997-03-05.sqlite“ beiseitegelegt")) << text;
+    EXPECT_TRUE(enthaelt(text, "ein neuer Lernverlauf wird begonnen")) << text;
+    EXPECT_EQ(datei_lesen(ordner / "verlauf-beschaedigt-1997-03-05.sqlite"), bytes) << "nichts geht verloren";
+    EXPECT_EQ(sitzungen().size(), 1u) << "der neue Verlauf nimmt die Sitzung auf";
+    EXPECT_FALSE(db().abgeschaltet());
+}
+
+INSTANTIATE_TEST_SUITE_P(Verlauf, Beschaedigt,
+                         ::testing::Values(Beschaedigung{"Zufallsbytes", true}, Beschaedigung{"Seite", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Verlaufsdatenbank_, EinZweiterBeschaedigterAmSelbenTagBekommtEineNummer) {
+    datei_schreiben(ordner / "verlauf-beschaedigt-1997-03-05.sqlite", "der erste");
+    datei_schreiben(pfad(), std::string(3000, '\x7F'));
+    db().sitzung_begonnen(uebungsbeginn());
+    EXPECT_TRUE(enthaelt(db().stoerung_abholen(), "„verlauf-beschaedigt-1997-03-05-2.sqlite“"));
+    EXPECT_EQ(datei_lesen(ordner / "verlauf-beschaedigt-1997-03-05.sqlite"), "der erste");
+    EXPECT_EQ(datei_lesen(ordner / "verlauf-beschaedigt-1997-03-05-2.sqlite"), std::string(3000, '\x7F'));
+}
+
+}  // namespace
+}  // namespace lexim
