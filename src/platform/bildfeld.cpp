@@ -37,6 +37,7 @@ void Bildfeld::leeren() {
     druckzeile_ = 0;
     zeilen_.clear();
     texte_.clear();
+    zeichnungen_.clear();
     zustand_.clear();
     vorlesetext_setzen();
     update();
@@ -65,9 +66,9 @@ void Bildfeld::vorlesetext_setzen() {
 
 void Bildfeld::rechteck(int x1, int y1, int x2, int y2, const QColor& farbe) {
     if (bild_.isNull()) leeren();
-    QPainter maler(&bild_);
-    maler.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
-                   farbe);
+    const QRect lage(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+    QPainter(&bild_).fillRect(lage, farbe);
+    zeichnungen_.push_back({lage, farbe, QString()});
     update();
 }
 
@@ -91,10 +92,12 @@ void Bildfeld::drucken_an(int x, int y, const QString& text, const QColor& farbe
     if (bild_.isNull()) leeren();
     QPainter maler(&bild_);
     maler.setFont(font());
-    maler.setPen(gezeigtes_paar(hintergrund(this), farbe).second);
+    const QColor gezeigt = gezeigtes_paar(hintergrund(this), farbe).second;
+    maler.setPen(gezeigt);
     const QFontMetrics masse(font());
     maler.drawText(QPoint(x, y + masse.ascent()), text);
     texte_.push_back(text);
+    zeichnungen_.push_back({QRect(QPoint(x, y), QSize(masse.horizontalAdvance(text), masse.height())), gezeigt, text});
     vorlesetext_setzen();
     update();
 }

@@ -39,6 +39,14 @@ public:
     // what the box draws besides text (a bar, a state). Screen readers get both as the box's accessible
     // description, so they read what the picture shows.
     const std::vector<QString>& texte() const { return texte_; }
+    // What was drawn since the last clearing, in order: filled rectangles and texts with their place and colour
+    // (as shown), so that checks can measure every text against what lies beneath it.
+    struct Zeichnung {
+        QRect lage;
+        QColor farbe;
+        QString text;  // empty for a rectangle
+    };
+    const std::vector<Zeichnung>& zeichnungen() const { return zeichnungen_; }
     void zustand_beschreiben(const QString& zustand);
     QString vorlesetext() const;
     const QImage& bild() const { return bild_; }
@@ -63,6 +71,7 @@ private:
     int druckzeile_ = 0;
     std::vector<QString> zeilen_;
     std::vector<QString> texte_;
+    std::vector<Zeichnung> zeichnungen_;
     QString zustand_;
     std::vector<int> letzte_zonen_;
 };
