@@ -53,8 +53,8 @@ void laufwerkbestimmen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste&
             dialoge.meldung("Laufwerk mit =LEXIM= CD vorhanden!", "Jetzt kann es los gehen...", stil::information);
             return;
         }
-        dialoge.meldung("Laufwerk \"" + zitat_kuerzen(zustand.laufwerk) + "\" ist entweder kein CD-Laufwerk, oder Sie" +
-                            nl + "haben die =LEXIM= CD-ROM noch nicht eingelegt!",
+        dialoge.meldung("Laufwerk \"" + zustand.laufwerk + "\" ist entweder kein CD-Laufwerk, oder Sie" + nl +
+                            "haben die =LEXIM= CD-ROM noch nicht eingelegt!",
                         "FEHLER", stil::ausruf);
         zustand.laufwerk = "?";
     }
