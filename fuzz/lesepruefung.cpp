@@ -387,6 +387,15 @@ Befund liste_befund(std::string_view bytes, const fs::path& ordner) {
                 return "Ergebnis " + zahl(i + 1) + ": Wert kein getrimmtes UTF-8";
         }
     }
+    // The statistics view reads only the last 20; they are the last 20 of the whole list.
+    const std::vector<Ergebnissatz> letzte = letzte_ergebnisse(dateien, listenlaenge);
+    const std::size_t gezeigt = std::min(n, listenlaenge);
+    if (letzte.size() != gezeigt)
+        return "Die letzten Ergebnisse sind " + zahl(letzte.size()) + " statt " + zahl(gezeigt);
+    for (std::size_t i = 0; i < gezeigt; ++i) {
+        if (letzte[i].bytes() != liste[n - gezeigt + i].bytes())
+            return "Das " + zahl(i + 1) + ". der letzten Ergebnisse ist ein anderes";
+    }
 
     std::ostringstream aus;
     std::ostringstream fehler;

@@ -48,7 +48,9 @@ void Statistikansicht::kopf_drucken() {
 void Statistikansicht::ergebnisse_drucken() {
     std::vector<Ergebnissatz> liste;
     try {
-        liste = ergebnisliste_lesen(dateien_);
+        // The view shows what fits in it, the last 20 results (the trainer never writes more); a list made
+        // elsewhere with thousands of records is not drawn line by line.
+        liste = letzte_ergebnisse(dateien_, listenlaenge);
     } catch (const Dateifehler& fehler) {
         // The view stays open and says why it is empty; nothing was changed.
         bldstatistik_->drucken(qtext("FEHLER" + zahl_text(fehler.nummer()) + " bei der Datei „" + fehler.name() +

@@ -72,8 +72,8 @@ void uebungsvorgabe(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& da
         }
         zustand.sekunden = als_int16(zahlenwert(*antwort));
         if (zustand.sekunden >= 10 && zustand.sekunden <= 180) return;
-        prompt = "Der Wert " + *antwort + " ist unrealistisch!" + nl + nl + "Bitte nochmal!" + nl + "min = 10" + nl +
-                 "max = 180";
+        prompt = "Der Wert " + zitat_kuerzen(*antwort) + " ist unrealistisch!" + nl + nl + "Bitte nochmal!" + nl +
+                 "min = 10" + nl + "max = 180";
     }
 }
 
@@ -93,9 +93,10 @@ void pruefung_einrichten(Programmzustand& zustand, Dialoge& dialoge, Dateidienst
         zustand.anzfragen = als_int16(zahlenwert(*antwort));
         const std::string bereich = nl + nl + "Bitte nochmal!" + nl + "min = 10" + nl + "max = 40";
         if (zustand.anzfragen <= 0) {
-            prompt = "Sie haben " + *antwort + " gewählt" + nl + "Sie müssen 10, 20, 30 oder 40 wählen" + bereich;
+            prompt = "Sie haben " + zitat_kuerzen(*antwort) + " gewählt" + nl + "Sie müssen 10, 20, 30 oder 40 wählen" +
+                     bereich;
         } else if (zustand.anzfragen % 10 > 0 || zustand.anzfragen < 10 || zustand.anzfragen > 40) {
-            prompt = "Bitte wählen Sie statt " + *antwort + nl + "10, 20, 30 oder 40 aus" + bereich;
+            prompt = "Bitte wählen Sie statt " + zitat_kuerzen(*antwort) + nl + "10, 20, 30 oder 40 aus" + bereich;
         } else {
             break;
         }

@@ -6,6 +6,7 @@
 
 #include "kern/arbeitsdateien.hpp"
 #include "kern/aufgabensatz.hpp"
+#include "kern/fragestatus.hpp"
 #include "platform/satzdatei.hpp"
 #include "platform/text.hpp"
 
@@ -94,6 +95,9 @@ bool aufgaben_mischen(Programmzustand& zustand, Plattform& plattform, Mischanzei
         for (int i = 1; i <= zustand.anzfragen; ++i) {
             tabelle[i] = ziehen(plattform.zufall, zustand.anzahl, tabelle, i);
             zustand.satz = Aufgabensatz::aus_bytes(katalog.lesen(static_cast<std::size_t>(tabelle[i])));
+            // A catalogue's status is blank by definition; one a record brings along would make the question
+            // arrive answered (or deferred, or deselected).
+            zustand.satz.setzen(Aufgabensatz::status, fragestatus::offen);
             zustand.maxpunkte += static_cast<int>(zeichenzahl(zustand.satz.feld(Aufgabensatz::richtig)));
             zufall.schreiben(static_cast<std::size_t>(i), zustand.satz.bytes());
             anzeige.fortschritt(i, zustand.anzfragen);

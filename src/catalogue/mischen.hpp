@@ -20,7 +20,7 @@ public:
 bool leeren_katalog_abweisen(const Programmzustand& zustand, Dialoge& dialoge);
 
 // Draws `anzfragen` distinct records of the working copy `datei` in random order into "ZUFALL.TMP" and sets
-// `maxpunkte`. Counts the working copy itself (`anzahl`). Returns false, after a "FEHLER" message, when no
+// `maxpunkte`. Every drawn question starts open: its `status` is written blank, whatever the catalogue holds. Counts the working copy itself (`anzahl`). Returns false, after a "FEHLER" message, when no
 // question set could be made (an empty catalogue, a file that cannot be read or written); then no window may
 // open on "ZUFALL.TMP". A request for more questions than the catalogue holds is lowered to `anzahl` with a
 // message.

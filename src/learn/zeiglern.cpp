@@ -286,8 +286,9 @@ void zeiglern::Gehezu_click() {
         // A value above 0 and below 0.5 would round to question 0; it is refused like 0 itself.
         const double vorige = runden_gerade(wert - 1);
         if (wert <= 0 || vorige < 0) {
-            meldung(*eintrag + " war eine falsche Eingabe." + programm_.nl + programm_.nl + "Bitte nochmal!", "FEHLER",
-                    stil::nur_ok);
+            meldung(
+                zitat_kuerzen(*eintrag) + " war eine falsche Eingabe." + programm_.nl + programm_.nl + "Bitte nochmal!",
+                "FEHLER", stil::nur_ok);
             return;
         }
         programm_.aktuell = static_cast<int>(vorige);

@@ -1,6 +1,9 @@
 #include "platform/dateien.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
 #include <cerrno>
 #include <fstream>
 #include <system_error>
@@ -75,7 +78,55 @@ void ergebnis_pruefen(const std::error_code& fehler, const fs::path& pfad, std::
 
 std::error_code errno_fehler() { return {errno, std::generic_category()}; }
 
+// The descriptor of `pfad` opened for writing as `schreibziel_anlegen` describes it; -1 with errno on failure.
+int ohne_verweis_oeffnen(const fs::path& pfad, bool leeren) {
+    struct stat stand {};
+    if (::lstat(pfad.c_str(), &stand) == 0) {
+        if (S_ISLNK(stand.st_mode)) {
+            if (::unlink(pfad.c_str()) != 0) return -1;
+        } else if (!S_ISREG(stand.st_mode)) {
+            errno = S_ISDIR(stand.st_mode) ? EISDIR : EBUSY;  // both: error 75
+            return -1;
+        }
+    }
+    // O_NOFOLLOW: a link made since the check is refused, not followed.
+    return ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (leeren ? O_TRUNC : 0), 0666);
+}
+
+std::error_code alles_schreiben(int datei, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t geschrieben = ::write(datei, bytes.data(), bytes.size());
+        if (geschrieben < 0) {
+            if (errno == EINTR) continue;
+            return errno_fehler();
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(geschrieben));
+    }
+    return {};
+}
+
+// A file the user made read-only: no write permission for us, or none for anybody (which also holds for an
+// administrator, whom the system would let write anyway).
+bool schreibgeschuetzt(const fs::path& pfad, const struct stat& stand) {
+    return (stand.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(pfad.c_str(), W_OK) != 0;
+}
+
+// After a rename the new name lives in the folder; only syncing the folder makes it survive a power loss. A
+// failure here changes nothing that could still be undone (the file is in place), so it is not reported.
+void ordner_sichern(const fs::path& ordner) {
+    const int datei = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (datei < 0) return;
+    ::fsync(datei);
+    ::close(datei);
+}
+
 }  // namespace
+
+void schreibziel_anlegen(const fs::path& pfad, std::string_view name, bool leeren) {
+    const int datei = ohne_verweis_oeffnen(pfad, leeren);
+    if (datei < 0) ergebnis_pruefen(errno_fehler(), pfad, name);
+    ::close(datei);
+}
 
 Dateidienste::Dateidienste(fs::path programmordner, fs::path mounttabelle)
     : programmordner_(std::move(programmordner)), laufwerke_(programmordner_ / "laufwerke", std::move(mounttabelle)) {}
@@ -140,6 +191,7 @@ void Dateidienste::kopieren(std::string_view quelle, std::string_view ziel) {
         ergebnis_pruefen(fehler ? fehler : std::make_error_code(std::errc::no_such_file_or_directory), von, quelle);
     }
     schreibvorgang(nach, ziel);
+    schreibziel_anlegen(nach, ziel, false);
     fs::copy_file(von, nach, fs::copy_options::overwrite_existing, fehler);
     ergebnis_pruefen(fehler, nach, ziel);
 }
@@ -184,24 +236,22 @@ std::string Dateidienste::lesen(std::string_view name) const {
 void Dateidienste::ersetzen(std::string_view name, std::string_view bytes) {
     const fs::path ziel = aufloesen(name);
     const fs::path neu = ziel.string() + ".neu~";  // "LISTE.DBF" -> "LISTE.DBF.neu~", in the same folder
+    struct stat alt {};
+    const bool alt_da = ::lstat(ziel.c_str(), &alt) == 0 && S_ISREG(alt.st_mode);
+    if (alt_da && schreibgeschuetzt(ziel, alt)) throw Dateifehler(fehlernummer::keine_berechtigung, std::string(name));
     schreibvorgang(neu, name);
-    {
-        std::ofstream datei(neu, std::ios::binary | std::ios::trunc);
-        if (!datei) ergebnis_pruefen(errno_fehler(), neu, name);
-        datei.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        datei.flush();
-        if (!datei) {
-            const auto fehler = errno_fehler();
-            datei.close();
-            std::error_code egal;
-            fs::remove(neu, egal);
-            ergebnis_pruefen(fehler.value() ? fehler : std::make_error_code(std::errc::io_error), neu, name);
-        }
-    }
-    // Make the bytes durable before the rename makes them the file.
-    if (FILE* f = std::fopen(neu.c_str(), "rb")) {
-        ::fsync(fileno(f));
-        std::fclose(f);
+    const int datei = ohne_verweis_oeffnen(neu, true);
+    if (datei < 0) ergebnis_pruefen(errno_fehler(), neu, name);
+    std::error_code fehler;
+    if (alt_da && ::fchmod(datei, alt.st_mode & 07777) != 0) fehler = errno_fehler();
+    if (!fehler) fehler = alles_schreiben(datei, bytes);
+    // The bytes must be durable before the rename makes them the file; a full disk may only show here.
+    if (!fehler && ::fsync(datei) != 0 && errno != EINVAL) fehler = errno_fehler();
+    if (::close(datei) != 0 && !fehler) fehler = errno_fehler();
+    if (fehler) {
+        std::error_code egal;
+        fs::remove(neu, egal);
+        ergebnis_pruefen(fehler, neu, name);
     }
     try {
         schreibvorgang(ziel, name);
@@ -210,13 +260,13 @@ void Dateidienste::ersetzen(std::string_view name, std::string_view bytes) {
         fs::remove(neu, egal);
         throw;
     }
-    std::error_code fehler;
     fs::rename(neu, ziel, fehler);
     if (fehler) {
         std::error_code egal;
         fs::remove(neu, egal);
     }
     ergebnis_pruefen(fehler, ziel, name);
+    ordner_sichern(ziel.parent_path());
 }
 
 void Dateidienste::schreibvorgang(const fs::path& pfad, std::string_view name) {

@@ -71,7 +71,9 @@ public:
     std::string lesen(std::string_view name) const;               // the whole file, as bytes
 
     // Writes a whole file so that the old content survives any failure: a scratch file beside it is written,
-    // flushed and renamed over the target.
+    // flushed and renamed over the target, and the folder is synced, so that the new file also survives a power
+    // loss. The file keeps its mode. A file that is not writable (the user made it read-only) is not replaced:
+    // error 70, although the rename would only need the folder's write access.
     void ersetzen(std::string_view name, std::string_view bytes);
 
     // Bookkeeping of the planned failures; every operation that reads or changes a file calls one of these.
@@ -85,6 +87,12 @@ private:
     Laufwerkskarte laufwerke_;
     mutable Fehlerplan fehlerplan_;
 };
+
+// Makes `pfad` a regular file of its folder before it is written, without ever following a link: a symbolic
+// link of that name (planted in the data folder) is removed, so that the write lands in the folder and never at
+// the link's target; a missing file is created; with `leeren` the file is emptied. Anything else in the way (a
+// folder, a device, a pipe) is error 75; other failures carry their error number, `name` names the file.
+void schreibziel_anlegen(const std::filesystem::path& pfad, std::string_view name, bool leeren);
 
 // Error number for an operating system error on a file.
 int fehlernummer_aus(const std::error_code& fehler, const std::filesystem::path& pfad);

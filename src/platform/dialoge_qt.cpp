@@ -1,12 +1,20 @@
 #include "platform/dialoge_qt.hpp"
 
 #include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "platform/oberflaeche.hpp"
 #include "platform/sofortknopf.hpp"
@@ -32,21 +40,83 @@ struct Knopf {
     int ergebnis;
 };
 
+// The buttons of a style, in the order of the box: the first is the default, the last answers Escape.
+std::vector<Knopf> knoepfe_von(int stilnummer) {
+    switch (stilnummer & 0x07) {
+        case stil::ok_abbrechen: return {{"OK", antwort::ok}, {"Abbrechen", antwort::abbrechen}};
+        case stil::ja_nein: return {{"&Ja", antwort::ja}, {"&Nein", antwort::nein}};
+        default: return {{"OK", antwort::ok}};
+    }
+}
+
+QRect bildschirm() {
+    const QScreen* schirm =
+        QApplication::activeWindow() ? QApplication::activeWindow()->screen() : QGuiApplication::primaryScreen();
+    return schirm ? schirm->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+// A message box grows with its text and has no scroll bar: a text that needs more than half the screen's
+// height (a contents file of thousands of lines) would push the box and its buttons off the screen.
+bool passt_in_meldungsbox(const QString& text, const QRect& schirm) {
+    const QFontMetrics masse(QApplication::font("QMessageBox"));
+    const QRect platz(0, 0, schirm.width() * 2 / 3, 0);
+    return masse.boundingRect(platz, Qt::TextWordWrap | Qt::TextExpandTabs, text).height() <= schirm.height() / 2;
+}
+
+// The same message in a box that fits the screen: the text scrolls inside, icon, title and buttons as in the
+// message box.
+int lange_meldung(const QString& text, const QString& titel, int stilnummer, const std::vector<Knopf>& knoepfe) {
+    const QRect schirm = bildschirm();
+    QDialog box(QApplication::activeWindow());
+    box.setWindowTitle(titel);
+    auto* bild = new QLabel;
+    const QMessageBox::Icon art = symbol(stilnummer);
+    if (art != QMessageBox::NoIcon) bild->setPixmap(QMessageBox::standardIcon(art));
+    bild->setAlignment(Qt::AlignTop);
+    auto* feld = new QPlainTextEdit;
+    feld->setObjectName("meldungstext");
+    feld->setAccessibleName("Meldungstext");
+    feld->setReadOnly(true);
+    feld->setPlainText(QString(text).replace("\r\n", "\n"));
+
+    auto* leiste = new QHBoxLayout;
+    leiste->addStretch(1);
+    QPushButton* erster = nullptr;
+    for (const auto& k : knoepfe) {
+        auto* knopf = new Sofortknopf(QString::fromUtf8(k.text));
+        leiste->addWidget(knopf);
+        QObject::connect(knopf, &QPushButton::clicked, &box, [&box, e = k.ergebnis] { box.done(e); });
+        if (!erster) erster = knopf;
+    }
+    erster->setDefault(true);
+
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(bild);
+    oben->addWidget(feld, 1);
+    auto* rahmen = new QVBoxLayout(&box);
+    rahmen->addLayout(oben, 1);
+    rahmen->addLayout(leiste);
+    box.resize(std::min(640, schirm.width() * 2 / 3), schirm.height() * 2 / 3);
+    erster->setFocus();
+    const int ergebnis = box.exec();
+    // Escape and the window's close button reject the box: the answer of the last button, as in a message box.
+    return ergebnis == QDialog::Rejected ? knoepfe.back().ergebnis : ergebnis;
+}
+
 }  // namespace
 
 int QtDialoge::meldung(const std::string& text, const std::string& titel, int stilnummer) {
+    const QString inhalt = qtext(text);
+    const std::vector<Knopf> knoepfe = knoepfe_von(stilnummer);
+    if (!passt_in_meldungsbox(inhalt, bildschirm()))
+        return lange_meldung(inhalt, titeltext(titel), stilnummer, knoepfe);
+
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(titeltext(titel));
     box.setTextFormat(Qt::PlainText);
-    box.setText(qtext(text));
+    box.setText(inhalt);
     box.setIcon(symbol(stilnummer));
 
-    std::vector<Knopf> knoepfe;
-    switch (stilnummer & 0x07) {
-        case stil::ok_abbrechen: knoepfe = {{"OK", antwort::ok}, {"Abbrechen", antwort::abbrechen}}; break;
-        case stil::ja_nein: knoepfe = {{"&Ja", antwort::ja}, {"&Nein", antwort::nein}}; break;
-        default: knoepfe = {{"OK", antwort::ok}}; break;
-    }
     std::vector<std::pair<QPushButton*, int>> zuordnung;
     for (const auto& k : knoepfe) {
         // The button order of the box is the order above, so that the first button stands first and is default.

@@ -10,11 +10,22 @@
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-#include <fstream>
 
+#include "platform/hilfequelle.hpp"
+#include "platform/hilfeseite.hpp"
 #include "platform/oberflaeche.hpp"
+#include "platform/sofortknopf.hpp"
+#include "platform/text.hpp"
 
 namespace lexim {
+
+QVariant Hilfedokument::loadResource(int /*art*/, const QUrl& name) {
+    const auto datei = hilfequelle(ordner_, utf8(name.toString(QUrl::FullyEncoded)));
+    if (!datei) return {};
+    const auto inhalt = regulaere_datei_lesen(*datei, groesste_hilfequelle);
+    if (!inhalt) return {};
+    return QByteArray(inhalt->data(), static_cast<qsizetype>(inhalt->size()));
+}
 
 Hilfebetrachter::Hilfebetrachter(std::filesystem::path programmordner, QWidget* eltern)
     : QWidget(eltern, Qt::Window), programmordner_(std::move(programmordner)) {
@@ -22,15 +33,15 @@ Hilfebetrachter::Hilfebetrachter(std::filesystem::path programmordner, QWidget* 
     setWindowTitle("=LEXIM= Hilfe");
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    zurueck_ = new QPushButton(QString::fromUtf8("< &Zurück"));
+    zurueck_ = new Sofortknopf(QString::fromUtf8("< &Zurück"));
     zurueck_->setObjectName("hilfe_zurueck");
-    vor_ = new QPushButton(QString::fromUtf8("&Vorwärts >"));
+    vor_ = new Sofortknopf(QString::fromUtf8("&Vorwärts >"));
     vor_->setObjectName("hilfe_vor");
     suche_ = new QLineEdit;
     suche_->setObjectName("hilfe_suche");
     suche_->setPlaceholderText("Suchen ...");
     suche_->setAccessibleName("Suchbegriff");
-    auto* suchknopf = new QPushButton("&Suchen");
+    auto* suchknopf = new Sofortknopf("&Suchen");
     suchknopf->setObjectName("hilfe_suchen");
 
     auto* leiste = new QHBoxLayout;
@@ -44,6 +55,8 @@ Hilfebetrachter::Hilfebetrachter(std::filesystem::path programmordner, QWidget* 
     liste_->setObjectName("hilfe_themen");
     liste_->setAccessibleName("Themen der Hilfedatei");
     anzeige_ = new QTextBrowser;
+    dokument_ = new Hilfedokument(anzeige_);
+    anzeige_->setDocument(dokument_);
     anzeige_->setObjectName("hilfe_anzeige");
     anzeige_->setOpenLinks(false);
     anzeige_->setAccessibleName("Hilfetext");
@@ -51,6 +64,8 @@ Hilfebetrachter::Hilfebetrachter(std::filesystem::path programmordner, QWidget* 
     hinweis_->setObjectName("hilfe_meldung");
     hinweis_->setTextFormat(Qt::PlainText);
     hinweis_->setWordWrap(true);
+    // A message never widens the window: it wraps, or is cut, within the width the window has.
+    hinweis_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     farben_setzen(hinweis_, farbe::hellgelb, farbe::schwarz);
     hinweis_->hide();
 
@@ -93,14 +108,19 @@ void Hilfebetrachter::oeffnen(const std::string& hilfedatei, int kontext) {
     inhalt_ = Hilfedatei{};
     setWindowTitle(qtext("=LEXIM= Hilfe – " + hilfedatei));
 
-    std::ifstream datei(programmordner_ / hilfedatei, std::ios::binary);
-    if (hilfedatei.empty() || !datei) {
+    const std::filesystem::path pfad = programmordner_ / hilfedatei;
+    std::error_code fehler;
+    const bool da = !hilfedatei.empty() && std::filesystem::exists(pfad, fehler);
+    // Only a regular file is read: a device or a pipe of that name would never end or never answer.
+    const auto html = da ? regulaere_datei_lesen(pfad, groesste_hilfedatei) : std::nullopt;
+    if (!html) {
         liste_fuellen({});
         anzeige_->clear();
-        problem_zeigen(qtext("Die Hilfedatei „" + hilfedatei + "“ wurde im Programmordner nicht gefunden."));
+        problem_zeigen(qtext(da ? "Die Hilfedatei „" + hilfedatei + "“ kann nicht gelesen werden."
+                                : "Die Hilfedatei „" + hilfedatei + "“ wurde im Programmordner nicht gefunden."));
     } else {
-        const std::string html((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
-        inhalt_ = Hilfedatei::aus_html(html);
+        dokument_->ordner_setzen(pfad.parent_path());
+        inhalt_ = Hilfedatei::aus_html(*html);
         geladen_ = true;
         std::vector<const Hilfethema*> alle;
         for (const auto& t : inhalt_.themen()) alle.push_back(&t);
@@ -127,7 +147,17 @@ void Hilfebetrachter::thema_zeigen(int kontext, bool merken) {
     hinweis_->hide();
     hinweis_->clear();
     kontext_ = kontext;
-    anzeige_->setHtml(qtext(thema->html));
+    // Measured and checked before the browser sees it: a page too large or too deep would freeze the program
+    // while it is laid out, and a picture from elsewhere is not read.
+    const Hilfeseite seite = hilfeseite_aufbereiten(
+        thema->html, [this](std::string_view quelle) { return hilfequelle(dokument_->ordner(), quelle).has_value(); });
+    if (seite.zu_aufwendig) {
+        anzeige_->clear();
+        problem_zeigen(
+            QString::fromUtf8("Diese Hilfeseite ist zu groß oder zu tief verschachtelt und wird nicht angezeigt."));
+    } else {
+        anzeige_->setHtml(qtext(seite.html));
+    }
     for (int i = 0; i < liste_->count(); ++i) {
         if (liste_->item(i)->data(Qt::UserRole).toInt() == kontext) liste_->setCurrentRow(i);
     }
@@ -176,7 +206,8 @@ void Hilfebetrachter::verweis_folgen(const QUrl& ziel) {
     if (ziel.isRelative() && ziel.path().isEmpty() && zahl) {
         thema_zeigen(kontext, true);
     } else {
-        problem_zeigen(QString::fromUtf8("Der Verweis „%1“ führt aus dieser Hilfedatei hinaus.").arg(ziel.toString()));
+        problem_zeigen(QString::fromUtf8("Der Verweis „%1“ führt aus dieser Hilfedatei hinaus.")
+                           .arg(qtext(zitat_kuerzen(utf8(ziel.toString())))));
     }
 }
 
@@ -192,7 +223,7 @@ void Hilfebetrachter::suchen(const QString& wort) {
     const auto treffer = inhalt_.suchen(utf8(wort));
     liste_fuellen(treffer);
     if (treffer.empty()) {
-        problem_zeigen(QString::fromUtf8("Kein Thema enthält „%1“.").arg(wort));
+        problem_zeigen(QString::fromUtf8("Kein Thema enthält „%1“.").arg(qtext(zitat_kuerzen(utf8(wort)))));
         return;
     }
     thema_zeigen(treffer.front()->kontext, true);

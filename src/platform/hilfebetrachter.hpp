@@ -3,6 +3,7 @@
 // back and forward, and a search over the file's topics. Problems (a missing file or topic) are shown in the
 // viewer itself; the program is never told.
 
+#include <QTextDocument>
 #include <QWidget>
 #include <filesystem>
 #include <vector>
@@ -17,6 +18,22 @@ class QPushButton;
 class QTextBrowser;
 
 namespace lexim {
+
+// The document of the viewer's text area. Whatever a page names (a picture, a background, a style sheet) is read
+// only from the folder of the help file, and only when it is a regular file; everything else is refused without
+// being opened. It replaces the document's own loader as a whole, which would otherwise read any local file.
+class Hilfedokument : public QTextDocument {
+public:
+    using QTextDocument::QTextDocument;
+    void ordner_setzen(std::filesystem::path ordner) { ordner_ = std::move(ordner); }
+    const std::filesystem::path& ordner() const { return ordner_; }
+
+protected:
+    QVariant loadResource(int art, const QUrl& name) override;
+
+private:
+    std::filesystem::path ordner_;
+};
 
 class Hilfebetrachter : public QWidget {
     Q_OBJECT
@@ -57,6 +74,7 @@ private:
 
     QLabel* hinweis_;
     QTextBrowser* anzeige_;
+    Hilfedokument* dokument_;
     QListWidget* liste_;
     QLineEdit* suche_;
     QPushButton* zurueck_;

@@ -32,11 +32,11 @@ Satzdatei::Satzdatei(Dateidienste& dateien, std::string name, std::size_t satzla
         errno = 0;
         datei_.open(pfad_, std::ios::in | std::ios::binary);
     } else {
-        if (oeffnung == Oeffnung::neu || !da) {
+        // A link of that name is never written through: it goes, and the file is made anew in the folder.
+        const bool verweis = fs::is_symlink(fs::symlink_status(pfad_, fehler));
+        if (oeffnung == Oeffnung::neu || !da || verweis) {
             dateien_.schreibvorgang(pfad_, name_);
-            errno = 0;
-            std::ofstream anlegen(pfad_, std::ios::out | std::ios::binary | std::ios::trunc);
-            if (!anlegen) melden(pfad_, name_, fehlernummer::zugriffsfehler);
+            schreibziel_anlegen(pfad_, name_, true);
         }
         errno = 0;
         datei_.open(pfad_, std::ios::in | std::ios::out | std::ios::binary);

@@ -124,6 +124,27 @@ std::string zeichen_links(std::string_view text, std::size_t n) {
     return std::string(text.substr(0, pos));
 }
 
+std::string ohne_steuerzeichen(std::string_view text) {
+    std::string ergebnis;
+    ergebnis.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t anfang = pos;
+        const char32_t cp = utf8_lesen(text, pos);
+        if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0xFFFD) {
+            utf8_anhaengen(ergebnis, 0xFFFD);
+        } else {
+            ergebnis.append(text.substr(anfang, pos - anfang));
+        }
+    }
+    return ergebnis;
+}
+
+std::string zitat_kuerzen(std::string_view antwort) {
+    if (zeichenzahl(antwort) <= zitatlaenge) return std::string(antwort);
+    return zeichen_links(antwort, zitatlaenge) + "\xE2\x80\xA6";  // …
+}
+
 std::string trimmen(std::string_view text) {
     const auto anfang = text.find_first_not_of(' ');
     if (anfang == std::string_view::npos) return {};

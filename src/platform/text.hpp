@@ -23,6 +23,18 @@ std::size_t zeichenzahl(std::string_view text);
 // The first n characters of a UTF-8 text.
 std::string zeichen_links(std::string_view text, std::size_t n);
 
+// Text read from a file, made safe to print on a terminal: every control character (C0, DEL, C1) and every
+// broken UTF-8 sequence becomes U+FFFD, so that no escape sequence in a catalogue or a results list can act on
+// the terminal (a title change, a clipboard write). Everything else stays as it is.
+std::string ohne_steuerzeichen(std::string_view text);
+
+// How many characters of a typed answer a message repeats.
+inline constexpr std::size_t zitatlaenge = 40;
+
+// An answer as a message repeats it: the first `zitatlaenge` characters, followed by "…" when it is longer, so
+// that a long entry cannot stretch a box beyond the screen.
+std::string zitat_kuerzen(std::string_view antwort);
+
 // Blanks (0x20) removed at both ends; nothing else is stripped.
 std::string trimmen(std::string_view text);
 

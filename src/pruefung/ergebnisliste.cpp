@@ -11,8 +11,14 @@ namespace lexim {
 
 namespace {
 
-// The whole records of the list as they stand in the file, byte for byte; a missing file has none.
-std::vector<std::string> saetze_lesen(Dateidienste& dateien, std::string_view name) {
+struct Listenende {
+    std::size_t anzahl = 0;           // whole records in the file
+    std::vector<std::string> saetze;  // the last of them, byte for byte, in file order
+};
+
+// The last `hoechstens` whole records of the list as they stand in the file; a missing file has none. Only
+// those are read, so that a huge file costs no more than a short one.
+Listenende saetze_lesen(Dateidienste& dateien, std::string_view name, std::size_t hoechstens) {
     std::unique_ptr<Satzdatei> datei;
     try {
         datei = std::make_unique<Satzdatei>(dateien, std::string(name), Ergebnissatz::laenge);
@@ -20,26 +26,38 @@ std::vector<std::string> saetze_lesen(Dateidienste& dateien, std::string_view na
         if (fehler.nummer() == fehlernummer::datei_nicht_gefunden) return {};
         throw;
     }
-    std::vector<std::string> saetze;
-    const std::size_t anzahl = datei->anzahl();
-    saetze.reserve(anzahl);
-    for (std::size_t n = 1; n <= anzahl; ++n) saetze.push_back(datei->lesen(n));
+    Listenende ende;
+    ende.anzahl = datei->anzahl();
+    const std::size_t erster = ende.anzahl - std::min(ende.anzahl, hoechstens) + 1;
+    ende.saetze.reserve(ende.anzahl - erster + 1);
+    for (std::size_t n = erster; n <= ende.anzahl; ++n) ende.saetze.push_back(datei->lesen(n));
     datei->schliessen();
-    return saetze;
+    return ende;
+}
+
+std::vector<Ergebnissatz> als_ergebnisse(const std::vector<std::string>& saetze) {
+    std::vector<Ergebnissatz> liste;
+    liste.reserve(saetze.size());
+    for (const std::string& bytes : saetze) liste.push_back(Ergebnissatz::aus_bytes(bytes));
+    return liste;
 }
 
 }  // namespace
 
 std::vector<Ergebnissatz> ergebnisliste_lesen(Dateidienste& dateien, std::string_view name) {
-    std::vector<Ergebnissatz> liste;
-    for (const std::string& bytes : saetze_lesen(dateien, name)) liste.push_back(Ergebnissatz::aus_bytes(bytes));
-    return liste;
+    return als_ergebnisse(saetze_lesen(dateien, name, std::numeric_limits<std::size_t>::max()).saetze);
+}
+
+std::vector<Ergebnissatz> letzte_ergebnisse(Dateidienste& dateien, std::size_t hoechstens, std::string_view name) {
+    return als_ergebnisse(saetze_lesen(dateien, name, hoechstens).saetze);
 }
 
 void ergebnis_anfuegen(Dateidienste& dateien, Ergebnissatz satz) {
-    const std::vector<std::string> alte = saetze_lesen(dateien, ergebnisdatei);
+    // The last 19 of the old records and the new one stay; the older ones drop out.
+    const Listenende alt = saetze_lesen(dateien, ergebnisdatei, listenlaenge - 1);
+    const std::vector<std::string>& alte = alt.saetze;
     constexpr std::size_t groesste_nummer = std::numeric_limits<std::int16_t>::max();
-    satz.nummer = static_cast<std::int16_t>(std::min(alte.size(), groesste_nummer));
+    satz.nummer = static_cast<std::int16_t>(std::min(alt.anzahl, groesste_nummer));
 
     // A scratch file of an interrupted earlier rewrite should not outlive this save. The list never reads it,
     // so one that cannot be removed does not stand in the way of saving the result.
@@ -48,11 +66,10 @@ void ergebnis_anfuegen(Dateidienste& dateien, Ergebnissatz satz) {
     } catch (const Dateifehler&) {
     }
 
-    // The last 20 of the old records and the new one; the oldest ones drop out, the rest keep order and number.
-    const std::size_t bleiben = std::min(alte.size(), listenlaenge - 1);
+    // The old records that stay keep their order and number.
     std::string inhalt;
-    inhalt.reserve((bleiben + 1) * Ergebnissatz::laenge);
-    for (std::size_t i = alte.size() - bleiben; i < alte.size(); ++i) inhalt += alte[i];
+    inhalt.reserve((alte.size() + 1) * Ergebnissatz::laenge);
+    for (const std::string& bytes : alte) inhalt += bytes;
     inhalt += satz.bytes();
     dateien.ersetzen(ergebnisdatei, inhalt);
 }

@@ -22,6 +22,11 @@ inline constexpr std::size_t listenlaenge = 20;
 // reported as Dateifehler. Nothing is written, so a read-only folder reads like any other.
 std::vector<Ergebnissatz> ergebnisliste_lesen(Dateidienste& dateien, std::string_view name = ergebnisdatei);
 
+// The last `hoechstens` records of a results list in file order, read without the ones before them. A missing
+// file is an empty list; any other failure to read is reported as Dateifehler.
+std::vector<Ergebnissatz> letzte_ergebnisse(Dateidienste& dateien, std::size_t hoechstens,
+                                            std::string_view name = ergebnisdatei);
+
 // Appends a result to "LISTE.DBF" and keeps the last 20 records. `nummer` becomes the number of whole records
 // the list held before. The list is replaced as a whole (a new file written, flushed and renamed over it), so a
 // failure at any point leaves the earlier list byte for byte; the failure is reported as Dateifehler.

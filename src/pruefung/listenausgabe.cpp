@@ -9,12 +9,13 @@ namespace lexim {
 
 namespace {
 
-// A tab or line break inside a field would break the line format; it is shown as a blank.
+// A tab or line break inside a field would break the line format; it is shown as a blank. Every other control
+// character would act on the terminal and is replaced like everything the tool prints from a file.
 std::string als_spalte(std::string wert) {
     for (char& c : wert) {
         if (c == '\t' || c == '\r' || c == '\n') c = ' ';
     }
-    return wert;
+    return ohne_steuerzeichen(wert);
 }
 
 // `anzeigename`: the file as the user named it, for the message.

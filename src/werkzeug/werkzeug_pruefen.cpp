@@ -5,6 +5,7 @@
 #include "catalogue/satzpruefung.hpp"
 #include "kern/aufgabensatz.hpp"
 #include "platform/satzdatei.hpp"
+#include "platform/text.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 
 namespace lexim {
@@ -30,7 +31,8 @@ long long datei_pruefen(Werkzeugaufruf& aufruf, const std::string& name) {
         }
         for (std::size_t n = 1; n <= anzahl; ++n) {
             for (const auto& befund : satz_befunde(Aufgabensatz::aus_bytes(datei.lesen(n)))) {
-                aufruf.aus << name << ", Datensatz " << n << ": " << befund << '\n';
+                // A finding quotes fields of the record.
+                aufruf.aus << name << ", Datensatz " << n << ": " << ohne_steuerzeichen(befund) << '\n';
                 ++befunde;
             }
         }

@@ -12,22 +12,8 @@ namespace lexim {
 
 namespace {
 
-// Control characters of a field would act on the terminal; they are shown as U+FFFD.
-std::string lesbar(const std::string& text) {
-    std::string aus;
-    for (char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) {
-            aus += "\xEF\xBF\xBD";
-        } else {
-            aus += c;
-        }
-    }
-    return aus;
-}
-
 void frage_zeigen(std::ostream& aus, const Aufgabensatz& satz, std::size_t nummer, std::size_t anzahl) {
-    const auto feld = [&](Aufgabensatz::Feld f) { return lesbar(satz.feld(f)); };
+    const auto feld = [&](Aufgabensatz::Feld f) { return ohne_steuerzeichen(satz.feld(f)); };
     aus << "Frage " << nummer << " von " << anzahl << '\n';
     aus << "  Richtig:  " << feld(Aufgabensatz::richtig) << '\n';
     const std::string hilfenr = feld(Aufgabensatz::hilfenr);
@@ -43,7 +29,7 @@ void frage_zeigen(std::ostream& aus, const Aufgabensatz& satz, std::size_t numme
         if (!satz.antwort(i).empty()) letzte = i;
     }
     for (int i = 0; i <= letzte; ++i) {
-        const std::string text = lesbar(satz.antwort(i));
+        const std::string text = ohne_steuerzeichen(satz.antwort(i));
         aus << "  " << static_cast<char>('A' + i) << ":        " << (text.empty() ? "(leer)" : text) << '\n';
     }
     const std::string status = feld(Aufgabensatz::status);

@@ -107,6 +107,34 @@ TEST_F(Statistiktest, TextWirdInsBildGezeichnet) {
     EXPECT_EQ(bild.pixelColor(bild.width() - 1, bild.height() - 1), farbe::blau);
 }
 
+// A list of 166,000 records (10 MB, not made by the trainer) would freeze the view while every line is drawn;
+// it shows what it can show, the last 20, and a save keeps the last 20 as always.
+TEST_F(Statistiktest, RiesigeListeZeigtDieLetztenZwanzig) {
+    constexpr int anzahl = 166000;
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(anzahl) * Ergebnissatz::laenge);
+    for (int i = 1; i <= anzahl; ++i) {
+        bytes +=
+            ergebnissatz_bilden(Pruefungsform::zwei, "Nr" + std::to_string(i), "05.03.97", {10, 12, 9, 3, "Lohnsteuer"})
+                .bytes();
+    }
+    testhilfe::datei_schreiben(t.ordner / "LISTE.DBF", bytes);
+    ansicht.zeigen();
+    ASSERT_EQ(zeilen().size(), 24u);
+    EXPECT_EQ(zeilen()[3], zeile4);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_TRUE(zeilen()[4 + i].startsWith("Nr" + QString::number(anzahl - 19 + i) + "\t"))
+            << zeilen()[4 + i].toStdString();
+    }
+
+    speichern("Neu", "Lohnsteuer");
+    const auto liste = ergebnisliste_lesen(t.dateien);
+    ASSERT_EQ(liste.size(), 20u);
+    EXPECT_EQ(liste.front().werte()[0], "Nr" + std::to_string(anzahl - 18));
+    EXPECT_EQ(liste.back().werte()[0], "Neu");
+    EXPECT_EQ(liste.back().nummer, 32767) << "die Zahl der Sätze davor, am Rand von 16 Bit gehalten";
+}
+
 TEST_F(Statistiktest, OhneDateiNurDieVierKopfzeilen) {
     t.dateien.fehlerplan().schreibgeschuetzt = t.ordner.pfad();
     ansicht.zeigen();

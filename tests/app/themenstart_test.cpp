@@ -201,6 +201,29 @@ TEST_F(Starttest, PruefungEinrichtenPrueftInDieserReihenfolge) {
     EXPECT_EQ(zustand.sekunden, 60);
 }
 
+// A box repeats at most 40 characters of an answer, so that a long entry cannot push it off the screen.
+TEST_F(Starttest, LangeAntwortWirdGekuerztWiederholt) {
+    datei_schreiben(ordner / "UST1.DAT", katalog(50));
+    zustand.datei = "UST1.DAT";
+    const std::string ziffern(10000, '9');
+    const std::string buchstaben(10000, 'x');
+    const std::string gekuerzt = std::string(40, '9') + "…";
+    dialoge.erwarte_eingabe(uebungsprompt, uebungstitel, ziffern, "60")
+        .erwarte_eingabe(unrealistisch(gekuerzt), uebungstitel, "60", "60");
+    uebungsvorgabe(zustand, dialoge, dateien);
+    EXPECT_EQ(zustand.sekunden, 60);
+
+    dialoge.erwarte_eingabe(pruefungsprompt, pruefungstitel_box, ziffern, "20")
+        .erwarte_eingabe("Bitte wählen Sie statt " + gekuerzt + "\r\n10, 20, 30 oder 40 aus" + bereich,
+                         pruefungstitel_box, buchstaben, "20")
+        .erwarte_eingabe(
+            "Sie haben " + std::string(40, 'x') + "… gewählt\r\nSie müssen 10, 20, 30 oder 40 wählen" + bereich,
+            pruefungstitel_box, "10", "20");
+    pruefung_einrichten(zustand, dialoge, dateien);
+    EXPECT_EQ(zustand.anzfragen, 10);
+    EXPECT_TRUE(dialoge.erledigt());
+}
+
 TEST_F(Starttest, PruefungEinrichtenPasstAnDieDateigroesseAn) {
     datei_schreiben(ordner / "UST1.DAT", katalog(24) + "Rest");
     zustand.datei = "UST1.DAT";

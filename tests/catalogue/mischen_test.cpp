@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "answering/auswertung.hpp"
 #include "catalogue/mischen.hpp"
 #include "support/fragenbau.hpp"
 #include "support/tempordner.hpp"
@@ -85,6 +86,25 @@ TEST_F(Mischen, KeineWiederholungUndJederSatzUnveraendert) {
         EXPECT_EQ(z[i].bytes(), saetze[n[i] - 1].bytes()) << "Satz " << i + 1 << " ist eine Kopie";
     }
     EXPECT_EQ(zustand.satz.bytes(), z.back().bytes()) << "`satz` hält den zuletzt gezogenen Satz";
+}
+
+// A catalogue's status is blank by definition; a record that brings one must not arrive answered.
+TEST_F(Mischen, StatusDesKatalogsWirdNichtUebernommen) {
+    testhilfe::Testfrage beantwortet;
+    beantwortet.status = "B";
+    testhilfe::saetze_schreiben(ordner / "UST1.DAT", {beantwortet, beantwortet});
+    zustand.datei = "UST1.DAT";
+    ASSERT_TRUE(mischen(2));
+    for (const auto& satz : gezogen()) {
+        EXPECT_EQ(satz.feld(Aufgabensatz::status), "");
+        EXPECT_EQ(satz.feld(Aufgabensatz::richtig), "B");
+    }
+    EXPECT_EQ(zustand.satz.feld(Aufgabensatz::status), "");
+    const Auswertung pass = auswertungslauf(dateien, Pruefungsform::zwei, 2);
+    EXPECT_EQ(pass.offen, 2);
+    EXPECT_EQ(pass.bearbeitet, 0);
+    EXPECT_EQ(pass.punkte, 0);
+    EXPECT_EQ(testhilfe::status_von(ordner / "UST1.DAT", 1), "B") << "der Katalog selbst bleibt, wie er ist";
 }
 
 TEST_F(Mischen, AlleFragenErgebenEinePermutation) {

@@ -197,14 +197,22 @@ TEST_P(Bereitstellungsfehler, LeeresLaufwerkNenntDenPfad) {
     gelungen();
 }
 
-// The real system: the working copy's name leads to a device that is always full. The conversion's writes
-// meet the full device (61); the copy of the CD edition refuses a target that is no plain file (57).
-TEST_P(Bereitstellungsfehler, EchtVollesGeraet) {
-    fs::create_symlink("/dev/full", ordner / "UST1.DAT");
-    dialoge.erwarte_meldung(sonstiges(), diskette ? "FEHLER 61" : "FEHLER 57", stil_fehler, antwort::ok,
-                            [&] { fs::remove(ordner / "UST1.DAT"); });
-    bereitstellen();
-    gelungen();
+// A link planted under the working copy's name (here to a device that is always full, or to a file outside the
+// data folder) is not written through: it is replaced by the working copy, without a box, and its target stays
+// as it was.
+TEST_P(Bereitstellungsfehler, VerweisUnterDemNamenDerArbeitskopieWirdErsetzt) {
+    for (const fs::path ziel : {fs::path("/dev/full"), hilfsordner / "fremd.txt"}) {
+        SCOPED_TRACE(ziel.string());
+        datei_schreiben(hilfsordner / "fremd.txt", "fremd");
+        fs::remove(ordner / "UST1.DAT");
+        fs::create_symlink(ziel, ordner / "UST1.DAT");
+        if (diskette) fs::create_symlink(hilfsordner / "fremd.txt", ordner / "UST1.RDO");
+        bereitstellen();
+        gelungen();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ordner / "UST1.DAT")));
+        EXPECT_EQ(datei_lesen(hilfsordner / "fremd.txt"), "fremd");
+        EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ausgaben, Bereitstellungsfehler, ::testing::Values(false, true),

@@ -1,7 +1,8 @@
 // Faults while a test result is saved: the disk full or a write refused at every single file operation of the
-// save, a read that fails, a read-only program folder, a real full device and a scratch file that cannot be made.
+// save, a read that fails, a read-only program folder, a read-only list and a scratch file that cannot be made.
 // Each ends in the "FEHLER" message that names "LISTE.DBF", the window stays in state 4, the list is byte for
-// byte what it was, no scratch file is left, and the next try after the cause is gone saves.
+// byte what it was, no scratch file is left, and the next try after the cause is gone saves. A read-only list
+// is not replaced; a link under the scratch file's name is never written through.
 
 #include <gtest/gtest.h>
 
@@ -161,14 +162,45 @@ TEST_P(Speicherfehler, SchreibgeschuetzterProgrammordner) {
     zweiter_versuch_speichert();
 }
 
-// The real system: the scratch file is a device that is always full.
-TEST_P(Speicherfehler, EchtVollesGeraet) {
-    fs::create_symlink("/dev/full", ordner / "LISTE.DBF.neu~");
+// A link planted under the scratch file's name (to a device that is always full, or to a file outside the
+// data folder) is not written through: the save replaces the link and succeeds, the link's target stays.
+TEST_P(Speicherfehler, VerweisUnterDemNamenDerHilfsdateiWirdNichtBeschrieben) {
+    testhilfe::TempOrdner draussen;
+    for (const fs::path ziel : {fs::path("/dev/full"), draussen / "fremd.txt"}) {
+        SCOPED_TRACE(ziel.string());
+        datei_schreiben(draussen / "fremd.txt", "fremd");
+        fs::create_symlink(ziel, ordner / "LISTE.DBF.neu~");
+        bis_zum_namen();
+        speichern();
+        EXPECT_EQ(zustand, Fensterzustand::schliesst);
+        EXPECT_TRUE(dialoge.erledigt());
+        const auto liste = ergebnisliste_lesen(dateien);
+        ASSERT_FALSE(liste.empty());
+        EXPECT_EQ(liste.back().werte()[0], "Kandidat");
+        EXPECT_FALSE(existiert(ordner / "LISTE.DBF.neu~"));
+        EXPECT_FALSE(fs::is_symlink(fs::symlink_status(ordner / "LISTE.DBF.neu~")));
+        EXPECT_EQ(datei_lesen(draussen / "fremd.txt"), "fremd");
+        EXPECT_TRUE(fs::is_character_file("/dev/full"));
+        ausgangslage();
+        zustand = Fensterzustand::speichern_offen;
+    }
+}
+
+// A list the user made read-only is not replaced (the rename would only need the folder's write access): the
+// save fails with 70 and the usual message, the list keeps its bytes and its mode. A writable list keeps its
+// mode across the save.
+TEST_P(Speicherfehler, SchreibgeschuetzteListeBleibtWieSieIst) {
+    if (GetParam().saetze < 0) GTEST_SKIP() << "ohne Liste gibt es nichts zu schützen";
+    fs::permissions(ordner / "LISTE.DBF", fs::perms(0444));
     bis_zum_namen();
-    dialoge.erwarte_meldung(meldung(61, "Der Datenträger ist voll."), "FEHLER", 48);
+    dialoge.erwarte_meldung(meldung(70, "Der Zugriff wurde verweigert (schreibgeschützt?)."), "FEHLER", 48);
     speichern();
     unveraendert();
+    EXPECT_EQ(fs::status(ordner / "LISTE.DBF").permissions(), fs::perms(0444));
+
+    fs::permissions(ordner / "LISTE.DBF", fs::perms(0640));
     zweiter_versuch_speichert();
+    EXPECT_EQ(fs::status(ordner / "LISTE.DBF").permissions(), fs::perms(0640));
 }
 
 // The real system: the scratch file's name is taken by a folder, so it cannot be created.

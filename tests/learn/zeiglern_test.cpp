@@ -363,6 +363,17 @@ TEST_F(Lernfenstertest, GehezuWertUndRundung) {
     }
 }
 
+TEST_F(Lernfenstertest, GehezuWiederholtEineLangeEingabeGekuerzt) {
+    katalog_mit(6);
+    zustand.aktuell = 2;
+    zeiglern& f = oeffnen();
+    t.dialoge.erwarte_eingabe(gehezu_prompt, "Datensatzwahl", std::string(10000, 'x'), " 2")
+        .erwarte_meldung(std::string(40, 'x') + "… war eine falsche Eingabe.\r\n\r\nBitte nochmal!", "FEHLER", 0);
+    QTest::mouseClick(f.Gehezu, Qt::LeftButton);
+    EXPECT_TRUE(t.dialoge.erledigt());
+    EXPECT_EQ(zustand.aktuell, 2);
+}
+
 TEST_F(Lernfenstertest, GehezuZuGrossFragtMitDerselbenVorgabeNochmal) {
     katalog_mit(60);
     zustand.aktuell = 4;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/dateien.hpp"
 #include "support/tempordner.hpp"
 
@@ -81,6 +84,73 @@ TEST_F(Dateitest, ErsetzenLaesstBeiFehlerDenAltenInhalt) {
     dateien.fehlerplan() = {};
     dateien.ersetzen("LISTE.DBF", "neu");
     EXPECT_EQ(datei_lesen(ordner / "LISTE.DBF"), "neu");
+}
+
+// A link planted in the data folder under the name of a working file is never written through: every operation
+// that creates a working file replaces the link by a file of its own, the link's target stays as it was.
+TEST_F(Dateitest, VerweiseImOrdnerWerdenNieDurchschrieben) {
+    TempOrdner draussen;
+    datei_schreiben(ordner / "laufwerke/D/kvt/UST1.DAT", "Katalog");
+    struct Fall {
+        const char* name;
+        std::function<void()> tat;
+        std::string inhalt;  // of the file afterwards
+    };
+    const std::vector<Fall> faelle = {
+        {"UST1.DAT", [&] { dateien.kopieren("D:\\kvt\\UST1.DAT", "UST1.DAT"); }, "Katalog"},
+        {"LISTE.DBF.neu~", [&] { dateien.ersetzen("LISTE.DBF", "Liste"); }, ""},
+        {"LISTE.DBF", [&] { dateien.ersetzen("LISTE.DBF", "Liste"); }, "Liste"},
+        {"ZUFALL.TMP", [&] { schreibziel_anlegen(ordner / "ZUFALL.TMP", "ZUFALL.TMP", true); }, ""},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        datei_schreiben(draussen / "ziel", "fremd");
+        fs::create_symlink(draussen / "ziel", ordner / fall.name);
+        fall.tat();
+        EXPECT_EQ(datei_lesen(draussen / "ziel"), "fremd");
+        if (std::string(fall.name) == "LISTE.DBF.neu~") {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(ordner / fall.name))) << "keine Schmierdatei bleibt liegen";
+            EXPECT_EQ(datei_lesen(ordner / "LISTE.DBF"), "Liste");
+        } else {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ordner / fall.name)));
+            EXPECT_EQ(datei_lesen(ordner / fall.name), fall.inhalt);
+        }
+        std::error_code egal;
+        fs::remove(ordner / fall.name, egal);
+        fs::remove(ordner / "LISTE.DBF", egal);
+    }
+}
+
+TEST_F(Dateitest, ArbeitsdateiNurAnStelleEinerDatei) {
+    fs::create_directories(ordner / "ZUFALL.TMP");
+    EXPECT_EQ(fehler_von([&] { schreibziel_anlegen(ordner / "ZUFALL.TMP", "ZUFALL.TMP", true); }), 75);
+    datei_schreiben(ordner / "A.DAT", "abc");
+    schreibziel_anlegen(ordner / "A.DAT", "A.DAT", false);
+    EXPECT_EQ(datei_lesen(ordner / "A.DAT"), "abc");
+    schreibziel_anlegen(ordner / "A.DAT", "A.DAT", true);
+    EXPECT_EQ(datei_lesen(ordner / "A.DAT"), "");
+    schreibziel_anlegen(ordner / "NEU.DAT", "NEU.DAT", false);
+    EXPECT_TRUE(existiert(ordner / "NEU.DAT"));
+}
+
+// Replacing keeps the mode of the file; a file without write permission is not replaced (70), though the rename
+// would only need the folder.
+TEST_F(Dateitest, ErsetzenBehaeltDenModusUndLaesstSchreibgeschuetztesStehen) {
+    datei_schreiben(ordner / "LISTE.DBF", "alt");
+    for (const auto modus : {fs::perms(0600), fs::perms(0640), fs::perms(0664)}) {
+        fs::permissions(ordner / "LISTE.DBF", modus);
+        dateien.ersetzen("LISTE.DBF", "neu");
+        EXPECT_EQ(fs::status(ordner / "LISTE.DBF").permissions(), modus);
+    }
+    for (const auto modus : {fs::perms(0444), fs::perms(0400), fs::perms(0)}) {
+        datei_schreiben(ordner / "LISTE.DBF", "alt");
+        fs::permissions(ordner / "LISTE.DBF", modus);
+        EXPECT_EQ(fehler_von([&] { dateien.ersetzen("LISTE.DBF", "neu"); }), 70);
+        fs::permissions(ordner / "LISTE.DBF", fs::perms(0600));
+        EXPECT_EQ(datei_lesen(ordner / "LISTE.DBF"), "alt");
+        EXPECT_FALSE(existiert(ordner / "LISTE.DBF.neu~"));
+        fs::remove(ordner / "LISTE.DBF");
+    }
 }
 
 TEST_F(Dateitest, SchreibgeschuetzterOrdnerVerweigertJedeAenderung) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -99,6 +103,39 @@ TEST(Meldungsbox, OhneTitelZeigtSieDenProgrammtitel) {
     Boxbild bild;
     zeigen_und_antworten(0, "OK", bild, "");
     EXPECT_EQ(bild.titel, "=LEXIM=");
+}
+
+// A text taller than the screen (a contents file of 20,000 lines) is shown in a box that fits the screen and
+// scrolls inside; the whole text and the OK/Cancel choice stay.
+TEST(Meldungsbox, LangerTextPasstAufDenBildschirm) {
+    std::string text;
+    for (int i = 1; i <= 20000; ++i) text += "Zeile " + std::to_string(i) + "\r\n";
+    text += "Ende";
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const auto& [knopf, ergebnis] :
+         std::vector<std::pair<QString, int>>{{"Abbrechen", 2}, {"OK", 1}, {"Escape", 2}}) {
+        QSize groesse;
+        QString gezeigt;
+        QStringList knoepfe;
+        bei_modalem_fenster([&, knopf = knopf](QWidget* fenster) {
+            groesse = fenster->frameGeometry().size();
+            for (auto* feld : fenster->findChildren<QPlainTextEdit*>()) gezeigt += feld->toPlainText();
+            for (auto* feld : fenster->findChildren<QLabel*>()) gezeigt += feld->text();
+            for (QAbstractButton* k : fenster->findChildren<QAbstractButton*>()) knoepfe << k->text();
+            if (knopf == "Escape") QTest::keyClick(fenster, Qt::Key_Escape);
+            for (QAbstractButton* k : fenster->findChildren<QAbstractButton*>()) {
+                if (k->text() == knopf) k->click();
+            }
+        });
+        QtDialoge dialoge;
+        EXPECT_EQ(dialoge.meldung(text, "Inhalt:", 65), ergebnis) << knopf.toStdString();
+        EXPECT_LE(groesse.height(), schirm.height());
+        EXPECT_LE(groesse.width(), schirm.width());
+        EXPECT_TRUE(gezeigt.contains("Zeile 1\n") || gezeigt.contains("Zeile 1\r\n")) << "der Anfang des Textes";
+        EXPECT_TRUE(gezeigt.contains("Zeile 20000")) << "das Ende des Textes";
+        EXPECT_TRUE(gezeigt.endsWith("Ende"));
+        EXPECT_EQ(knoepfe, (QStringList{"OK", "Abbrechen"}));
+    }
 }
 
 std::optional<std::string> eingeben(const std::string& vorgabe, const QString& tippen, bool abbrechen,

@@ -57,6 +57,23 @@ TEST_F(Satzdateitest, BearbeitenLegtEineFehlendeDateiAn) {
     EXPECT_TRUE(existiert(ordner / "LISTE.DBF"));
 }
 
+// "ZUFALL.TMP" or a working copy planted as a link: writing never reaches the link's target, in either mode.
+TEST_F(Satzdateitest, VerweisUnterDemNamenWirdNichtBeschrieben) {
+    TempOrdner draussen;
+    for (const Oeffnung oeffnung : {Oeffnung::neu, Oeffnung::bearbeiten}) {
+        datei_schreiben(draussen / "ziel", "fremdfremd");
+        std::filesystem::create_symlink(draussen / "ziel", ordner / "ZUFALL.TMP");
+        Satzdatei datei(dateien, "ZUFALL.TMP", 4, oeffnung);
+        EXPECT_EQ(datei.anzahl(), 0u) << "the link's target is not read either";
+        datei.schreiben(1, "abcd");
+        datei.schliessen();
+        EXPECT_EQ(datei_lesen(draussen / "ziel"), "fremdfremd");
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(ordner / "ZUFALL.TMP")));
+        EXPECT_EQ(datei_lesen(ordner / "ZUFALL.TMP"), "abcd");
+        std::filesystem::remove(ordner / "ZUFALL.TMP");
+    }
+}
+
 TEST_F(Satzdateitest, LesenVerlangtEineVorhandeneDatei) {
     try {
         Satzdatei datei(dateien, "FEHLT.DAT", 4);

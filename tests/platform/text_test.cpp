@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/text.hpp"
 
 namespace lexim {
@@ -32,6 +34,37 @@ TEST(Zeichen, ZaehlenUndAbschneidenNachZeichen) {
     EXPECT_EQ(zeichenzahl("Übung"), 5u);
     EXPECT_EQ(zeichen_links("Übungsaufgabe", 3), "Übu");
     EXPECT_EQ(zeichen_links("ab", 5), "ab");
+}
+
+TEST(Steuerzeichen, WerdenErsatzzeichenDerRestBleibt) {
+    const std::string ersatz = "\xEF\xBF\xBD";
+    struct Fall {
+        std::string text;
+        std::string sicher;
+    };
+    const std::vector<Fall> faelle = {
+        {"Umsatzsteuer § 1 – „Lieferung“ €", "Umsatzsteuer § 1 – „Lieferung“ €"},
+        {"\x1B]0;Titel\x07", ersatz + "]0;Titel" + ersatz},                       // OSC: title change
+        {"\x1B]52;c;ZWNobw==\x1B\\", ersatz + "]52;c;ZWNobw==" + ersatz + "\\"},  // OSC 52: clipboard
+        {"A\tB\r\nC\x7F", "A" + ersatz + "B" + ersatz + ersatz + "C" + ersatz},
+        {"\xC2\x9B"
+         "31m",
+         ersatz + "31m"},  // C1 CSI as UTF-8
+        {"\x9B"
+         "31m",
+         ersatz + "31m"},      // a lone byte that is no UTF-8
+        {"\xC0\x9B", ersatz},  // ESC hidden in an overlong sequence
+    };
+    for (const auto& fall : faelle) EXPECT_EQ(ohne_steuerzeichen(fall.text), fall.sicher) << fall.text;
+}
+
+TEST(Zitat, LangeAntwortWirdGekuerzt) {
+    EXPECT_EQ(zitat_kuerzen("25"), "25");
+    EXPECT_EQ(zitat_kuerzen(std::string(40, '9')), std::string(40, '9'));
+    EXPECT_EQ(zitat_kuerzen(std::string(10000, '9')), std::string(40, '9') + "…");
+    std::string umlaute;
+    for (int i = 0; i < 41; ++i) umlaute += "ä";
+    EXPECT_EQ(zeichenzahl(zitat_kuerzen(umlaute)), 41u) << "40 Zeichen und die Auslassung, nicht 40 Bytes";
 }
 
 TEST(Trimmen, NurLeerzeichenAnBeidenEnden) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "pruefung/ergebnisliste.hpp"
@@ -28,6 +29,22 @@ TEST_F(Listenausgabetest, SiebenFelderJeZeileAeltesteZuerst) {
               "Kandidat\t05.03.97\tUmsatzsteuer I\t20\t31\t25\t2\n"
               "Jürgen\t06.03.97\tBuchführung III\t10\t14\t5\t5\n");
     EXPECT_EQ(fehler.str(), "");
+}
+
+// The statistics view shows the last 20; the tool shows every record a file holds.
+TEST_F(Listenausgabetest, GibtAuchMehrAlsZwanzigSaetzeAlleAus) {
+    std::string bytes;
+    for (int i = 1; i <= 25; ++i) {
+        bytes +=
+            ergebnissatz_bilden(Pruefungsform::eins, "K" + std::to_string(i), "05.03.97", {10, 10, 5, 5, "Lohnsteuer"})
+                .bytes();
+    }
+    testhilfe::datei_schreiben(ordner / "LISTE.DBF", bytes);
+    EXPECT_EQ(ergebnisliste_ausgeben(dateien, "LISTE.DBF", aus, fehler), 0);
+    const std::string text = aus.str();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
+    EXPECT_EQ(text.rfind("K1\t", 0), 0u);
+    EXPECT_NE(text.find("\nK25\t"), std::string::npos);
 }
 
 TEST_F(Listenausgabetest, FehlendeDateiGibtNichtsAus) {

@@ -6,6 +6,7 @@
 
 #include "catalogue/bereitstellen.hpp"
 #include "catalogue/satzpruefung.hpp"
+#include "pruefung/ergebnisliste.hpp"
 #include "support/fragenbau.hpp"
 #include "support/tempordner.hpp"
 #include "support/testdialoge.hpp"
@@ -406,6 +407,51 @@ TEST_F(Verlaufsbefehl, FehlendeOderUnlesbareDateiUndFalscheAngaben) {
         EXPECT_EQ(zeilen(fehler), 1u);
         EXPECT_EQ(aus, "");
     }
+}
+
+}  // namespace
+}  // namespace lexim
+
+namespace lexim {
+namespace {
+
+// ---- every command: nothing from a file acts on the terminal ----
+
+// Control characters in the output other than the line ends and the column tabs of the tool itself.
+std::string steuerzeichen_in(const std::string& text) {
+    std::string gefunden;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const bool c1 = b == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if ((b < 0x20 && b != '\n' && b != '\t') || b == 0x7F || c1) gefunden += std::to_string(b) + " ";
+    }
+    return gefunden;
+}
+
+TEST_F(Datenwerkzeug, EscapeFolgenAusDateienErreichenDasTerminalNicht) {
+    Aufgabensatz satz = testhilfe::frage("Frage", "A");
+    satz.setzen_roh(Aufgabensatz::richtig, "\x1B]0;X");  // OSC: the terminal's title
+    satz.setzen_roh(Aufgabensatz::hilfenr, "\x1B[2J");   // CSI: clear the screen
+    satz.setzen_roh(Aufgabensatz::status, "\x1B[5m");
+    testhilfe::katalog_schreiben(ordner / "K.DAT", {satz});
+    Dateidienste dateien(ordner.pfad(), ordner / "keine-mounts");
+    ergebnis_anfuegen(dateien, ergebnissatz_bilden(Pruefungsform::eins, "\x1B]52;c;QQ\x07", "05.03.97",
+                                                   {10, 10, 10, 1, "Lohnsteuer"}));
+
+    const std::vector<std::vector<std::string>> befehle = {
+        {"pruefen", "K.DAT"}, {"zeigen", "K.DAT"}, {"zeigen", "K.DAT", "1"}, {"liste", "LISTE.DBF"}};
+    for (const auto& befehl : befehle) {
+        SCOPED_TRACE(befehl[0]);
+        aufrufen(befehl);
+        EXPECT_EQ(steuerzeichen_in(aus + fehler), "") << aus << fehler;
+        EXPECT_NE(aus.find("\xEF\xBF\xBD"), std::string::npos) << "das Steuerzeichen ist sichtbar ersetzt:\n" << aus;
+    }
+    aufrufen({"pruefen", "K.DAT"});
+    EXPECT_NE(aus.find("Feld richtig „\xEF\xBF\xBD]0;X“"), std::string::npos) << aus;
+    EXPECT_NE(aus.find("Feld hilfenr „\xEF\xBF\xBD[2J“ ist keine Zahl."), std::string::npos) << aus;
+    aufrufen({"liste", "LISTE.DBF"});
+    EXPECT_EQ(aus, "\xEF\xBF\xBD]52;c;QQ\xEF\xBF\xBD\t05.03.97\tLohnsteuer\t10\t10\t10\t1\n");
 }
 
 }  // namespace
