@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -89,6 +90,20 @@ Hilfebetrachter::Hilfebetrachter(std::filesystem::path programmordner, QWidget* 
             [this](QListWidgetItem* eintrag) { thema_zeigen(eintrag->data(Qt::UserRole).toInt(), true); });
     connect(liste_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* eintrag) { thema_zeigen(eintrag->data(Qt::UserRole).toInt(), true); });
+
+    // Keys of every viewer: Escape closes, Alt+Left and Alt+Right go back and forward, Ctrl+F to the search.
+    const auto taste = [this](QKeySequence folge, auto tat) {
+        auto* kurz = new QShortcut(folge, this);
+        kurz->setContext(Qt::WindowShortcut);
+        connect(kurz, &QShortcut::activated, this, tat);
+    };
+    taste(QKeySequence(Qt::Key_Escape), [this] { close(); });
+    taste(QKeySequence(Qt::ALT | Qt::Key_Left), [this] { zurueck(); });
+    taste(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { vor(); });
+    taste(QKeySequence::Find, [this] {
+        suche_->setFocus(Qt::ShortcutFocusReason);
+        suche_->selectAll();
+    });
 
     // Beside the program: the right part of the screen.
     if (QScreen* bildschirm = QGuiApplication::primaryScreen()) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +58,20 @@ TEST_F(Hilfebetrachtertest, VerweisZurueckUndVor) {
     QTest::mouseClick(betrachter.vorknopf(), Qt::LeftButton);
     EXPECT_EQ(betrachter.kontext(), 112);
     EXPECT_FALSE(betrachter.vorknopf()->isEnabled());
+}
+
+TEST_F(Hilfebetrachtertest, TastenSchliessenBlaetternUndSuchen) {
+    betrachter.oeffnen("U_G_VST.HLP", 1);
+    QApplication::setActiveWindow(&betrachter);
+    betrachter.verweis_folgen(QUrl("#112"));
+    QTest::keyClick(betrachter.anzeige(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(betrachter.kontext(), 1) << "Alt+Links geht zurück";
+    QTest::keyClick(betrachter.anzeige(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(betrachter.kontext(), 112) << "Alt+Rechts geht vor";
+    QTest::keyClick(betrachter.anzeige(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(betrachter.suchfeld()->hasFocus()) << "Strg+F führt in das Suchfeld";
+    QTest::keyClick(betrachter.suchfeld(), Qt::Key_Escape);
+    EXPECT_FALSE(betrachter.isVisible()) << "Escape schließt den Betrachter";
 }
 
 TEST_F(Hilfebetrachtertest, SucheFindetEinWort) {
