@@ -219,7 +219,7 @@ void Antwortfenster::auswertung_zeigen() {
         if (zeile < 0) continue;
         const auto z = static_cast<std::size_t>(zeile);
         const bool richtig = loesungsbuchstaben.find(gewaehlt[i]) != std::string::npos;
-        Img[z]->laden(plattform_.dateien.programmordner(), richtig ? gesicht_richtig : gesicht_falsch);
+        Img[z]->laden(plattform_.dateien.aufloesen(richtig ? gesicht_richtig : gesicht_falsch));
         const QRect knopf = wahl[z]->geometry();
         const int bildhoehe = knopf.height() / 2;
         Img[z]->setGeometry(Img[z]->x(), Img[z]->y(), Img[z]->width(), bildhoehe);

@@ -11,11 +11,11 @@ Gesichtsbild::Gesichtsbild(QWidget* eltern) : QLabel(eltern) {
     setAccessibleName(QString::fromUtf8("Lösungshilfe"));
 }
 
-void Gesichtsbild::laden(const std::filesystem::path& ordner, const std::string& datei) {
-    icondatei_ = datei;
-    setProperty("icondatei", QString::fromStdString(datei));
+void Gesichtsbild::laden(const std::filesystem::path& pfad) {
+    icondatei_ = pfad.filename().string();
+    setProperty("icondatei", QString::fromStdString(icondatei_));
     QPixmap bild;
-    if (bild.load(QString::fromStdString((ordner / datei).string()))) {
+    if (bild.load(QString::fromStdString(pfad.string()))) {
         setPixmap(bild);
     } else {
         clear();

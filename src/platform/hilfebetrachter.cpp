@@ -16,8 +16,11 @@
 
 namespace lexim {
 
-Hilfebetrachter::Hilfebetrachter(std::filesystem::path programmordner, QWidget* eltern)
-    : QWidget(eltern, Qt::Window), programmordner_(std::move(programmordner)) {
+Hilfebetrachter::Hilfebetrachter(const std::filesystem::path& ordner, QWidget* eltern)
+    : Hilfebetrachter([ordner](const std::string& hilfedatei) { return ordner / hilfedatei; }, eltern) {}
+
+Hilfebetrachter::Hilfebetrachter(Pfadsuche pfadsuche, QWidget* eltern)
+    : QWidget(eltern, Qt::Window), pfadsuche_(std::move(pfadsuche)) {
     setObjectName("Hilfebetrachter");
     setWindowTitle("=LEXIM= Hilfe");
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -93,7 +96,7 @@ void Hilfebetrachter::oeffnen(const std::string& hilfedatei, int kontext) {
     inhalt_ = Hilfedatei{};
     setWindowTitle(qtext("=LEXIM= Hilfe – " + hilfedatei));
 
-    std::ifstream datei(programmordner_ / hilfedatei, std::ios::binary);
+    std::ifstream datei(pfadsuche_(hilfedatei), std::ios::binary);
     if (hilfedatei.empty() || !datei) {
         liste_fuellen({});
         anzeige_->clear();
@@ -199,12 +202,14 @@ void Hilfebetrachter::suchen(const QString& wort) {
     anzeige_->find(wort);
 }
 
-Hilfeanzeige::Hilfeanzeige(std::filesystem::path programmordner) : programmordner_(std::move(programmordner)) {}
+Hilfeanzeige::Hilfeanzeige(const Dateidienste& dateien) : dateien_(dateien) {}
 
 Hilfeanzeige::~Hilfeanzeige() { delete betrachter_; }
 
 void Hilfeanzeige::oeffnen(const std::string& hilfedatei, int kontext) {
-    if (!betrachter_) betrachter_ = new Hilfebetrachter(programmordner_);
+    if (!betrachter_) {
+        betrachter_ = new Hilfebetrachter([this](const std::string& name) { return dateien_.aufloesen(name); });
+    }
     betrachter_->oeffnen(hilfedatei, kontext);
 }
 
