@@ -31,11 +31,6 @@ std::map<std::string, std::string> bestand(const fs::path& ordner) {
     return eintraege;
 }
 
-std::string rdo_zeile(int nummer) {
-    return "\"\",\"" + std::to_string(nummer) + "\",\"\",\"B\",\"\",\"\",\"Frage " + std::to_string(nummer) +
-           "\",\"a\",\"b\",\"c\",\"\",\"\",\"\",\"\"\r\n";
-}
-
 class Datenordnertest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
@@ -44,7 +39,7 @@ protected:
         testhilfe::katalog_schreiben(programm / "laufwerke/D/kvt/UST1.DAT", testhilfe::nummerierte_fragen(12));
         datei_schreiben(programm / "laufwerke/D/system/xxx.xxx", "");
         std::string text;
-        for (int i = 1; i <= 12; ++i) text += rdo_zeile(i);
+        for (int i = 1; i <= 12; ++i) text += testhilfe::rdo_zeile("Frage " + std::to_string(i), "B");
         datei_schreiben(programm / "laufwerke/A/kvt/UST1.RDO", text);
         datei_schreiben(programm / "LXKVTHLP.HLP", "<html></html>");
         datei_schreiben(programm / "I_UST1.TXT", "Inhalt");

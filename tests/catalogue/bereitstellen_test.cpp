@@ -22,9 +22,7 @@ const std::string tail_disk =
     "Bitte legen Sie die die Diskette mit der\r\nAufschrift \"DATEN\" in das Laufwerk \"A\" und"
     "\r\nklicken Sie danach auf OK!";
 
-std::string rdo_zeile(const std::string& frage, const std::string& richtig = "A") {
-    return "\"\",\"10\",\"\",\"" + richtig + "\",\"\",\"\",\"" + frage + "\",\"a\",\"b\",\"c\",\"\",\"\",\"\",\"\"\r\n";
-}
+using testhilfe::rdo_zeile;
 
 class Bereitstellen : public ::testing::Test {
 protected:

@@ -28,11 +28,6 @@ const std::string sonstiges_cd = "Die Daten konnten nicht gefunden werden!" + NL
 const std::string sonstiges_disk = "Die Daten konnten nicht gefunden werden !" + NL + NL + schluss_disk;
 constexpr int stil_fehler = stil::ok_abbrechen + stil::stopp;
 
-std::string rdo_zeile(int nummer) {
-    return "\"\",\"" + std::to_string(nummer) + "\",\"\",\"AC\",\"\",\"\",\"Frage " + std::to_string(nummer) +
-           "\",\"a\",\"b\",\"c\",\"\",\"\",\"\",\"\"\r\n";
-}
-
 class Bereitstellungsfehler : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
@@ -40,7 +35,8 @@ protected:
         zustand.datei = "UST1.DAT";
         zustand.laufwerk = diskette ? "A" : "D";
         std::string text;
-        for (int i = 1; i <= 4; ++i) text += rdo_zeile(i);
+        for (int i = 1; i <= 4; ++i)
+            text += testhilfe::rdo_zeile("Frage " + std::to_string(i), "AC", std::to_string(i));
         datei_schreiben(ordner / "laufwerke/A/kvt/UST1.RDO", text);
         katalog = testhilfe::katalogbytes(testhilfe::nummerierte_fragen(4));
         datei_schreiben(ordner / "laufwerke/D/kvt/UST1.DAT", katalog);
