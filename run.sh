@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the trainer on the bundled demo data disc.
+# Installs what is missing, builds the trainer (no tests, no benchmarks) and starts it on the bundled demo data disc.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/einrichten.sh
@@ -9,5 +9,5 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 pakete_einrichten
-bauen build -DCMAKE_BUILD_TYPE=Release
+bauen build -DCMAKE_BUILD_TYPE=Release -DLEXIM_TESTS=OFF -DLEXIM_BENCH=OFF
 exec build/programm/lexim "$@"

@@ -1,4 +1,4 @@
-// The trainer's start as main.cpp does it, on a given program folder, up to its first shown main window.
+// The trainer's start as main.cpp does it, on a given folder of the executable, up to its first shown main window.
 
 #include <QApplication>
 #include <filesystem>
@@ -13,6 +13,6 @@ int main(int argc, char* argv[]) {
         argc > 1 ? std::filesystem::path(argv[1])
                  : std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
     lexim::Anwendung anwendung(ordner);
-    anwendung.starten();
+    if (const auto ende = anwendung.starten()) return *ende;
     return QApplication::exec();
 }

@@ -1,5 +1,5 @@
-// Draws the trainer's pictures: the title picture, the window icon, the two faces of the evaluation and the
-// clock icon. Run it once after a change and commit what it writes:
+// Draws the trainer's pictures: the title picture, the window icon, the two faces of the evaluation, the
+// clock icon and the desktop icon in three sizes. Run it once after a change and commit what it writes:
 //   cmake --build build --target bilder-erzeugen && build/bilder-erzeugen resources
 
 #include <QApplication>
@@ -122,14 +122,23 @@ bool ico_sechzehn_farben_speichern(const QImage& quelle, const QString& pfad) {
     return true;
 }
 
-QImage programmsymbol() {
-    QImage bild(32, 32, QImage::Format_ARGB32);
+// The program's symbol: a § on dark red in a yellow frame. Designed on 32 x 32 pixels (the window icon, 16
+// colours, no smoothing); larger sizes for the icon theme are the same drawing scaled and smoothed.
+QImage programmsymbol(int groesse = 32) {
+    QImage bild(groesse, groesse, QImage::Format_ARGB32);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::Antialiasing, groesse > 32);
+    p.setRenderHint(QPainter::TextAntialiasing, groesse > 32);
+    p.scale(groesse / 32.0, groesse / 32.0);
     p.fillRect(2, 2, 28, 28, QColor(128, 0, 0));
     p.setPen(QColor(255, 255, 0));
-    p.drawRect(2, 2, 27, 27);
+    // The frame covers the outer pixel row of the red square: on the pixel grid at 32, on its edge when smoothed.
+    if (groesse > 32) {
+        p.drawRect(QRectF(2.5, 2.5, 27, 27));
+    } else {
+        p.drawRect(2, 2, 27, 27);
+    }
     p.setFont(QFont("Liberation Serif", 20, QFont::Bold));
     p.setPen(QColor(255, 255, 255));
     p.drawText(QRect(2, 1, 28, 28), Qt::AlignCenter, QString::fromUtf8("§"));
@@ -201,5 +210,11 @@ int main(int argc, char* argv[]) {
     gut = speichern(gesicht(false, 2), ziel.filePath("face01@2x.ico"), "ico") && gut;
     gut = speichern(gesicht(true, 2), ziel.filePath("face03@2x.ico"), "ico") && gut;
     gut = speichern(uhr(), ziel.filePath("uhr.ico"), "ico") && gut;
+    // The icon of the desktop entry, for the hicolor icon theme.
+    QDir().mkpath(ziel.filePath("symbol"));
+    for (const int groesse : {48, 128, 256}) {
+        gut = speichern(programmsymbol(groesse), ziel.filePath(QString("symbol/lexim-%1.png").arg(groesse)), "png") &&
+              gut;
+    }
     return gut ? 0 : 1;
 }

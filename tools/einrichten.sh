@@ -1,7 +1,12 @@
 # Shared by run.sh and test.sh: installs the Debian packages the build needs, when they are missing.
+# pakete_einrichten [PAKET ...] installs lexim_pakete and the packages given.
 # shellcheck shell=bash
 
-lexim_pakete=(cmake make g++ qt6-base-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation)
+# What the trainer needs to be built and run (run.sh) ...
+lexim_pakete=(cmake make g++ qt6-base-dev libsqlite3-dev fonts-liberation)
+# ... and what the tests, the benchmarks and the checks of the installation and the Debian package need besides
+# (test.sh).
+lexim_testpakete=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream lintian dpkg-dev file)
 
 pakete_einrichten() {
   local fehlend=() paket

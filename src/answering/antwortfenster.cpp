@@ -236,7 +236,7 @@ void Antwortfenster::auswertung_zeigen() {
         if (zeile < 0) continue;
         const auto z = static_cast<std::size_t>(zeile);
         const bool richtig = loesungsbuchstaben.find(gewaehlt[i]) != std::string::npos;
-        Img[z]->laden(plattform_.dateien.programmordner(), richtig ? gesicht_richtig : gesicht_falsch);
+        Img[z]->laden(plattform_.dateien.aufloesen(richtig ? gesicht_richtig : gesicht_falsch));
         Img[z]->setAccessibleName(
             QString::fromStdString(gewaehlt[i]) + ": " +
             (richtig ? QString::fromUtf8("richtig gewählt") : QString::fromUtf8("falsch gewählt")));

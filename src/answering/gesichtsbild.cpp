@@ -14,12 +14,11 @@ Gesichtsbild::Gesichtsbild(QWidget* eltern) : QLabel(eltern) {
     setAccessibleDescription(QString::fromUtf8("Ein Klick öffnet die Lösungshilfe."));
 }
 
-void Gesichtsbild::laden(const std::filesystem::path& ordner, const std::string& datei) {
-    icondatei_ = datei;
-    setProperty("icondatei", QString::fromStdString(datei));
+void Gesichtsbild::laden(const std::filesystem::path& pfad) {
+    icondatei_ = pfad.filename().string();
+    setProperty("icondatei", QString::fromStdString(icondatei_));
     // Through QIcon, which takes "face01@2x.ico" beside "face01.ico" on a screen of twice the pixel density.
-    const QPixmap bild =
-        QIcon(QString::fromStdString((ordner / datei).string())).pixmap(QSize(32, 32), devicePixelRatioF());
+    const QPixmap bild = QIcon(QString::fromStdString(pfad.string())).pixmap(QSize(32, 32), devicePixelRatioF());
     if (!bild.isNull()) {
         setPixmap(bild);
     } else {

@@ -1,5 +1,5 @@
 #pragma once
-// The face beside a chosen answer: a picture loaded from an icon file of the program folder, scaled to the
+// The face beside a chosen answer: a picture loaded from an icon file the trainer reads by name, scaled to the
 // image, with a pointing hand as cursor; a click asks for the question's hint.
 
 #include <QLabel>
@@ -13,8 +13,8 @@ class Gesichtsbild : public QLabel {
 public:
     explicit Gesichtsbild(QWidget* eltern = nullptr);
 
-    // Loads the picture of `datei` in `ordner`. A missing or unreadable file leaves the face empty.
-    void laden(const std::filesystem::path& ordner, const std::string& datei);
+    // Loads the picture of the icon file `pfad`. A missing or unreadable file leaves the face empty.
+    void laden(const std::filesystem::path& pfad);
     // The icon file last asked for ("face03.ico"), also when it could not be read.
     const std::string& icondatei() const { return icondatei_; }
 

@@ -4,31 +4,39 @@
 #include <QStyleFactory>
 
 #include "app/programmstart.hpp"
+#include "app/trainerstart.hpp"
 #include "platform/hilfebetrachter.hpp"
 #include "platform/oberflaeche.hpp"
 
 namespace lexim {
 
-Anwendung::Anwendung(std::filesystem::path programmordner)
-    : programmordner_(std::move(programmordner)),
-      dateien_(programmordner_),
-      hilfe_(std::make_unique<Hilfeanzeige>(programmordner_)),
-      verlauf_(verlaufsordner() / verlaufsdatei, kalender_),
-      plattform_{dialoge_, *hilfe_, dateien_, zufall_, kalender_, verlauf_} {
+Anwendung::Anwendung(std::filesystem::path programmdatei_ordner)
+    : programmdatei_ordner_(std::move(programmdatei_ordner)) {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     schriften_einrichten();
-    std::error_code egal;
-    std::filesystem::current_path(programmordner_, egal);
 }
 
 Anwendung::~Anwendung() = default;
 
-void Anwendung::starten() {
-    programmstart(programm_, dateien_);
-    menue_ = std::make_unique<Menue>(programm_, plattform_);
+std::optional<int> Anwendung::starten() {
+    auto vorbereitung = start_vorbereiten(programmdatei_ordner_, Umgebung::aus_prozess(), dialoge_);
+    if (const int* ende = std::get_if<int>(&vorbereitung)) return *ende;
+    auto& freigabe = std::get<Startfreigabe>(vorbereitung);
+    sperre_ = std::move(freigabe.sperre);
+    dateien_ = std::make_unique<Dateidienste>(freigabe.ordner);
+    hilfe_ = std::make_unique<Hilfeanzeige>(*dateien_);
+    verlauf_ = std::make_unique<Verlaufsdatenbank>(verlaufsordner() / verlaufsdatei, kalender_);
+    plattform_ = std::make_unique<Plattform>(Plattform{dialoge_, *hilfe_, *dateien_, zufall_, kalender_, *verlauf_});
+    // Every name without a folder is the data folder's from here on.
+    std::error_code egal;
+    std::filesystem::current_path(freigabe.ordner.daten, egal);
+
+    programmstart(programm_, *dateien_);
+    menue_ = std::make_unique<Menue>(programm_, *plattform_);
     QObject::connect(menue_.get(), &Menue::programmende, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     menue_->show();
     menue_->aktivierung();
+    return std::nullopt;
 }
 
 }  // namespace lexim

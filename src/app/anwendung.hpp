@@ -3,36 +3,41 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/menue.hpp"
 #include "kern/programmzustand.hpp"
 #include "platform/dialoge_qt.hpp"
 #include "platform/plattform.hpp"
+#include "platform/sperre.hpp"
 #include "verlauf/verlaufsdatenbank.hpp"
 
 namespace lexim {
 
 class Anwendung {
 public:
-    explicit Anwendung(std::filesystem::path programmordner);
+    // `programmdatei_ordner`: the folder of the executable.
+    explicit Anwendung(std::filesystem::path programmdatei_ordner);
     ~Anwendung();
-    // Start-up, then the main window is shown.
-    void starten();
+    // Start-up: the folders and the data folder's lock, then the main window is shown. A start that must not go
+    // on has said why in a message box; the result is then the program's exit code.
+    std::optional<int> starten();
     Menue& menue() { return *menue_; }
 
-    // The folder of the learning history: the one place that decides it (today the program folder, which is
-    // the data folder when the trainer runs from its own folder).
-    std::filesystem::path verlaufsordner() const { return dateien_.programmordner(); }
+    // The folder of the learning history: the data folder.
+    std::filesystem::path verlaufsordner() const { return dateien_->datenordner(); }
 
 private:
-    std::filesystem::path programmordner_;
-    Dateidienste dateien_;
+    std::filesystem::path programmdatei_ordner_;
     QtDialoge dialoge_;
-    std::unique_ptr<Hilfe> hilfe_;
     EchterZufall zufall_;
     SystemKalender kalender_;
-    Verlaufsdatenbank verlauf_;
-    Plattform plattform_;
+    // Released last, after everything that writes into the data folder.
+    Sperre sperre_;
+    std::unique_ptr<Dateidienste> dateien_;
+    std::unique_ptr<Hilfe> hilfe_;
+    std::unique_ptr<Verlaufsdatenbank> verlauf_;
+    std::unique_ptr<Plattform> plattform_;
     Programmzustand programm_;
     std::unique_ptr<Menue> menue_;
 };

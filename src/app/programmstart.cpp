@@ -1,5 +1,7 @@
 #include "app/programmstart.hpp"
 
+#include "app/themen.hpp"
+#include "catalogue/bereitstellen.hpp"
 #include "platform/text.hpp"
 
 namespace lexim {
@@ -15,10 +17,18 @@ void programmstart(Programmzustand& zustand, Dateidienste& dateien) {
     } else {
         zustand.laufwerk = dateien.laufwerke().cdlaufwerk();
     }
-    try {
-        if (dateien.vorhanden(zufallsdatei)) dateien.loeschen(zufallsdatei);
-    } catch (const Dateifehler&) {
-        // Start-up reports nothing; the next draw removes the file or reports the failure.
+    // What a crashed run left in the data folder: the drawn questions, and the working copies and ".RDO" copies
+    // of the catalogues. Start-up reports nothing; a file that stays is replaced or removed by the next topic.
+    std::vector<std::string> namen = {zufallsdatei};
+    for (const Thema& thema : themen) {
+        namen.emplace_back(thema.datei);
+        namen.push_back(basisname(thema.datei) + ".RDO");
+    }
+    for (const std::string& name : namen) {
+        try {
+            dateien.loeschen_falls_vorhanden(name);
+        } catch (const Dateifehler&) {
+        }
     }
 }
 

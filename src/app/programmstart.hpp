@@ -8,8 +8,9 @@
 
 namespace lexim {
 
-// The fixed values, the edition and data drive, and the removal of a leftover "ZUFALL.TMP". Silent.
-// The caller has made the program folder the current folder.
+// The fixed values, the edition and data drive, and the removal of what a crashed run left in the data folder:
+// "ZUFALL.TMP" and the working copies and ".RDO" copies of the sixteen catalogues. Silent. The caller holds the
+// data folder's lock and has made the data folder the current folder.
 void programmstart(Programmzustand& zustand, Dateidienste& dateien);
 
 // Asks for the drive letter until a drive with the disc is given or the user gives up ("?").

@@ -40,26 +40,49 @@ std::string bereitstellungsfehler_text(bool diskette, int nummer, const Programm
     }
 }
 
+bool schreibfehler_im_datenordner(const Dateifehler& fehler) {
+    const int n = fehler.nummer();
+    const bool schreibfehler = n == fehlernummer::keine_berechtigung || n == fehlernummer::zugriffsfehler ||
+                               n == fehlernummer::datentraeger_voll;
+    return schreibfehler && !laufwerksname(fehler.name());
+}
+
+std::string schreibfehler_text(const Dateifehler& fehler, const std::filesystem::path& datenordner,
+                               const Programmzustand& zustand) {
+    const std::string& nl = zustand.nl;
+    const int nummer = fehler.nummer();
+    const std::string bitte = nummer == fehlernummer::datentraeger_voll ? "Bitte schaffen Sie dort Platz und"
+                              : nummer == fehlernummer::zugriffsfehler
+                                  ? "Bitte prüfen Sie die Datei in diesem Ordner und"
+                                  : "Bitte geben Sie den Ordner zum Schreiben frei und";
+    return "Die Arbeitsdatei „" + fehler.name() + "“ kann nicht geschrieben werden!" + nl + nl +
+           "Ordner: " + datenordner.string() + nl + "Ursache: " + fehlertext(nummer) + nl + nl + bitte + nl +
+           "klicken Sie danach auf OK!";
+}
+
 namespace {
 
 // Runs one step of the staging. A failure shows the error dialog: OK runs the step again, Cancel sets
 // `abbruch` and gives false.
 template <class Schritt>
-bool schritt(Programmzustand& zustand, Dialoge& dialoge, bool diskette, Schritt&& tat) {
+bool schritt(Programmzustand& zustand, Dialoge& dialoge, const Dateidienste& dateien, bool diskette, Schritt&& tat) {
     for (;;) {
         int nummer = 0;
+        std::string text;
         try {
             tat();
             return true;
         } catch (const Dateifehler& fehler) {
             nummer = fehler.nummer();
+            // A data folder that cannot be written is no missing disc: the box names the folder and the cause.
+            if (schreibfehler_im_datenordner(fehler)) text = schreibfehler_text(fehler, dateien.datenordner(), zustand);
         } catch (const Rdoformatfehler&) {
             nummer = fehlernummer::hinter_dateiende;  // the reader ran past the end of the text
         } catch (const std::exception&) {
             nummer = fehlernummer::ein_ausgabe;  // anything else the system reports is an other failure too
         }
-        const int wahl = dialoge.meldung(bereitstellungsfehler_text(diskette, nummer, zustand),
-                                         "FEHLER" + zahl_text(nummer), stil::ok_abbrechen + stil::stopp);
+        if (text.empty()) text = bereitstellungsfehler_text(diskette, nummer, zustand);
+        const int wahl = dialoge.meldung(text, "FEHLER" + zahl_text(nummer), stil::ok_abbrechen + stil::stopp);
         if (wahl != antwort::ok) {
             zustand.abbruch = true;
             return false;
@@ -79,7 +102,7 @@ std::string datentraegerpfad(const Programmzustand& zustand, const std::string& 
 }  // namespace
 
 void katalog_kopieren(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien) {
-    schritt(zustand, dialoge, false,
+    schritt(zustand, dialoge, dateien, false,
             [&] { dateien.kopieren(datentraegerpfad(zustand, zustand.datei), zustand.datei); });
 }
 
@@ -87,7 +110,7 @@ void katalog_umsetzen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& 
     const std::string kopie = basisname(zustand.datei) + ".RDO";
     // Copy and conversion are one step: for the user the failed step is reading the diskette, so OK after a
     // broken file takes it from the diskette again (which may have been mended or changed meanwhile).
-    const bool umgesetzt = schritt(zustand, dialoge, true, [&] {
+    const bool umgesetzt = schritt(zustand, dialoge, dateien, true, [&] {
         dateien.kopieren(datentraegerpfad(zustand, kopie), kopie);
         const std::string text = dateien.lesen(kopie);
         Satzdatei ziel(dateien, zustand.datei, Aufgabensatz::laenge, Oeffnung::neu);
@@ -95,7 +118,7 @@ void katalog_umsetzen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& 
         ziel.schliessen();
     });
     if (!umgesetzt) return;
-    schritt(zustand, dialoge, true, [&] { dateien.loeschen_falls_vorhanden(kopie); });
+    schritt(zustand, dialoge, dateien, true, [&] { dateien.loeschen_falls_vorhanden(kopie); });
 }
 
 void katalog_bereitstellen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien) {

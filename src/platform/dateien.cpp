@@ -55,12 +55,6 @@ int fehlernummer_aus(const std::error_code& fehler, const fs::path& pfad) {
 
 namespace {
 
-// A name with a drive letter: "D:" followed by the path on the drive.
-bool hat_laufwerk(std::string_view name) {
-    return name.size() >= 2 && name[1] == ':' &&
-           ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
-}
-
 // One path part inside a folder, found without regard to case; the exact spelling wins.
 std::optional<fs::path> teil_finden(const fs::path& ordner, const std::string& teil) {
     std::error_code fehler;
@@ -120,6 +114,20 @@ void ordner_sichern(const fs::path& ordner) {
     ::close(datei);
 }
 
+// A file exists when it can be opened for reading.
+bool lesbar(const fs::path& pfad) {
+    std::error_code fehler;
+    if (!fs::is_regular_file(pfad, fehler)) return false;
+    std::ifstream probe(pfad, std::ios::binary);
+    return probe.is_open();
+}
+
+// The drive maps of both folders, the data folder's first; one folder when they are the same.
+std::vector<fs::path> laufwerksordner(const Trainerordner& ordner) {
+    if (ordner.daten == ordner.programm) return {ordner.programm / "laufwerke"};
+    return {ordner.daten / "laufwerke", ordner.programm / "laufwerke"};
+}
+
 }  // namespace
 
 void schreibziel_anlegen(const fs::path& pfad, std::string_view name, bool leeren) {
@@ -128,11 +136,30 @@ void schreibziel_anlegen(const fs::path& pfad, std::string_view name, bool leere
     ::close(datei);
 }
 
-Dateidienste::Dateidienste(fs::path programmordner, fs::path mounttabelle)
-    : programmordner_(std::move(programmordner)), laufwerke_(programmordner_ / "laufwerke", std::move(mounttabelle)) {}
+bool laufwerksname(std::string_view name) {
+    return name.size() >= 2 && name[1] == ':' &&
+           ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+}
 
-fs::path Dateidienste::aufloesen(std::string_view name) const {
-    if (!hat_laufwerk(name)) return programmordner_ / fs::path(std::string(name));
+Dateidienste::Dateidienste(fs::path programmordner, fs::path mounttabelle)
+    : Dateidienste(Trainerordner{programmordner, programmordner}, std::move(mounttabelle)) {}
+
+Dateidienste::Dateidienste(Trainerordner ordner, fs::path mounttabelle)
+    : programmordner_(ordner.programm),
+      datenordner_(ordner.daten),
+      laufwerke_(laufwerksordner(ordner), std::move(mounttabelle)) {}
+
+fs::path Dateidienste::aufloesen(std::string_view name, Zugriff zugriff) const {
+    if (!laufwerksname(name)) {
+        const fs::path relativ{std::string(name)};
+        fs::path pfad = datenordner_ / relativ;
+        if (zugriff == Zugriff::lesen && datenordner_ != programmordner_) {
+            std::error_code egal;
+            if (!fs::exists(pfad, egal) && fs::exists(programmordner_ / relativ, egal))
+                pfad = programmordner_ / relativ;
+        }
+        return pfad;
+    }
     const auto wurzel = laufwerke_.wurzel(name[0]);
     if (!wurzel) throw Dateifehler(fehlernummer::laufwerk_nicht_bereit, std::string(name));
     // Split "\kvt\UST1.DAT" into its parts; the last part need not exist yet.
@@ -163,11 +190,7 @@ fs::path Dateidienste::aufloesen(std::string_view name) const {
 
 bool Dateidienste::vorhanden(std::string_view name) const noexcept {
     try {
-        const fs::path pfad = aufloesen(name);
-        std::error_code fehler;
-        if (!fs::is_regular_file(pfad, fehler)) return false;
-        std::ifstream probe(pfad, std::ios::binary);
-        return probe.is_open();
+        return lesbar(aufloesen(name));
     } catch (...) {
         return false;
     }
@@ -184,7 +207,7 @@ std::uintmax_t Dateidienste::groesse(std::string_view name) const {
 
 void Dateidienste::kopieren(std::string_view quelle, std::string_view ziel) {
     const fs::path von = aufloesen(quelle);
-    const fs::path nach = aufloesen(ziel);
+    const fs::path nach = aufloesen(ziel, Zugriff::schreiben);
     lesevorgang(quelle);
     std::error_code fehler;
     if (!fs::is_regular_file(von, fehler)) {
@@ -197,7 +220,7 @@ void Dateidienste::kopieren(std::string_view quelle, std::string_view ziel) {
 }
 
 void Dateidienste::loeschen(std::string_view name) {
-    const fs::path pfad = aufloesen(name);
+    const fs::path pfad = aufloesen(name, Zugriff::schreiben);
     schreibvorgang(pfad, name);
     std::error_code fehler;
     if (!fs::remove(pfad, fehler) && !fehler) {
@@ -207,12 +230,17 @@ void Dateidienste::loeschen(std::string_view name) {
 }
 
 void Dateidienste::loeschen_falls_vorhanden(std::string_view name) {
-    if (vorhanden(name)) loeschen(name);
+    bool da = false;
+    try {
+        da = lesbar(aufloesen(name, Zugriff::schreiben));
+    } catch (const Dateifehler&) {
+    }
+    if (da) loeschen(name);
 }
 
 void Dateidienste::umbenennen(std::string_view alt, std::string_view neu) {
-    const fs::path von = aufloesen(alt);
-    const fs::path nach = aufloesen(neu);
+    const fs::path von = aufloesen(alt, Zugriff::schreiben);
+    const fs::path nach = aufloesen(neu, Zugriff::schreiben);
     schreibvorgang(nach, neu);
     std::error_code fehler;
     fs::rename(von, nach, fehler);
@@ -234,7 +262,7 @@ std::string Dateidienste::lesen(std::string_view name) const {
 }
 
 void Dateidienste::ersetzen(std::string_view name, std::string_view bytes) {
-    const fs::path ziel = aufloesen(name);
+    const fs::path ziel = aufloesen(name, Zugriff::schreiben);
     const fs::path neu = ziel.string() + ".neu~";  // "LISTE.DBF" -> "LISTE.DBF.neu~", in the same folder
     struct stat alt {};
     const bool alt_da = ::lstat(ziel.c_str(), &alt) == 0 && S_ISREG(alt.st_mode);

@@ -1,6 +1,7 @@
 #pragma once
-// File services of the trainer. Names without a drive refer to the program folder; names with a drive letter
-// ("D:\kvt\UST1.DAT") are resolved through the drive map, each path part matched without regard to case.
+// File services of the trainer. Names without a drive refer to the trainer's two folders: reading looks in the
+// data folder first, then in the program folder; writing always goes to the data folder. Names with a drive
+// letter ("D:\kvt\UST1.DAT") are resolved through the drive map, each path part matched without regard to case.
 // Failures are reported as Dateifehler with the classic error numbers, so that messages can name them.
 
 #include <cstdint>
@@ -49,16 +50,37 @@ struct Fehlerplan {
     std::optional<std::filesystem::path> schreibgeschuetzt;  // every change inside this folder fails with 70
 };
 
+// The two roots of the names without a drive. The program folder holds what the trainer reads by name and never
+// writes (help files, contents texts, faces, the demo media); the data folder takes every write (working copies,
+// "ZUFALL.TMP", "LISTE.DBF") and what a user adds ("etteksid.sys", entries of laufwerke/). Run from a folder of
+// its own, both are that folder.
+struct Trainerordner {
+    std::filesystem::path programm;
+    std::filesystem::path daten;
+};
+
+enum class Zugriff { lesen, schreiben };
+
+// True for a name with a drive letter: "D:" followed by the path on the drive.
+bool laufwerksname(std::string_view name);
+
 class Dateidienste {
 public:
+    // One folder that is both program folder and data folder.
     explicit Dateidienste(std::filesystem::path programmordner,
                           std::filesystem::path mounttabelle = "/proc/self/mounts");
+    explicit Dateidienste(Trainerordner ordner, std::filesystem::path mounttabelle = "/proc/self/mounts");
 
     const std::filesystem::path& programmordner() const { return programmordner_; }
+    // Where everything the trainer writes lives; the current folder of the running trainer.
+    const std::filesystem::path& datenordner() const { return datenordner_; }
+    // laufwerke/ of the data folder comes before laufwerke/ of the program folder.
     const Laufwerkskarte& laufwerke() const { return laufwerke_; }
 
     // The real path of a name; throws 71 for a drive without medium and 76 for a missing folder on a drive.
-    std::filesystem::path aufloesen(std::string_view name) const;
+    // A name without a drive is read from the data folder when it is there, else from the program folder when it
+    // is there, else it names the file in the data folder; written, it is always the data folder's.
+    std::filesystem::path aufloesen(std::string_view name, Zugriff zugriff = Zugriff::lesen) const;
 
     // A file exists when it can be opened for reading; false on any error.
     bool vorhanden(std::string_view name) const noexcept;
@@ -66,6 +88,7 @@ public:
     std::uintmax_t groesse(std::string_view name) const;
     void kopieren(std::string_view quelle, std::string_view ziel);  // replaces the target
     void loeschen(std::string_view name);
+    // Deletes the data folder's file when it can be opened for reading; the program folder is never touched.
     void loeschen_falls_vorhanden(std::string_view name);
     void umbenennen(std::string_view alt, std::string_view neu);  // replaces the target
     std::string lesen(std::string_view name) const;               // the whole file, as bytes
@@ -84,6 +107,7 @@ public:
 
 private:
     std::filesystem::path programmordner_;
+    std::filesystem::path datenordner_;
     Laufwerkskarte laufwerke_;
     mutable Fehlerplan fehlerplan_;
 };

@@ -28,8 +28,11 @@ QVariant Hilfedokument::loadResource(int /*art*/, const QUrl& name) {
     return QByteArray(inhalt->data(), static_cast<qsizetype>(inhalt->size()));
 }
 
-Hilfebetrachter::Hilfebetrachter(std::filesystem::path programmordner, QWidget* eltern)
-    : QWidget(eltern, Qt::Window), programmordner_(std::move(programmordner)) {
+Hilfebetrachter::Hilfebetrachter(const std::filesystem::path& ordner, QWidget* eltern)
+    : Hilfebetrachter([ordner](const std::string& hilfedatei) { return ordner / hilfedatei; }, eltern) {}
+
+Hilfebetrachter::Hilfebetrachter(Pfadsuche pfadsuche, QWidget* eltern)
+    : QWidget(eltern, Qt::Window), pfadsuche_(std::move(pfadsuche)) {
     setObjectName("Hilfebetrachter");
     setWindowTitle("=LEXIM= Hilfe");
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -123,7 +126,7 @@ void Hilfebetrachter::oeffnen(const std::string& hilfedatei, int kontext) {
     inhalt_ = Hilfedatei{};
     setWindowTitle(qtext("=LEXIM= Hilfe – " + hilfedatei));
 
-    const std::filesystem::path pfad = programmordner_ / hilfedatei;
+    const std::filesystem::path pfad = hilfedatei.empty() ? std::filesystem::path() : pfadsuche_(hilfedatei);
     std::error_code fehler;
     const bool da = !hilfedatei.empty() && std::filesystem::exists(pfad, fehler);
     // Only a regular file is read: a device or a pipe of that name would never end or never answer.
@@ -245,12 +248,14 @@ void Hilfebetrachter::suchen(const QString& wort) {
     anzeige_->find(wort);
 }
 
-Hilfeanzeige::Hilfeanzeige(std::filesystem::path programmordner) : programmordner_(std::move(programmordner)) {}
+Hilfeanzeige::Hilfeanzeige(const Dateidienste& dateien) : dateien_(dateien) {}
 
 Hilfeanzeige::~Hilfeanzeige() { delete betrachter_; }
 
 void Hilfeanzeige::oeffnen(const std::string& hilfedatei, int kontext) {
-    if (!betrachter_) betrachter_ = new Hilfebetrachter(programmordner_);
+    if (!betrachter_) {
+        betrachter_ = new Hilfebetrachter([this](const std::string& name) { return dateien_.aufloesen(name); });
+    }
     betrachter_->oeffnen(hilfedatei, kontext);
 }
 

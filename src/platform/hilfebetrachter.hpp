@@ -6,8 +6,10 @@
 #include <QTextDocument>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
+#include "platform/dateien.hpp"
 #include "platform/hilfe.hpp"
 #include "platform/hilfedatei.hpp"
 
@@ -38,7 +40,12 @@ private:
 class Hilfebetrachter : public QWidget {
     Q_OBJECT
 public:
-    explicit Hilfebetrachter(std::filesystem::path programmordner, QWidget* eltern = nullptr);
+    // The path of a help file's name.
+    using Pfadsuche = std::function<std::filesystem::path(const std::string& hilfedatei)>;
+
+    // Help files in one folder.
+    explicit Hilfebetrachter(const std::filesystem::path& ordner, QWidget* eltern = nullptr);
+    explicit Hilfebetrachter(Pfadsuche pfadsuche, QWidget* eltern = nullptr);
 
     // Loads the file (anew each time, so that a changed file is seen) and shows the topic.
     void oeffnen(const std::string& hilfedatei, int kontext);
@@ -64,7 +71,7 @@ private:
     void problem_zeigen(const QString& text);
     void knoepfe_setzen();
 
-    std::filesystem::path programmordner_;
+    Pfadsuche pfadsuche_;
     std::string datei_;
     Hilfedatei inhalt_;
     bool geladen_ = false;
@@ -81,16 +88,17 @@ private:
     QPushButton* vor_;
 };
 
-// The help service of the running program: one viewer window, created when it is first needed.
+// The help service of the running program: one viewer window, created when it is first needed. Help files are
+// found as the file services find every name (the data folder first, then the program folder).
 class Hilfeanzeige : public Hilfe {
 public:
-    explicit Hilfeanzeige(std::filesystem::path programmordner);
+    explicit Hilfeanzeige(const Dateidienste& dateien);
     ~Hilfeanzeige() override;
     void oeffnen(const std::string& hilfedatei, int kontext) override;
     Hilfebetrachter* betrachter() const { return betrachter_; }
 
 private:
-    std::filesystem::path programmordner_;
+    const Dateidienste& dateien_;
     Hilfebetrachter* betrachter_ = nullptr;
 };
 

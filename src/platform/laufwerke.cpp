@@ -56,12 +56,17 @@ std::vector<Einhaengepunkt> einhaengepunkte_lesen(const fs::path& mounttabelle) 
 }
 
 Laufwerkskarte::Laufwerkskarte(fs::path laufwerksordner, fs::path mounttabelle)
+    : Laufwerkskarte(std::vector<fs::path>{std::move(laufwerksordner)}, std::move(mounttabelle)) {}
+
+Laufwerkskarte::Laufwerkskarte(std::vector<fs::path> laufwerksordner, fs::path mounttabelle)
     : laufwerksordner_(std::move(laufwerksordner)), mounttabelle_(std::move(mounttabelle)) {}
 
 std::optional<fs::path> Laufwerkskarte::eintrag(char buchstabe) const {
-    for (const char name : {buchstabe, static_cast<char>(buchstabe - 'A' + 'a')}) {
-        const fs::path pfad = laufwerksordner_ / std::string(1, name);
-        if (lesbarer_ordner(pfad)) return pfad;
+    for (const fs::path& ordner : laufwerksordner_) {
+        for (const char name : {buchstabe, static_cast<char>(buchstabe - 'A' + 'a')}) {
+            const fs::path pfad = ordner / std::string(1, name);
+            if (lesbarer_ordner(pfad)) return pfad;
+        }
     }
     return std::nullopt;
 }

@@ -19,7 +19,7 @@ namespace {
 Satzdatei::Satzdatei(Dateidienste& dateien, std::string name, std::size_t satzlaenge, Oeffnung oeffnung)
     : dateien_(dateien),
       name_(std::move(name)),
-      pfad_(dateien.aufloesen(name_)),
+      pfad_(dateien.aufloesen(name_, oeffnung == Oeffnung::lesen ? Zugriff::lesen : Zugriff::schreiben)),
       satzlaenge_(satzlaenge),
       schreibbar_(oeffnung != Oeffnung::lesen) {
     std::error_code fehler;

@@ -21,13 +21,21 @@ std::string als_spalte(std::string wert) {
 // `anzeigename`: the file as the user named it, for the message.
 int ausgeben(Dateidienste& dateien, std::string_view name, std::string_view anzeigename, std::ostream& aus,
              std::ostream& fehler) {
+    const auto melden = [&](int nummer) {
+        fehler << "lexim-daten: " << anzeigename << " kann nicht gelesen werden: " << fehlertext(nummer) << " (Fehler"
+               << zahl_text(nummer) << ")\n";
+        return 1;
+    };
     std::vector<Ergebnissatz> liste;
     try {
+        // The trainer reads a missing list as an empty one; asked for by name, it is a file that is not there.
+        if (!dateien.vorhanden(name)) {
+            dateien.lesen(name);  // names the cause: a missing file, a folder, no permission
+            return melden(fehlernummer::datei_nicht_gefunden);
+        }
         liste = ergebnisliste_lesen(dateien, name);
     } catch (const Dateifehler& f) {
-        fehler << "lexim-daten: " << anzeigename << " kann nicht gelesen werden: " << fehlertext(f.nummer())
-               << " (Fehler" << zahl_text(f.nummer()) << ")\n";
-        return 1;
+        return melden(f.nummer());
     }
     for (const Ergebnissatz& satz : liste) {
         const auto werte = satz.werte();

@@ -10,9 +10,9 @@
 namespace lexim {
 
 // Prints the records of a results list, oldest first, one line each of seven tab-separated trimmed fields
-// (name, date, topic, questions, attainable, reached, grade) in UTF-8. A missing file prints nothing. Returns
-// the exit code: 0, or 1 after a message on `fehler` ("lexim-daten: X kann nicht gelesen werden: ...") when the
-// file cannot be read.
+// (name, date, topic, questions, attainable, reached, grade) in UTF-8. Returns the exit code: 0, or 1 after a
+// message on `fehler` ("lexim-daten: X kann nicht gelesen werden: ...") when the file is missing or cannot be
+// read.
 int ergebnisliste_ausgeben(Dateidienste& dateien, std::string_view name, std::ostream& aus, std::ostream& fehler);
 
 // The same for a file given by its path (relative to the current folder or absolute).

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "kern/version.hpp"
 #include "pruefung/listenausgabe.hpp"
 
 namespace lexim {
@@ -18,6 +19,7 @@ void hilfe_zeigen(std::ostream& aus) {
         aus << "  " << befehl.name << ' ' << befehl.angaben << "\n      " << befehl.beschreibung << '\n';
     }
     aus << "  --help\n      zeigt diese Übersicht.\n"
+        << "  --version\n      zeigt die Version.\n"
         << "Rückgabewert: 0 in Ordnung, 1 Befund oder Dateifehler, 2 falscher Aufruf.\n"
         << "Textdateien (.RDO): Codepage 1252, je Frage 14 Werte in Anführungszeichen, durch Kommas getrennt;\n"
         << "ein Anführungszeichen wird in seiner Zeile geschlossen. Leere Zeilen werden übergangen, zwischen\n"
@@ -61,6 +63,10 @@ int datenwerkzeug(const std::vector<std::string>& argumente, std::ostream& aus, 
     Dateidienste dateien(ordner, "/nicht-vorhanden");
     if (!argumente.empty() && (argumente[0] == "--help" || argumente[0] == "-h" || argumente[0] == "hilfe")) {
         hilfe_zeigen(aus);
+        return werkzeugende::ok;
+    }
+    if (!argumente.empty() && argumente[0] == "--version") {
+        aus << versionszeile(programmname) << '\n';
         return werkzeugende::ok;
     }
     Werkzeugaufruf aufruf{{}, aus, fehler, dateien, datenordner.empty() ? ordner : datenordner};

@@ -3,17 +3,19 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/ordnerwahl.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 
 namespace {
 
-// The data folder of the trainer, whose learning history `verlauf` reads without a file name: for now the
-// folder of this executable, the trainer's own folder beside it. This is the one place that decides it.
+// The data folder of the trainer beside this executable, whose learning history `verlauf` reads without a file
+// name: chosen by the trainer's own rule (its own folder, or the per-user data folder when it is installed or
+// its folder cannot be written, or LEXIM_DATEN).
 std::filesystem::path datenordner(const char* aufruf) {
     std::error_code fehler;
-    const auto programm = std::filesystem::read_symlink("/proc/self/exe", fehler);
-    if (!fehler) return programm.parent_path();
-    return std::filesystem::absolute(std::filesystem::path(aufruf ? aufruf : "."), fehler).parent_path();
+    auto programm = std::filesystem::read_symlink("/proc/self/exe", fehler);
+    if (fehler) programm = std::filesystem::absolute(std::filesystem::path(aufruf ? aufruf : "."), fehler);
+    return lexim::ordner_waehlen(programm.parent_path(), lexim::Umgebung::aus_prozess()).ordner.daten;
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(Hochaufloesend, TitelbildUndGesichterKommenInDoppelterDichte) {
     EXPECT_EQ(menue.Bldtitel->pixmap().deviceIndependentSize().toSize(), QSize(512, 384));
 
     Gesichtsbild gesicht;
-    gesicht.laden(testhilfe::programmordner_des_builds(), "face03.ico");
+    gesicht.laden(testhilfe::programmordner_des_builds() / "face03.ico");
     EXPECT_EQ(gesicht.pixmap().size(), QSize(64, 64)) << "face03@2x.ico";
 }
 

@@ -61,5 +61,46 @@ TEST_F(Programmstarttest, NichtLoeschbareZufallsdateiStoertDenStartNicht) {
     EXPECT_EQ(zustand.laufwerk, "?");
 }
 
+TEST_F(Programmstarttest, LiegengebliebeneArbeitskopienDerKatalogeWerdenEntfernt) {
+    const std::vector<std::string> reste = {"UST1.DAT", "UST1.RDO", "EST4.DAT", "BUCH3.RDO", "VST.DAT", "BWL.RDO"};
+    const std::vector<std::string> bleiben = {"LISTE.DBF",   "LISTE.DBF.neu~", "LISTE.NEU",    "etteksid.sys",
+                                              "EIGENES.DAT", "I_UST1.TXT",     "LXKVTHLP.HLP", "LEXIM.LCK"};
+    for (const auto& name : reste) datei_schreiben(ordner / name, "x");
+    for (const auto& name : bleiben) datei_schreiben(ordner / name, "bleibt");
+    datei_schreiben(ordner / "laufwerke/D/kvt/UST1.DAT", "der Katalog auf der CD");
+    programmstart(zustand, dateien);
+    for (const auto& name : reste) EXPECT_FALSE(existiert(ordner / name)) << name;
+    for (const auto& name : bleiben) EXPECT_TRUE(existiert(ordner / name)) << name;
+    EXPECT_TRUE(existiert(ordner / "laufwerke/D/kvt/UST1.DAT"));
+}
+
+TEST(Programmstart, NurDerDatenordnerWirdAufgeraeumt) {
+    TempOrdner wurzel;
+    const auto programm = wurzel / "programm";
+    const auto daten = wurzel / "daten";
+    for (const auto& o : {programm, daten}) {
+        datei_schreiben(o / "ZUFALL.TMP", "x");
+        datei_schreiben(o / "UST2.DAT", "x");
+    }
+    Dateidienste dateien(Trainerordner{programm, daten}, wurzel / "keine-mounts");
+    dateien.fehlerplan().schreibgeschuetzt = programm;
+    Programmzustand zustand;
+    programmstart(zustand, dateien);
+    EXPECT_FALSE(existiert(daten / "ZUFALL.TMP"));
+    EXPECT_FALSE(existiert(daten / "UST2.DAT"));
+    EXPECT_TRUE(existiert(programm / "ZUFALL.TMP"));
+    EXPECT_TRUE(existiert(programm / "UST2.DAT"));
+}
+
+TEST(Programmstart, MarkerdateiImDatenordnerWaehltDieDiskettenausgabe) {
+    TempOrdner wurzel;
+    datei_schreiben(wurzel / "programm/laufwerke/D/system/xxx.xxx", "");
+    datei_schreiben(wurzel / "daten/etteksid.sys", "");
+    Dateidienste dateien(Trainerordner{wurzel / "programm", wurzel / "daten"}, wurzel / "keine-mounts");
+    Programmzustand zustand;
+    programmstart(zustand, dateien);
+    EXPECT_EQ(zustand.laufwerk, "A");
+}
+
 }  // namespace
 }  // namespace lexim

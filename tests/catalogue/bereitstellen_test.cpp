@@ -4,6 +4,7 @@
 #include "app/themenstart.hpp"
 #include "catalogue/bereitstellen.hpp"
 #include "support/fragenbau.hpp"
+#include "support/meldungstexte.hpp"
 #include "support/tempordner.hpp"
 #include "support/testdialoge.hpp"
 
@@ -21,9 +22,7 @@ const std::string tail_disk =
     "Bitte legen Sie die die Diskette mit der\r\nAufschrift \"DATEN\" in das Laufwerk \"A\" und"
     "\r\nklicken Sie danach auf OK!";
 
-std::string rdo_zeile(const std::string& frage, const std::string& richtig = "A") {
-    return "\"\",\"10\",\"\",\"" + richtig + "\",\"\",\"\",\"" + frage + "\",\"a\",\"b\",\"c\",\"\",\"\",\"\",\"\"\r\n";
-}
+using testhilfe::rdo_zeile;
 
 class Bereitstellen : public ::testing::Test {
 protected:
@@ -63,6 +62,9 @@ TEST_F(Bereitstellen, CdFindetOrdnerUndDateiOhneRuecksichtAufGrossschreibung) {
     EXPECT_FALSE(zustand.abbruch);
     EXPECT_EQ(datei_lesen(ordner / "UST1.DAT"), "x");
 }
+
+// The box of a working file that the read-only folder refuses: the file, the folder and the cause, no disc.
+std::string schreibgeschuetzt(const std::string& datei) { return testhilfe::schreibfehlermeldung(datei, "ORDNER", 70); }
 
 struct Fehlerfall {
     const char* name;
@@ -108,9 +110,14 @@ std::vector<Fehlerfall> fehlerfaelle() {
              datei_schreiben(o / "laufwerke/A/kvt/UST1.RDO", rdo_zeile("eins"));
              d.fehlerplan().schreibgeschuetzt = o;
          },
-         "FEHLER 70", "Die Daten konnten nicht gefunden werden!" + NL + NL + tail_cd_d,
-         "Die Daten konnten nicht gefunden werden !" + NL + NL + tail_disk},
+         "FEHLER 70", schreibgeschuetzt("UST1.DAT"), schreibgeschuetzt("UST1.RDO")},
     };
+}
+
+// The texts name the folder of the case as ORDNER.
+std::string mit_ordner(std::string text, const fs::path& ordner) {
+    const auto stelle = text.find("ORDNER");
+    return stelle == std::string::npos ? text : text.replace(stelle, 6, ordner.string());
 }
 
 TEST_F(Bereitstellen, CdFehlermeldungenMitAbbrechen) {
@@ -122,7 +129,7 @@ TEST_F(Bereitstellen, CdFehlermeldungenMitAbbrechen) {
         fall.vorbereiten(eigener.pfad(), d);
         zustand.laufwerk = "D";
         zustand.abbruch = false;
-        box.erwarte_meldung(fall.text_cd, fall.titel, 17, antwort::abbrechen);
+        box.erwarte_meldung(mit_ordner(fall.text_cd, eigener.pfad()), fall.titel, 17, antwort::abbrechen);
         katalog_bereitstellen(zustand, box, d);
         EXPECT_TRUE(zustand.abbruch);
         EXPECT_EQ(zustand.datei, "UST1.DAT") << "den Namen leert erst der Aufrufer";
@@ -139,7 +146,7 @@ TEST_F(Bereitstellen, DisketteFehlermeldungenMitAbbrechen) {
         fall.vorbereiten(eigener.pfad(), d);
         zustand.laufwerk = "A";
         zustand.abbruch = false;
-        box.erwarte_meldung(fall.text_disk, fall.titel, 17, antwort::abbrechen);
+        box.erwarte_meldung(mit_ordner(fall.text_disk, eigener.pfad()), fall.titel, 17, antwort::abbrechen);
         katalog_bereitstellen(zustand, box, d);
         EXPECT_TRUE(zustand.abbruch);
         EXPECT_FALSE(existiert(eigener / "UST1.DAT"));
@@ -163,8 +170,8 @@ TEST_F(Bereitstellen, FehlermeldungenMitOkNachDemBehebenGelingen) {
             fall.vorbereiten(eigener.pfad(), d);
             zustand.laufwerk = diskette ? "A" : "D";
             zustand.abbruch = false;
-            box.erwarte_meldung(diskette ? fall.text_disk : fall.text_cd, fall.titel, 17, antwort::ok,
-                                [&] { beheben(eigener.pfad(), d); });
+            box.erwarte_meldung(mit_ordner(diskette ? fall.text_disk : fall.text_cd, eigener.pfad()), fall.titel, 17,
+                                antwort::ok, [&] { beheben(eigener.pfad(), d); });
             katalog_bereitstellen(zustand, box, d);
             EXPECT_FALSE(zustand.abbruch);
             EXPECT_EQ(datei_lesen(eigener / "UST1.DAT").size(), 2u * 3735u);
@@ -275,7 +282,7 @@ TEST_F(Bereitstellen, DisketteOkWiederholtDasUmsetzenNachEinemSchreibfehler) {
     zustand.laufwerk = "A";
     datei_schreiben(disk_katalog(), rdo_zeile("eins") + rdo_zeile("zwei"));
     dateien.fehlerplan().schreibfehler_nach = 2;  // the copy and the new working copy, then the first record
-    dialoge.erwarte_meldung("Die Daten konnten nicht gefunden werden !" + NL + NL + tail_disk, "FEHLER 61", 17,
+    dialoge.erwarte_meldung(testhilfe::schreibfehlermeldung("UST1.DAT", ordner.pfad().string(), 61), "FEHLER 61", 17,
                             antwort::ok, [&] { dateien.fehlerplan().schreibfehler_nach = -1; });
     bereitstellen();
     EXPECT_FALSE(zustand.abbruch);

@@ -1,12 +1,14 @@
 // Faults while a catalogue is staged: the disk full at every single write, a failed read at every single read,
 // a read-only program folder, and a data medium that disappears in the middle and comes back. Every fault ends
 // in the "FEHLER" box of the staging; OK after the cause is gone finishes the staging with the right working
-// copy, Cancel leaves `abbruch` set; the results list is never touched.
+// copy, Cancel leaves `abbruch` set; the results list is never touched. A full or read-only folder of the working
+// files gets a box of its own that names the folder and the cause, never one that asks for the disc.
 
 #include <gtest/gtest.h>
 
 #include "catalogue/bereitstellen.hpp"
 #include "support/fragenbau.hpp"
+#include "support/meldungstexte.hpp"
 #include "support/tempordner.hpp"
 #include "support/testdialoge.hpp"
 
@@ -26,11 +28,6 @@ const std::string sonstiges_cd = "Die Daten konnten nicht gefunden werden!" + NL
 const std::string sonstiges_disk = "Die Daten konnten nicht gefunden werden !" + NL + NL + schluss_disk;
 constexpr int stil_fehler = stil::ok_abbrechen + stil::stopp;
 
-std::string rdo_zeile(int nummer) {
-    return "\"\",\"" + std::to_string(nummer) + "\",\"\",\"AC\",\"\",\"\",\"Frage " + std::to_string(nummer) +
-           "\",\"a\",\"b\",\"c\",\"\",\"\",\"\",\"\"\r\n";
-}
-
 class Bereitstellungsfehler : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
@@ -38,7 +35,8 @@ protected:
         zustand.datei = "UST1.DAT";
         zustand.laufwerk = diskette ? "A" : "D";
         std::string text;
-        for (int i = 1; i <= 4; ++i) text += rdo_zeile(i);
+        for (int i = 1; i <= 4; ++i)
+            text += testhilfe::rdo_zeile("Frage " + std::to_string(i), "AC", std::to_string(i));
         datei_schreiben(ordner / "laufwerke/A/kvt/UST1.RDO", text);
         katalog = testhilfe::katalogbytes(testhilfe::nummerierte_fragen(4));
         datei_schreiben(ordner / "laufwerke/D/kvt/UST1.DAT", katalog);
@@ -69,6 +67,17 @@ protected:
     }
 
     const std::string& sonstiges() const { return diskette ? sonstiges_disk : sonstiges_cd; }
+
+    // The box of a working file that cannot be written: the file, the folder and the cause.
+    std::string schreibfehler(const std::string& datei, int nummer) const {
+        return testhilfe::schreibfehlermeldung(datei, ordner.pfad().string(), nummer);
+    }
+
+    // The file of the k-th write (from 0) of a staging: the diskette edition copies the text, writes the working
+    // copy and deletes the copy again; the CD edition writes the working copy once.
+    std::string geschriebene_datei(int k, int schreibvorgaenge) const {
+        return diskette && (k == 0 || k == schreibvorgaenge - 1) ? "UST1.RDO" : "UST1.DAT";
+    }
 
     // How many write (or read) operations a staging without faults makes.
     int vorgaenge(bool schreiben) {
@@ -101,9 +110,13 @@ TEST_P(Bereitstellungsfehler, VollerDatentraegerBeiJedemSchreibvorgang) {
         fs::remove(ordner / "UST1.DAT");
         dateien.fehlerplan() = Fehlerplan{};
         dateien.fehlerplan().schreibfehler_nach = k;
-        // The disk stays full: OK gives the same box again; once space is freed, OK finishes the staging.
-        dialoge.erwarte_meldung(sonstiges(), "FEHLER 61", stil_fehler, antwort::ok)
-            .erwarte_meldung(sonstiges(), "FEHLER 61", stil_fehler, antwort::ok,
+        // The disk stays full: OK gives the box again, for the first write of the step, which starts anew (the
+        // diskette's conversion with its copy); once space is freed, OK finishes the staging.
+        const std::string erste = geschriebene_datei(k == schreibvorgaenge - 1 ? k : 0, schreibvorgaenge);
+        dialoge
+            .erwarte_meldung(schreibfehler(geschriebene_datei(k, schreibvorgaenge), 61), "FEHLER 61", stil_fehler,
+                             antwort::ok)
+            .erwarte_meldung(schreibfehler(erste, 61), "FEHLER 61", stil_fehler, antwort::ok,
                              [&] { dateien.fehlerplan().schreibfehler_nach = -1; });
         bereitstellen();
         gelungen();
@@ -130,7 +143,8 @@ TEST_P(Bereitstellungsfehler, AbbrechenNachEinemSchreibfehlerBeendetOhneFenster)
         SCOPED_TRACE("Schreibvorgang " + std::to_string(k + 1));
         dateien.fehlerplan() = Fehlerplan{};
         dateien.fehlerplan().schreibfehler_nach = k;
-        dialoge.erwarte_meldung(sonstiges(), "FEHLER 61", stil_fehler, antwort::abbrechen);
+        dialoge.erwarte_meldung(schreibfehler(geschriebene_datei(k, schreibvorgaenge), 61), "FEHLER 61", stil_fehler,
+                                antwort::abbrechen);
         bereitstellen();
         EXPECT_TRUE(zustand.abbruch);
         EXPECT_TRUE(dialoge.erledigt());
@@ -140,9 +154,10 @@ TEST_P(Bereitstellungsfehler, AbbrechenNachEinemSchreibfehlerBeendetOhneFenster)
 
 TEST_P(Bereitstellungsfehler, SchreibgeschuetzterProgrammordner) {
     dateien.fehlerplan().schreibgeschuetzt = ordner.pfad();
+    const std::string geschuetzt = schreibfehler(geschriebene_datei(0, 0), 70);
     // Each OK tries again and meets the same protection; the user can always cancel.
-    for (int i = 0; i < 3; ++i) dialoge.erwarte_meldung(sonstiges(), "FEHLER 70", stil_fehler, antwort::ok);
-    dialoge.erwarte_meldung(sonstiges(), "FEHLER 70", stil_fehler, antwort::abbrechen);
+    for (int i = 0; i < 3; ++i) dialoge.erwarte_meldung(geschuetzt, "FEHLER 70", stil_fehler, antwort::ok);
+    dialoge.erwarte_meldung(geschuetzt, "FEHLER 70", stil_fehler, antwort::abbrechen);
     bereitstellen();
     EXPECT_TRUE(zustand.abbruch);
     EXPECT_FALSE(existiert(ordner / "UST1.DAT"));
@@ -151,7 +166,7 @@ TEST_P(Bereitstellungsfehler, SchreibgeschuetzterProgrammordner) {
 
     // Write access given back, OK succeeds.
     dateien.fehlerplan().schreibgeschuetzt = ordner.pfad();
-    dialoge.erwarte_meldung(sonstiges(), "FEHLER 70", stil_fehler, antwort::ok,
+    dialoge.erwarte_meldung(geschuetzt, "FEHLER 70", stil_fehler, antwort::ok,
                             [&] { dateien.fehlerplan().schreibgeschuetzt.reset(); });
     bereitstellen();
     gelungen();

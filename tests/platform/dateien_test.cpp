@@ -175,5 +175,92 @@ TEST_F(Dateitest, FehlertextNenntDieUrsache) {
     EXPECT_NE(std::string(fehler.what()).find("UST1.DAT"), std::string::npos);
 }
 
+// ---- two folders: the program folder is read, the data folder is read first and takes every write ----
+
+class Zweiordnertest : public ::testing::Test {
+protected:
+    TempOrdner wurzel;
+    fs::path programm = wurzel / "programm";
+    fs::path daten = wurzel / "daten";
+    Dateidienste dateien{Trainerordner{programm, daten}, wurzel / "keine-mounts"};
+
+    void SetUp() override {
+        fs::create_directories(programm);
+        fs::create_directories(daten);
+        // Any change in the program folder fails, as it does in an installed one.
+        dateien.fehlerplan().schreibgeschuetzt = programm;
+    }
+};
+
+TEST_F(Zweiordnertest, LesenErstImDatenordnerDannImProgrammordner) {
+    datei_schreiben(programm / "LXKVTHLP.HLP", "programm");
+    datei_schreiben(programm / "I_UST1.TXT", "programm");
+    datei_schreiben(daten / "I_UST1.TXT", "daten");
+    EXPECT_EQ(dateien.lesen("LXKVTHLP.HLP"), "programm");
+    EXPECT_EQ(dateien.lesen("I_UST1.TXT"), "daten");
+    EXPECT_EQ(dateien.aufloesen("LXKVTHLP.HLP"), programm / "LXKVTHLP.HLP");
+    EXPECT_EQ(dateien.aufloesen("I_UST1.TXT"), daten / "I_UST1.TXT");
+    EXPECT_EQ(dateien.groesse("LXKVTHLP.HLP"), 8u);
+    EXPECT_TRUE(dateien.vorhanden("LXKVTHLP.HLP"));
+    // A name in neither folder is the data folder's: reading it reports a missing file there.
+    EXPECT_EQ(dateien.aufloesen("FEHLT.TXT"), daten / "FEHLT.TXT");
+    int nummer = 0;
+    try {
+        dateien.lesen("FEHLT.TXT");
+    } catch (const Dateifehler& f) {
+        nummer = f.nummer();
+    }
+    EXPECT_EQ(nummer, 53);
+}
+
+TEST_F(Zweiordnertest, SchreibenNurImDatenordner) {
+    datei_schreiben(programm / "LISTE.DBF", "aus dem Programmordner");
+    datei_schreiben(programm / "laufwerke/D/kvt/UST1.DAT", "katalog");
+    EXPECT_EQ(dateien.aufloesen("LISTE.DBF", Zugriff::schreiben), daten / "LISTE.DBF");
+
+    dateien.ersetzen("LISTE.DBF", "neu");
+    dateien.kopieren("D:\\kvt\\UST1.DAT", "UST1.DAT");
+    dateien.kopieren("LISTE.DBF", "LISTE.ALT");
+    dateien.umbenennen("LISTE.ALT", "LISTE.NEU");
+    EXPECT_EQ(datei_lesen(daten / "LISTE.DBF"), "neu");
+    EXPECT_EQ(datei_lesen(daten / "UST1.DAT"), "katalog");
+    EXPECT_EQ(datei_lesen(daten / "LISTE.NEU"), "neu");
+    EXPECT_EQ(dateien.lesen("LISTE.DBF"), "neu") << "jetzt kommt die Datei des Datenordners zuerst";
+    EXPECT_EQ(datei_lesen(programm / "LISTE.DBF"), "aus dem Programmordner");
+    EXPECT_FALSE(existiert(programm / "UST1.DAT"));
+}
+
+TEST_F(Zweiordnertest, LoeschenTrifftNieDenProgrammordner) {
+    datei_schreiben(programm / "ZUFALL.TMP", "im Programmordner");
+    EXPECT_NO_THROW(dateien.loeschen_falls_vorhanden("ZUFALL.TMP"));
+    EXPECT_TRUE(existiert(programm / "ZUFALL.TMP"));
+    datei_schreiben(daten / "ZUFALL.TMP", "im Datenordner");
+    dateien.loeschen_falls_vorhanden("ZUFALL.TMP");
+    EXPECT_FALSE(existiert(daten / "ZUFALL.TMP"));
+    EXPECT_TRUE(existiert(programm / "ZUFALL.TMP"));
+}
+
+TEST_F(Zweiordnertest, LaufwerkeDesDatenordnersVorDenenDesProgrammordners) {
+    datei_schreiben(programm / "laufwerke/D/system/xxx.xxx", "");
+    datei_schreiben(programm / "laufwerke/A/kvt/UST1.RDO", "demo");
+    EXPECT_EQ(dateien.laufwerke().cdlaufwerk(), "D");
+    EXPECT_EQ(dateien.lesen("A:\\kvt\\UST1.RDO"), "demo");
+    // The user maps a real disc as E and a diskette of their own as A, without writing into the program folder.
+    datei_schreiben(daten / "laufwerke/E/system/xxx.xxx", "");
+    datei_schreiben(daten / "laufwerke/a/kvt/UST1.RDO", "eigene");
+    EXPECT_EQ(dateien.lesen("A:\\kvt\\UST1.RDO"), "eigene");
+    EXPECT_EQ(dateien.laufwerke().wurzel('E'), daten / "laufwerke/E");
+    EXPECT_EQ(dateien.laufwerke().cdlaufwerk(), "D") << "D bis Z der Reihe nach, gleich welcher Ordner sie abbildet";
+    EXPECT_EQ(dateien.datenordner(), daten);
+    EXPECT_EQ(dateien.programmordner(), programm);
+}
+
+TEST_F(Dateitest, EinOrdnerIstProgrammUndDatenordner) {
+    EXPECT_EQ(dateien.programmordner(), ordner.pfad());
+    EXPECT_EQ(dateien.datenordner(), ordner.pfad());
+    EXPECT_EQ(dateien.aufloesen("LISTE.DBF", Zugriff::schreiben), ordner / "LISTE.DBF");
+    EXPECT_EQ(dateien.aufloesen("LISTE.DBF", Zugriff::lesen), ordner / "LISTE.DBF");
+}
+
 }  // namespace
 }  // namespace lexim

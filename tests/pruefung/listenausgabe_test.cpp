@@ -47,10 +47,11 @@ TEST_F(Listenausgabetest, GibtAuchMehrAlsZwanzigSaetzeAlleAus) {
     EXPECT_NE(text.find("\nK25\t"), std::string::npos);
 }
 
-TEST_F(Listenausgabetest, FehlendeDateiGibtNichtsAus) {
-    EXPECT_EQ(ergebnisliste_ausgeben(ordner / "LISTE.DBF", aus, fehler), 0);
+TEST_F(Listenausgabetest, FehlendeDateiWirdGemeldet) {
+    EXPECT_EQ(ergebnisliste_ausgeben(ordner / "LISTE.DBF", aus, fehler), 1);
     EXPECT_EQ(aus.str(), "");
-    EXPECT_EQ(fehler.str(), "");
+    EXPECT_EQ(fehler.str(), "lexim-daten: " + (ordner / "LISTE.DBF").string() +
+                                " kann nicht gelesen werden: Die Datei wurde nicht gefunden. (Fehler 53)\n");
     EXPECT_FALSE(testhilfe::existiert(ordner / "LISTE.DBF"));
 }
 
@@ -87,8 +88,16 @@ TEST_F(Listenausgabetest, BefehlListeDesDatenwerkzeugs) {
     EXPECT_EQ(fehler.str(), "");
 
     aus.str("");
-    EXPECT_EQ(datenwerkzeug({"liste", "FEHLT.DBF"}, aus, fehler, ordner.pfad()), 0);
+    fehler.str("");
+    EXPECT_EQ(datenwerkzeug({"liste", "FEHLT.DBF"}, aus, fehler, ordner.pfad()), 1)
+        << "eine fehlende Datei ist ein Befund";
     EXPECT_EQ(aus.str(), "");
+    EXPECT_EQ(fehler.str(),
+              "lexim-daten: FEHLT.DBF kann nicht gelesen werden: Die Datei wurde nicht gefunden. (Fehler 53)\n");
+    fehler.str("");
+    std::filesystem::create_directories(ordner / "ORDNER.DBF");
+    EXPECT_EQ(datenwerkzeug({"liste", "ORDNER.DBF"}, aus, fehler, ordner.pfad()), 1);
+    EXPECT_NE(fehler.str().find("ORDNER.DBF kann nicht gelesen werden"), std::string::npos) << fehler.str();
     EXPECT_EQ(datenwerkzeug({"liste"}, aus, fehler, ordner.pfad()), 2) << "die Datei muss genannt sein";
 }
 

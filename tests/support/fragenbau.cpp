@@ -76,4 +76,9 @@ void gesichter_bereitstellen(const TempOrdner& ordner) {
     }
 }
 
+std::string rdo_zeile(const std::string& frage, const std::string& richtig, const std::string& hilfenr) {
+    return "\"\",\"" + hilfenr + "\",\"\",\"" + richtig + "\",\"\",\"\",\"" + frage +
+           "\",\"a\",\"b\",\"c\",\"\",\"\",\"\",\"\"\r\n";
+}
+
 }  // namespace lexim::testhilfe

@@ -41,6 +41,9 @@ std::vector<Aufgabensatz> saetze_lesen(const std::filesystem::path& pfad);
 Aufgabensatz satz_lesen(const std::filesystem::path& pfad, int n);
 std::string status_von(const std::filesystem::path& pfad, int n);
 
+// One question as a line of a diskette text file (".RDO"): 14 quoted values, answers a, b, c, CR LF.
+std::string rdo_zeile(const std::string& frage, const std::string& richtig = "A", const std::string& hilfenr = "10");
+
 // The two faces of the program folder, copied from the sources.
 void gesichter_bereitstellen(const TempOrdner& ordner);
 

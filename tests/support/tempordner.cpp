@@ -18,6 +18,14 @@ TempOrdner::TempOrdner() {
 
 TempOrdner::~TempOrdner() {
     std::error_code egal;
+    // A test may have made folders read-only; their owner may still change that, so that everything goes.
+    fs::permissions(pfad_, fs::perms::owner_all, fs::perm_options::add, egal);
+    for (fs::recursive_directory_iterator it(pfad_, egal), ende; !egal && it != ende; it.increment(egal)) {
+        std::error_code ohne;
+        if (it->is_directory(ohne) && !it->is_symlink(ohne)) {
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ohne);
+        }
+    }
     fs::remove_all(pfad_, egal);
 }
 

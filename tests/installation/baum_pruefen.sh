@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Checks an installed LEXIM tree: every file the install rules promise, the desktop entry and the AppStream data
+# with their validators, the command line without a display, and a start of the installed trainer by an ordinary
+# user, which writes only into that user's data folder.
+#   baum_pruefen.sh PREFIX ANWENDUNGS_ID
+# PREFIX is the folder that holds bin/ and share/ (/usr of an unpacked .deb). Exit code 0 when all is well.
+set -euo pipefail
+prefix=$(cd "$1" && pwd)
+id=$2
+fehler=0
+melden() { echo "baum_pruefen: $*" >&2; fehler=1; }
+datei() { [ -f "$prefix/$1" ] || melden "fehlt: $1"; }
+
+# ---- the files ----
+for f in bin/lexim bin/lexim-daten; do
+  [ -x "$prefix/$f" ] || melden "kein ausführbares Programm: $f"
+done
+for f in LXKVTHLP.HLP E_L_KST.HLP U_G_VST.HLP face01.ico face03.ico laufwerke/D/system/xxx.xxx; do
+  datei "share/lexim/$f"
+done
+for thema in UST1 UST2 UST3 UST4 EST1 EST2 EST3 EST4 LST GST KST VST BWL BUCH1 BUCH2 BUCH3; do
+  datei "share/lexim/laufwerke/D/kvt/$thema.DAT"
+  datei "share/lexim/demo-diskette/kvt/$thema.RDO"
+done
+for thema in UST1 UST2 UST3 UST4 EST1 EST2 EST3 EST4 LST GST KST VST; do
+  datei "share/lexim/I_$thema.TXT"
+done
+ziel=$(readlink "$prefix/share/lexim/laufwerke/A" || true)
+[ "$ziel" = "../demo-diskette" ] || melden "laufwerke/A zeigt nicht relativ auf die Demo-Diskette: '$ziel'"
+[ -f "$prefix/share/lexim/laufwerke/A/kvt/UST1.RDO" ] || melden "die Demo-Diskette ist über laufwerke/A nicht erreichbar"
+
+eintrag="$prefix/share/applications/$id.desktop"
+datei "share/applications/$id.desktop"
+for zeile in "Exec=lexim" "Icon=$id" "Type=Application" "Name=LEXIM"; do
+  grep -qx "$zeile" "$eintrag" 2>/dev/null || melden "$id.desktop: ohne $zeile"
+done
+grep -q '^Categories=.*Education;' "$eintrag" 2>/dev/null || melden "$id.desktop: nicht in der Kategorie Education"
+grep -q '^Comment=.*Prüfung' "$eintrag" 2>/dev/null || melden "$id.desktop: ohne deutschen Kommentar"
+desktop-file-validate "$eintrag" || melden "desktop-file-validate meldet Fehler"
+
+for groesse in 48 128 256; do
+  symbol="share/icons/hicolor/${groesse}x${groesse}/apps/$id.png"
+  datei "$symbol"
+  file -b "$prefix/$symbol" 2>/dev/null | grep -q "PNG image data, $groesse x $groesse" || melden "$symbol ist kein PNG mit $groesse Pixeln"
+done
+
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+datei "share/metainfo/$id.metainfo.xml"
+for teil in "<id>$id</id>" '<summary xml:lang="de">' '<project_license>' '<content_rating' "<launchable type=\"desktop-id\">$id.desktop</launchable>"; do
+  grep -qF "$teil" "$metainfo" 2>/dev/null || melden "metainfo ohne $teil"
+done
+appstreamcli validate --no-net "$metainfo" >/dev/null || { appstreamcli validate --no-net "$metainfo" >&2 || true; melden "appstreamcli validate meldet Fehler"; }
+
+for seite in lexim lexim-daten; do
+  datei "share/man/man1/$seite.1.gz"
+  gzip -dc "$prefix/share/man/man1/$seite.1.gz" 2>/dev/null | grep -q '^\.SH BESCHREIBUNG' || melden "$seite.1 ist keine deutsche Handbuchseite"
+done
+for f in README.md COPYING copyright changelog.gz; do datei "share/doc/lexim/$f"; done
+
+# ---- the command line needs no display ----
+ohne_anzeige=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+"${ohne_anzeige[@]}" "$prefix/bin/lexim" --version | grep -q '^lexim (=LEXIM=) ' || melden "lexim --version"
+"${ohne_anzeige[@]}" "$prefix/bin/lexim" --help | grep -q '^Aufruf: lexim' || melden "lexim --help"
+"${ohne_anzeige[@]}" "$prefix/bin/lexim-daten" --version | grep -q '^lexim-daten (=LEXIM=) ' || melden "lexim-daten --version"
+rc=0; "${ohne_anzeige[@]}" "$prefix/bin/lexim" 2>/dev/null || rc=$?
+[ "$rc" = 1 ] || melden "lexim ohne Anzeige endet mit $rc statt 1"
+
+# ---- a start by an ordinary user ----
+# As root the trainer runs as "nobody"; otherwise as the user who runs this check.
+als_nutzer=()
+if [ "$(id -u)" -eq 0 ]; then als_nutzer=(setpriv --reuid=65534 --regid=65534 --clear-groups); fi
+heim=$(mktemp -d)
+mkdir "$heim/daten"
+chmod 0777 "$heim" "$heim/daten"
+stand() { find "$prefix" -printf '%p %y %m %s %T@ %l\n' | sort; }
+vorher=$(stand)
+"${als_nutzer[@]}" env -i PATH=/usr/bin:/bin HOME="$heim" XDG_DATA_HOME="$heim/daten" QT_QPA_PLATFORM=offscreen \
+  "$prefix/bin/lexim" >"$heim/ausgabe" 2>&1 &
+trainer=$!
+for _ in $(seq 100); do
+  [ -e "$heim/daten/lexim/LEXIM.LCK" ] && break
+  kill -0 "$trainer" 2>/dev/null || break
+  sleep 0.2
+done
+sleep 1
+if kill -0 "$trainer" 2>/dev/null; then
+  kill "$trainer"; wait "$trainer" 2>/dev/null || true
+  [ -e "$heim/daten/lexim/LEXIM.LCK" ] || melden "der gestartete Trainer hat keinen Datenordner angelegt"
+  [ "$(stat -c %a "$heim/daten/lexim")" = 700 ] || melden "der Datenordner ist nicht nur für seinen Besitzer"
+else
+  wait "$trainer" 2>/dev/null || true
+  melden "der installierte Trainer ist beim Start geendet: $(cat "$heim/ausgabe")"
+fi
+[ "$(stand)" = "$vorher" ] || melden "der Start hat unter $prefix etwas verändert"
+rm -rf "$heim"
+
+[ "$fehler" = 0 ] && echo "baum_pruefen: $prefix in Ordnung."
+exit "$fehler"

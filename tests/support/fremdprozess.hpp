@@ -1,0 +1,46 @@
+#pragma once
+// Other processes for tests that need one: a check run as an ordinary user (so that file permissions count also
+// when the tests run as root), and a second trainer that holds the lock of a data folder until it is killed.
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace lexim::testhilfe {
+
+struct Kindergebnis {
+    int rueckgabe = -1;   // the value `tat` returned; -1 when the child did not end normally
+    std::string bericht;  // what `tat` wrote into its report
+};
+
+// Runs `tat` in a child process as the user "nobody" (uid and gid 65534) when the tests run as root, else as
+// the user the tests run as. The child must not use test assertions; it reports through its return value and
+// `bericht`. Folders it needs must be open to every user (see fuer_alle_oeffnen).
+Kindergebnis als_gewoehnlicher_nutzer(const std::function<int(std::string& bericht)>& tat);
+
+// Opens a folder of the test (and the folders above it up to the temp folder) for every user to enter and read.
+// With `beschreibbar` every user may write into it; without, no one but root may, its owner included.
+void fuer_alle_oeffnen(const std::filesystem::path& ordner, bool beschreibbar = false);
+
+// A process that holds the lock of a data folder, as a running trainer does.
+class Sperrprozess {
+public:
+    // Returns when the child holds the lock (or has failed to take it: then `haelt()` is false).
+    explicit Sperrprozess(const std::filesystem::path& datenordner);
+    ~Sperrprozess();
+    Sperrprozess(const Sperrprozess&) = delete;
+    Sperrprozess& operator=(const Sperrprozess&) = delete;
+
+    bool haelt() const { return haelt_; }
+    // SIGKILL, as a crash would end it: no clean-up of any kind runs.
+    void toeten();
+
+private:
+    pid_t pid_ = -1;
+    int schluss_ = -1;  // write end of the pipe the child waits on
+    bool haelt_ = false;
+};
+
+}  // namespace lexim::testhilfe
