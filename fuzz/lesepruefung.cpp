@@ -47,30 +47,6 @@ std::string lesen(const fs::path& pfad) {
     return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
 }
 
-bool gueltiges_utf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        std::size_t folge = 0;
-        if (b < 0x80) {
-            folge = 0;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            folge = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            folge = 2;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            folge = 3;
-        } else {
-            return false;
-        }
-        for (std::size_t k = 1; k <= folge; ++k) {
-            if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        }
-        i += folge + 1;
-    }
-    return true;
-}
-
 bool getrimmt(std::string_view text) { return text.empty() || (text.front() != ' ' && text.back() != ' '); }
 
 std::string zahl(std::size_t n) { return std::to_string(n); }

@@ -51,6 +51,8 @@ int datenwerkzeug(const std::vector<std::string>& argumente, std::ostream& aus, 
 int befehl_umsetzen(Werkzeugaufruf& aufruf);
 int befehl_zeigen(Werkzeugaufruf& aufruf);
 int befehl_pruefen(Werkzeugaufruf& aufruf);
+int befehl_einlesen(Werkzeugaufruf& aufruf);
+int befehl_ausgeben(Werkzeugaufruf& aufruf);
 
 // The message of a file that cannot be read or written: "X kann nicht gelesen werden: <Ursache>".
 std::string dateimeldung(const std::string& name, const Dateifehler& fehler, bool schreiben = false);
