@@ -139,6 +139,14 @@ std::string utf8_zeichen(char32_t cp) {
     return zeichen;
 }
 
+std::string utf8_bereinigt(std::string_view text) {
+    if (gueltiges_utf8(text)) return std::string(text);
+    std::string ergebnis;
+    std::size_t pos = 0;
+    while (pos < text.size()) ergebnis += utf8_zeichen(utf8_lesen(text, pos));
+    return ergebnis;
+}
+
 std::size_t zeichenzahl(std::string_view text) {
     std::size_t anzahl = 0;
     std::size_t pos = 0;

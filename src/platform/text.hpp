@@ -23,6 +23,9 @@ bool gueltiges_utf8(std::string_view text);
 // One code point as UTF-8; a value beyond Unicode or a surrogate gives U+FFFD.
 std::string utf8_zeichen(char32_t cp);
 
+// The text with every broken UTF-8 sequence replaced by U+FFFD, so that it passes `gueltiges_utf8`.
+std::string utf8_bereinigt(std::string_view text);
+
 // Number of characters of a UTF-8 text, which is its width in a 1252 field (one byte per character).
 std::size_t zeichenzahl(std::string_view text);
 

@@ -156,13 +156,14 @@ TEST(Austauschschreiber, SaetzeDieNichtAusgegebenWerden) {
 }
 
 TEST(Austauschschreiber, LueckenUndSteuerzeichen) {
-    Aufgabensatz satz = testhilfe::frage("Mit\tTab", "C", {"a", "", "c", "d"});
+    Aufgabensatz satz = testhilfe::frage("Mit\tTab", "C", {"a", "\x01\r\n\x02", "c", "d"});
     const Ausgabe ausgabe = ausgabefrage(satz, 1, "T");
     ASSERT_TRUE(ausgabe.frage);
     EXPECT_EQ(ausgabe.frage->text, "Mit Tab");
     ASSERT_EQ(ausgabe.frage->antworten.size(), 3u);
     EXPECT_EQ(ausgabe.frage->antworten[1].text, "c");
     EXPECT_TRUE(ausgabe.frage->antworten[1].richtig) << "die Antwort C bleibt richtig, auch wenn sie aufrückt";
+    EXPECT_FALSE(ausgabe.frage->antworten[0].richtig);
     EXPECT_EQ(ausgabe.aenderungen, std::vector<std::string>{"Steuerzeichen durch Leerzeichen ersetzt"});
 }
 

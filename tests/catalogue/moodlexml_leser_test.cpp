@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/austausch/moodlexml_leser.hpp"
+#include "einlesefehler_faelle.hpp"
 #include "support/tempordner.hpp"
 
 namespace lexim {
@@ -98,6 +99,20 @@ TEST(MoodleXmlLeser, AndereFragetypenBleibenMitIhremNamen) {
     EXPECT_EQ(fragen[3].nummer, 4u);
 }
 
+TEST(MoodleXmlLeser, KaputtesUtf8WirdErsatzzeichen) {
+    const auto fragen =
+        moodlexml_lesen(quiz("<question type=\"multi\xA8\"><name><text>T\xC3</text></name></question>\n" +
+                             frage("multichoice", "x",
+                                   "<questiontext format=\"plain_text\"><text>a\xFF"
+                                   "b</text></questiontext>")));
+    ASSERT_EQ(fragen.size(), 2u);
+    EXPECT_EQ(fragen[0].typ, "multi\xEF\xBF\xBD");
+    EXPECT_EQ(fragen[0].titel, "T\xEF\xBF\xBD");
+    EXPECT_EQ(fragen[1].text,
+              "a\xEF\xBF\xBD"
+              "b");
+}
+
 TEST(MoodleXmlLeser, VermerkAusDemKommentar) {
     const auto fragen = moodlexml_lesen(
         quiz("<question type=\"multichoice\"><!-- LEXIM zusatz1= hilfenr=12 ohnehinweis= zusatz2= zusatz3= -->"
@@ -138,13 +153,7 @@ TEST(MoodleXmlLeser, ExterneEntitaetenUndDtdWerdenNieGeladen) {
 }
 
 TEST(MoodleXmlLeser, NichtWohlgeformtMitZeileUndSpalte) {
-    struct Fall {
-        const char* name;
-        std::string text;
-        std::size_t zeile, spalte;
-        std::string meldung;
-    };
-    const std::vector<Fall> faelle = {
+    const std::vector<testhilfe::Einlesefehlerfall> faelle = {
         {"falsches End-Tag", "<?xml version=\"1.0\"?>\n<quiz>\n  <question type=\"multichoice\">\n  </quiz>\n", 4, 5,
          "Die Datei ist kein wohlgeformtes XML: End-Tag passt nicht zum offenen Element, oder ein Element wird nicht "
          "geschlossen."},
@@ -157,16 +166,7 @@ TEST(MoodleXmlLeser, NichtWohlgeformtMitZeileUndSpalte) {
         {"kein Element", "<?xml version=\"1.0\"?>\n<!-- nur ein Kommentar -->\n", 3, 1,
          "Die Datei ist kein wohlgeformtes XML: kein Element in der Datei."},
     };
-    for (const Fall& fall : faelle) {
-        try {
-            moodlexml_lesen(fall.text);
-            ADD_FAILURE() << fall.name << ": kein Fehler";
-        } catch (const Einlesefehler& fehler) {
-            EXPECT_EQ(fehler.zeile(), fall.zeile) << fall.name;
-            EXPECT_EQ(fehler.spalte(), fall.spalte) << fall.name;
-            EXPECT_EQ(std::string(fehler.what()), fall.meldung) << fall.name;
-        }
-    }
+    testhilfe::einlesefehler_pruefen(faelle, moodlexml_lesen);
 }
 
 }  // namespace

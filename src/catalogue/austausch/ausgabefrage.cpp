@@ -4,13 +4,15 @@
 
 #include "catalogue/austausch/leximvermerk.hpp"
 #include "catalogue/austausch/uebernahme.hpp"
+#include "platform/text.hpp"
 
 namespace lexim {
 
 namespace {
 
-// A field's text with "\n" for its line breaks; true in `steuerzeichen` when another control character became a
-// blank.
+// A field's text with "\n" for its line breaks, without blanks and line breaks at its ends; true in
+// `steuerzeichen` when another control character became a blank. A field of nothing but control characters
+// becomes empty, as it reads back.
 std::string austauschtext(const std::string& feld, bool& steuerzeichen) {
     std::string text;
     for (std::size_t i = 0; i < feld.size(); ++i) {
@@ -26,7 +28,7 @@ std::string austauschtext(const std::string& feld, bool& steuerzeichen) {
             text += c;
         }
     }
-    return text;
+    return std::string(ohne_leerraum(text));
 }
 
 }  // namespace
@@ -66,11 +68,11 @@ Ausgabe ausgabefrage(const Aufgabensatz& satz, std::size_t nummer, const std::st
     const std::string richtig = satz.feld(Aufgabensatz::richtig);
     std::size_t benannt = 0;
     for (std::size_t i = 0; i < 6; ++i) {
-        const std::string text = satz.antwort(static_cast<int>(i));
+        const std::string text = austauschtext(satz.antwort(static_cast<int>(i)), steuerzeichen);
         if (text.empty()) continue;
         const bool ist_richtig = richtig.find(antwortbuchstabe(i)) != std::string::npos;
         benannt += ist_richtig ? 1 : 0;
-        frage.antworten.push_back({austauschtext(text, steuerzeichen), ist_richtig});
+        frage.antworten.push_back({text, ist_richtig});
     }
     if (frage.text.empty()) {
         ergebnis.grund = "Fragetext ist leer";

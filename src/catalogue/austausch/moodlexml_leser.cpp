@@ -31,13 +31,14 @@ const char* fehlerbeschreibung(pugi::xml_parse_status status) {
     }
 }
 
-// The text of an element: its text and CDATA children joined.
+// The text of an element: its text and CDATA children joined. pugixml passes the bytes of a UTF-8 document on
+// unchecked; broken sequences become U+FFFD here, so that no message or record gets them.
 std::string inhalt(pugi::xml_node element) {
     std::string text;
     for (pugi::xml_node kind : element.children()) {
         if (kind.type() == pugi::node_pcdata || kind.type() == pugi::node_cdata) text += kind.value();
     }
-    return text;
+    return utf8_bereinigt(text);
 }
 
 Textformat format_von(pugi::xml_node element) {
@@ -105,12 +106,12 @@ std::vector<Fremdfrage> moodlexml_lesen(std::string_view bytes) {
     if (std::string_view(quiz.name()) != "quiz") {
         const Textstelle stelle = zaehler.stelle(elementanfang(quiz, bytes));
         throw Einlesefehler(stelle.zeile, stelle.spalte,
-                            "Das äußerste Element heißt \xE2\x80\x9E" + std::string(quiz.name()) +
+                            "Das äußerste Element heißt \xE2\x80\x9E" + utf8_bereinigt(quiz.name()) +
                                 "\xE2\x80\x9C; eine Moodle-XML-Datei beginnt mit <quiz>.");
     }
     std::vector<Fremdfrage> fragen;
     for (pugi::xml_node element : quiz.children("question")) {
-        const std::string typ = element.attribute("type").value();
+        const std::string typ = utf8_bereinigt(element.attribute("type").value());
         if (typ == "category") continue;
         Fremdfrage frage;
         frage.nummer = fragen.size() + 1;
@@ -119,7 +120,9 @@ std::vector<Fremdfrage> moodlexml_lesen(std::string_view bytes) {
         Textbefund egal;
         frage.titel = klartext(inhalt(element.child("name").child("text")), Textformat::html, egal);
         for (pugi::xml_node kind : element.children()) {
-            if (kind.type() == pugi::node_comment && ist_leximvermerk(kind.value())) frage.vermerk = kind.value();
+            if (kind.type() == pugi::node_comment && ist_leximvermerk(kind.value())) {
+                frage.vermerk = utf8_bereinigt(kind.value());
+            }
         }
         if (typ == "multichoice") Frageleser(frage).lesen(element);
         fragen.push_back(std::move(frage));
