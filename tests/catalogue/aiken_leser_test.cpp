@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/austausch/aiken_leser.hpp"
+#include "einlesefehler_faelle.hpp"
 
 namespace lexim {
 namespace {
@@ -55,29 +56,15 @@ TEST(AikenLeser, AntwortzeilenDieKeineAntwortNennen) {
 }
 
 TEST(AikenLeser, FrageOhneAntwortzeileMitIhrerZeile) {
-    struct Fall {
-        const char* name;
-        std::string text;
-        std::size_t zeile;
-        std::string meldung;
-    };
-    const std::vector<Fall> faelle = {
-        {"nächste Frage beginnt", "F1\nA. a\nB. b\nANSWER: A\n\nF2\nA. a\nB. b\n\nF3\nA. a\nANSWER: A\n", 6,
+    const std::vector<testhilfe::Einlesefehlerfall> faelle = {
+        {"nächste Frage beginnt", "F1\nA. a\nB. b\nANSWER: A\n\nF2\nA. a\nB. b\n\nF3\nA. a\nANSWER: A\n", 6, 1,
          "Die Frage hat keine Zeile „ANSWER:“ (in Zeile 10 beginnt schon die nächste)."},
-        {"Datei endet", "F1\nA. a\nB. b\nANSWER: A\nF2\nA. x\nB. y", 5,
+        {"Datei endet", "F1\nA. a\nB. b\nANSWER: A\nF2\nA. x\nB. y", 5, 1,
          "Die Frage hat keine Zeile „ANSWER:“ (die Datei endet vorher)."},
-        {"nur Fragetext", "Nur eine Frage", 1, "Die Frage hat keine Zeile „ANSWER:“ (die Datei endet vorher)."},
-        {"ANSWER ohne Frage", "\n\nANSWER: A\n", 3, "„ANSWER:“ ohne eine Frage davor."},
+        {"nur Fragetext", "Nur eine Frage", 1, 1, "Die Frage hat keine Zeile „ANSWER:“ (die Datei endet vorher)."},
+        {"ANSWER ohne Frage", "\n\nANSWER: A\n", 3, 1, "„ANSWER:“ ohne eine Frage davor."},
     };
-    for (const Fall& fall : faelle) {
-        try {
-            aiken_lesen(fall.text);
-            ADD_FAILURE() << fall.name << ": kein Fehler";
-        } catch (const Einlesefehler& fehler) {
-            EXPECT_EQ(fehler.zeile(), fall.zeile) << fall.name;
-            EXPECT_EQ(std::string(fehler.what()), fall.meldung) << fall.name;
-        }
-    }
+    testhilfe::einlesefehler_pruefen(faelle, aiken_lesen);
 }
 
 TEST(AikenLeser, ZeilenErkennen) {

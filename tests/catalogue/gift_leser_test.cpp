@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/austausch/gift_leser.hpp"
+#include "einlesefehler_faelle.hpp"
 
 namespace lexim {
 namespace {
@@ -117,15 +118,9 @@ TEST(GiftLeser, BildUndRueckmeldungWerdenGemeldet) {
 }
 
 TEST(GiftLeser, KlammerfehlerMitZeileUndSpalte) {
-    struct Fall {
-        const char* name;
-        std::string text;
-        std::size_t zeile, spalte;
-        std::string meldung;
-    };
     const std::string offen =
         "Die geschweifte Klammer { wird nicht geschlossen (eine Frage endet an der nächsten Leerzeile).";
-    const std::vector<Fall> faelle = {
+    const std::vector<testhilfe::Einlesefehlerfall> faelle = {
         {"nicht geschlossen", "::A::a{=x ~y ~z}\n\n::B:: Frage b {=x\n~y\n\n~z}\n", 3, 15, offen},
         {"am Dateiende", "Frage {=x ~y", 1, 7, offen},
         {"zweite öffnet vor dem Schluss", "Frage {=x { ~y}", 1, 7, offen},
@@ -134,16 +129,7 @@ TEST(GiftLeser, KlammerfehlerMitZeileUndSpalte) {
         {"schließende in einer Beschreibung", "Text\nmit ä } Klammer", 2, 7,
          "Zu dieser geschweiften Klammer } gehört keine öffnende {."},
     };
-    for (const Fall& fall : faelle) {
-        try {
-            gift_lesen(fall.text);
-            ADD_FAILURE() << fall.name << ": kein Fehler";
-        } catch (const Einlesefehler& fehler) {
-            EXPECT_EQ(fehler.zeile(), fall.zeile) << fall.name;
-            EXPECT_EQ(fehler.spalte(), fall.spalte) << fall.name;
-            EXPECT_EQ(std::string(fehler.what()), fall.meldung) << fall.name;
-        }
-    }
+    testhilfe::einlesefehler_pruefen(faelle, gift_lesen);
 }
 
 TEST(GiftLeser, LeereUndReineKommentardateiHatKeineFragen) {

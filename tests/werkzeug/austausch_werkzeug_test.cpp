@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <sstream>
 
 #include "app/themen.hpp"
@@ -11,6 +10,7 @@
 #include "catalogue/satzpruefung.hpp"
 #include "support/fragenbau.hpp"
 #include "support/tempordner.hpp"
+#include "support/werkzeugtest.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 
 namespace lexim {
@@ -64,20 +64,8 @@ const std::string aiken =
     "C. Das Finanzamt\n"
     "ANSWER: B\n";
 
-class Austausch : public ::testing::Test {
+class Austausch : public testhilfe::Werkzeugtest {
 protected:
-    testhilfe::TempOrdner ordner;
-    std::string aus;
-    std::string fehler;
-
-    int aufrufen(const std::vector<std::string>& argumente) {
-        std::ostringstream a, f;
-        const int ende = datenwerkzeug(argumente, a, f, ordner.pfad());
-        aus = a.str();
-        fehler = f.str();
-        return ende;
-    }
-
     std::vector<Aufgabensatz> saetze(const std::string& name) { return testhilfe::saetze_lesen(ordner / name); }
 
     // No file is left beside the target by the scratch file.
@@ -341,15 +329,8 @@ TEST_F(Austausch, JederDemokatalogKommtUnveraendertZurueck) {
 }
 
 TEST_F(Austausch, DasGebauteWerkzeugLiestUndSchreibt) {
-    const fs::path werkzeug = testhilfe::programmordner_des_builds() / "lexim-daten";
     datei_schreiben(ordner / "u.gift", lehrer_gift);
     datei_schreiben(ordner / "kaputt.xml", "<quiz><question>");
-    const auto ausfuehren = [&](const std::string& argumente) {
-        const std::string befehl =
-            "cd '" + ordner.pfad().string() + "' && '" + werkzeug.string() + "' " + argumente + " >/dev/null 2>&1";
-        const int status = std::system(befehl.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    };
     EXPECT_EQ(ausfuehren("einlesen u.gift U.DAT"), 0);
     EXPECT_EQ(ausfuehren("ausgeben U.DAT u.xml"), 0);
     EXPECT_EQ(ausfuehren("einlesen u.xml V.DAT"), 0);
