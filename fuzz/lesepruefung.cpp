@@ -13,8 +13,17 @@
 #include "answering/bewertung.hpp"
 #include "answering/fragebild.hpp"
 #include "answering/fragendatei.hpp"
+#include "catalogue/austausch/ausgabefrage.hpp"
+#include "catalogue/austausch/fremdformat.hpp"
+#include "catalogue/austausch/gift_leser.hpp"
+#include "catalogue/austausch/gift_schreiber.hpp"
+#include "catalogue/austausch/moodlexml_leser.hpp"
+#include "catalogue/austausch/moodlexml_schreiber.hpp"
+#include "catalogue/austausch/textstelle.hpp"
+#include "catalogue/austausch/uebernahme.hpp"
 #include "catalogue/bereitstellen.hpp"
 #include "catalogue/rdoleser.hpp"
+#include "catalogue/rdoschreiber.hpp"
 #include "catalogue/satzpruefung.hpp"
 #include "kern/arbeitsdateien.hpp"
 #include "platform/satzdatei.hpp"
@@ -45,30 +54,6 @@ void schreiben(const fs::path& pfad, std::string_view bytes) {
 std::string lesen(const fs::path& pfad) {
     std::ifstream datei(pfad, std::ios::binary);
     return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
-}
-
-bool gueltiges_utf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        std::size_t folge = 0;
-        if (b < 0x80) {
-            folge = 0;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            folge = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            folge = 2;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            folge = 3;
-        } else {
-            return false;
-        }
-        for (std::size_t k = 1; k <= folge; ++k) {
-            if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        }
-        i += folge + 1;
-    }
-    return true;
 }
 
 bool getrimmt(std::string_view text) { return text.empty() || (text.front() != ' ' && text.back() != ' '); }
@@ -121,24 +106,6 @@ Gelesen rdo_lesen(std::string_view text) {
     return ergebnis;
 }
 
-// The records as ".RDO" text again: every field without its trailing blanks, in quotes. False when a field
-// holds a double quote, which the format cannot carry.
-bool als_rdo(const std::vector<Aufgabensatz>& saetze, std::string& text) {
-    for (const Aufgabensatz& satz : saetze) {
-        for (int f = 0; f < Aufgabensatz::status; ++f) {
-            std::string_view wert = feldbytes(satz, static_cast<Aufgabensatz::Feld>(f));
-            if (wert.find('"') != std::string_view::npos) return false;
-            const auto ende = wert.find_last_not_of(' ');
-            wert = ende == std::string_view::npos ? std::string_view() : wert.substr(0, ende + 1);
-            text += '"';
-            text += wert;
-            text += "\",";
-        }
-        text += "\"\"\r\n";
-    }
-    return true;
-}
-
 Befund rdo_befund(std::string_view text, const fs::path& ordner) {
     const std::size_t zeilen = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') +
                                                         std::count(text.begin(), text.end(), '\r')) +
@@ -173,9 +140,8 @@ Befund rdo_befund(std::string_view text, const fs::path& ordner) {
     if (lesen(ordner / "UST1.DAT") != erwartet) return "Die umgesetzte Datei hält nicht genau die gelesenen Fragen";
 
     // Written back as text, the records read in again unchanged and without remarks.
-    std::string zurueck;
-    if (als_rdo(gelesen.saetze, zurueck)) {
-        const Gelesen wieder = rdo_lesen(zurueck);
+    if (std::all_of(gelesen.saetze.begin(), gelesen.saetze.end(), rdo_darstellbar)) {
+        const Gelesen wieder = rdo_lesen(rdo_text(gelesen.saetze));
         if (wieder.fehler) return "Zurückgeschriebener Text bricht ab: " + wieder.fehler->text;
         if (wieder.hinweise != 0) return "Zurückgeschriebener Text gibt Hinweise";
         if (wieder.saetze.size() != gelesen.saetze.size()) return "Zurückgeschriebener Text hat andere Fragenzahl";
@@ -354,7 +320,35 @@ Befund katalog_befund(std::string_view bytes, const fs::path& ordner) {
         }
     }
 
-    // The catalogue tool ends with a result on any catalogue.
+    // The catalogue tool ends with a result on any catalogue; what it writes for a learning platform reads in
+    // again, every question of it.
+    for (const char* ziel : {"UST1.xml", "UST1.gift"}) {
+        std::ostringstream aus;
+        std::ostringstream fehler;
+        const int ende = datenwerkzeug({"ausgeben", "UST1.DAT", ziel}, aus, fehler, ordner);
+        if (ende != werkzeugende::ok && ende != werkzeugende::befund)
+            return "lexim-daten ausgeben endet mit " + std::to_string(ende);
+        if (!gueltiges_utf8(aus.str()) || !gueltiges_utf8(fehler.str()))
+            return "lexim-daten ausgeben gibt kein UTF-8 aus";
+        if ((ende == werkzeugende::ok) != fs::exists(ordner / ziel))
+            return std::string(ziel) + " entgegen dem Rückgabewert";
+        if (ende != werkzeugende::ok) continue;
+        const std::string text = lesen(ordner / ziel);
+        if (!gueltiges_utf8(text)) return std::string(ziel) + " ist kein UTF-8";
+        const auto gelesen =
+            fremddatei_lesen(std::string(ziel).ends_with(".xml") ? Fremdformat::moodle : Fremdformat::gift, text);
+        for (const Fremdfrage& frage : gelesen.fragen) {
+            const Uebernahme u = uebernehmen(frage);
+            if (!u.satz)
+                return std::string(ziel) + ", Frage " + zahl(frage.nummer) +
+                       " wird nicht wieder übernommen: " + u.grund;
+        }
+        const std::string summe = aus.str();
+        if (summe.find(": " + zahl(gelesen.fragen.size()) + (gelesen.fragen.size() == 1 ? " Frage " : " Fragen ") +
+                       "ausgegeben") == std::string::npos) {
+            return std::string(ziel) + " hält nicht die ausgegebenen Fragen";
+        }
+    }
     for (const std::vector<std::string>& aufruf :
          {std::vector<std::string>{"pruefen", "UST1.DAT"}, std::vector<std::string>{"zeigen", "UST1.DAT"}}) {
         std::ostringstream aus;
@@ -426,6 +420,131 @@ Befund liste_befund(std::string_view bytes, const fs::path& ordner) {
     return std::nullopt;
 }
 
+// ---- exchange files of learning platforms ----
+
+Befund fremdsatz_befund(const Fremdfrage& frage, const Aufgabensatz& satz) {
+    const std::string wo = "Frage " + zahl(frage.nummer) + ": ";
+    int antworten = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (satz.antwort(i).empty()) break;
+        ++antworten;
+    }
+    for (int i = antworten; i < 6; ++i) {
+        if (!satz.antwort(i).empty()) return wo + "Lücke in den Antworten";
+    }
+    if (antworten < 3 || antworten > 6) return wo + std::to_string(antworten) + " Antworten im Satz";
+    if (static_cast<std::size_t>(antworten) != frage.antworten.size()) return wo + "andere Antwortzahl als die Frage";
+    const std::string richtig = satz.feld(Aufgabensatz::richtig);
+    if (richtig.empty() || richtig.size() > 3) return wo + "richtig " + richtig;
+    for (std::size_t i = 0; i < richtig.size(); ++i) {
+        const int buchstabe = richtig[i] - 'A';
+        if (buchstabe < 0 || buchstabe >= antworten || (i > 0 && richtig[i] <= richtig[i - 1]))
+            return wo + "richtig " + richtig;
+        if (!frage.antworten[static_cast<std::size_t>(buchstabe)].richtig)
+            return wo + "richtig nennt eine falsche Antwort";
+    }
+    if (feldbytes(satz, Aufgabensatz::status) != "     ") return wo + "status nicht leer";
+    if (!frage.vermerk) {
+        if (satz.feld(Aufgabensatz::ohnehinweis) != "X" || !satz.feld(Aufgabensatz::hilfenr).empty())
+            return wo + "Hinweisfelder ohne Vermerk";
+        const auto befunde = satz_befunde(satz);
+        if (!befunde.empty()) return wo + "lexim-daten pruefen meldet: " + befunde[0];
+    }
+    return satz_befund(satz, frage.nummer);
+}
+
+// The records, written for a learning platform and read in again, come back unchanged.
+Befund rueckweg_befund(const std::vector<Aufgabensatz>& saetze) {
+    std::vector<Fremdfrage> fragen;
+    for (std::size_t i = 0; i < saetze.size(); ++i) {
+        Ausgabe ausgabe = ausgabefrage(saetze[i], i + 1, "T");
+        if (!ausgabe.frage) return "Satz " + zahl(i + 1) + " wird nicht ausgegeben: " + ausgabe.grund;
+        if (!ausgabe.aenderungen.empty()) return "Satz " + zahl(i + 1) + " wird geändert ausgegeben";
+        fragen.push_back(*ausgabe.frage);
+    }
+    const std::pair<const char*, std::vector<Fremdfrage> (*)(std::string_view)> wege[] = {
+        {"GIFT", [](std::string_view t) { return gift_lesen(t); }},
+        {"Moodle XML", [](std::string_view t) { return moodlexml_lesen(t); }}};
+    for (const auto& [name, lesen_als] : wege) {
+        const std::string text = std::string(name) == "GIFT" ? gift_schreiben(fragen) : moodlexml_schreiben(fragen);
+        const std::vector<Fremdfrage> wieder = lesen_als(text);
+        if (wieder.size() != saetze.size()) return std::string(name) + ": andere Fragenzahl zurück";
+        for (std::size_t i = 0; i < wieder.size(); ++i) {
+            const Uebernahme u = uebernehmen(wieder[i]);
+            if (!u.satz) return std::string(name) + ", Satz " + zahl(i + 1) + " kommt nicht zurück: " + u.grund;
+            if (u.satz->bytes() != saetze[i].bytes())
+                return std::string(name) + ", Satz " + zahl(i + 1) + " kommt anders zurück";
+        }
+    }
+    // Made to fit a diskette text file, `umsetzen` reads them back as they are.
+    std::vector<Aufgabensatz> angepasst = saetze;
+    for (Aufgabensatz& satz : angepasst) {
+        rdo_anpassen(satz);
+        if (!rdo_darstellbar(satz)) return "Ein angepasster Satz passt nicht in eine RDO-Datei";
+    }
+    const Gelesen rdo = rdo_lesen(rdo_text(angepasst));
+    if (rdo.fehler || rdo.hinweise != 0 || rdo.saetze.size() != angepasst.size())
+        return "Die RDO-Datei liest sich nicht glatt zurück";
+    for (std::size_t i = 0; i < angepasst.size(); ++i) {
+        if (rdo.saetze[i].bytes() != angepasst[i].bytes()) return "RDO, Satz " + zahl(i + 1) + " kommt anders zurück";
+    }
+    return std::nullopt;
+}
+
+Befund fremd_befund(std::string_view bytes, const fs::path& ordner) {
+    const Zeilenzaehler zaehler(bytes);
+    std::optional<std::vector<Aufgabensatz>> erkannt;
+    const auto format = format_erkennen(bytes);
+    for (const Fremdformat art : {Fremdformat::moodle, Fremdformat::gift, Fremdformat::aiken}) {
+        const std::string wie = formatname(art) + ": ";
+        Fremddatei datei;
+        try {
+            datei = fremddatei_lesen(art, bytes);
+        } catch (const Einlesefehler& fehler) {
+            if (fehler.zeile() < 1 || fehler.zeile() > zaehler.zeilen())
+                return wie + "Fehlerzeile " + zahl(fehler.zeile()) + " außerhalb";
+            if (!gueltiges_utf8(fehler.what())) return wie + "Fehlermeldung ist kein UTF-8";
+            continue;
+        }
+        std::vector<Aufgabensatz> saetze;
+        for (std::size_t i = 0; i < datei.fragen.size(); ++i) {
+            const Fremdfrage& frage = datei.fragen[i];
+            if (frage.nummer != i + 1) return wie + "Frage " + zahl(i + 1) + " trägt die Nummer " + zahl(frage.nummer);
+            if (frage.zeile < 1 || frage.zeile > zaehler.zeilen())
+                return wie + "Frage " + zahl(i + 1) + " in Zeile " + zahl(frage.zeile);
+            const Uebernahme u = uebernehmen(frage);
+            if (u.satz.has_value() != u.grund.empty())
+                return wie + "Frage " + zahl(i + 1) + ": Satz und Grund passen nicht";
+            for (const std::string& text : u.aenderungen) {
+                if (!gueltiges_utf8(text)) return wie + "Änderung ist kein UTF-8";
+            }
+            if (!u.satz) continue;
+            if (auto befund = fremdsatz_befund(frage, *u.satz)) return wie + *befund;
+            saetze.push_back(*u.satz);
+        }
+        if (auto befund = rueckweg_befund(saetze)) return wie + *befund;
+        if (format == art) erkannt = saetze;
+    }
+
+    // The tool writes its target exactly when it says so, the records read above, and no scratch file.
+    schreiben(ordner / "q", bytes);
+    std::ostringstream aus;
+    std::ostringstream fehler;
+    const int ende = datenwerkzeug({"einlesen", "q", "Z.DAT"}, aus, fehler, ordner);
+    if (ende != werkzeugende::ok && ende != werkzeugende::befund)
+        return "lexim-daten einlesen endet mit " + std::to_string(ende);
+    if (!gueltiges_utf8(aus.str()) || !gueltiges_utf8(fehler.str())) return "lexim-daten einlesen gibt kein UTF-8 aus";
+    if ((ende == werkzeugende::ok) != fs::exists(ordner / "Z.DAT")) return "Z.DAT entgegen dem Rückgabewert";
+    if (fs::exists(ordner / "Z.DAT.neu~")) return "Die Hilfsdatei bleibt liegen";
+    if (ende == werkzeugende::ok) {
+        if (!erkannt) return "Eingelesen, obwohl kein Format erkannt oder die Datei fehlerhaft ist";
+        std::string erwartet;
+        for (const Aufgabensatz& satz : *erkannt) erwartet += satz.bytes();
+        if (lesen(ordner / "Z.DAT") != erwartet) return "Z.DAT hält andere Sätze als gelesen";
+    }
+    return std::nullopt;
+}
+
 // Any exception that escapes a reader is a finding too: the trainer would end without a message.
 template <class Pruefung>
 Befund abgesichert(const fs::path& ordner, Pruefung&& pruefung) {
@@ -452,6 +571,10 @@ Befund katalogdatei_pruefen(std::string_view bytes, const fs::path& ordner) {
 
 Befund ergebnisliste_pruefen(std::string_view bytes, const fs::path& ordner) {
     return abgesichert(ordner, [&] { return liste_befund(bytes, ordner); });
+}
+
+Befund austauschdatei_pruefen(std::string_view bytes, const fs::path& ordner) {
+    return abgesichert(ordner, [&] { return fremd_befund(bytes, ordner); });
 }
 
 namespace {

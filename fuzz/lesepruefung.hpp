@@ -23,7 +23,7 @@ Befund rdo_text_pruefen(std::string_view text, const std::filesystem::path& ordn
 // byte for byte, record 0 and the one after the last are error 62; every field is trimmed UTF-8 of at most its
 // width; the question area's rules (rows, points, evaluation line, choosing, hint context) stay in their ranges;
 // storing an answer keeps every field and the file length; the evaluation passes count every record once;
-// `lexim-daten zeigen` and `pruefen` end with a result.
+// `lexim-daten zeigen` and `pruefen` end with a result; what `ausgeben` writes reads in again, every question.
 Befund katalogdatei_pruefen(std::string_view bytes, const std::filesystem::path& ordner);
 
 // A results list "LISTE.DBF" of any content: the count is the length div 63; every record reads back byte for
@@ -31,6 +31,15 @@ Befund katalogdatei_pruefen(std::string_view bytes, const std::filesystem::path&
 // appending a result keeps the last records unchanged, ends with the new one and leaves at most 20 and no
 // scratch file.
 Befund ergebnisliste_pruefen(std::string_view bytes, const std::filesystem::path& ordner);
+
+// A file of a learning platform (Moodle XML, GIFT, Aiken, or anything), read as each of the three formats: a
+// reader ends with its questions or an Einlesefehler on a line of the text; every question taken is a sound
+// record (3 to 6 answers without a gap, `richtig` the letters of exactly its correct ones, blank status, and
+// without a LEXIM note no hint and no finding of `pruefen`); the records written as GIFT and as Moodle XML read in
+// again unchanged, and made to fit a ".RDO" text `umsetzen` reads them back unchanged; `lexim-daten einlesen`
+// ends with 0 or 1, writes its target exactly when it says 0, with the records of the recognised format, and
+// leaves no scratch file.
+Befund austauschdatei_pruefen(std::string_view bytes, const std::filesystem::path& ordner);
 
 // A folder of its own for one fuzz process (in memory when /dev/shm is there), removed at its end.
 const std::filesystem::path& fuzzordner();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes the readers of the trainer with clang's libFuzzer, each target for a bounded time.
 #
-#   tools/fuzz.sh [SEKUNDEN] [ZIEL ...]     (default 20 seconds each; targets: rdoleser katalogdatei ergebnisliste)
+#   tools/fuzz.sh [SEKUNDEN] [ZIEL ...]     (default 20 seconds each; targets: rdoleser katalogdatei ergebnisliste
+#                                          austausch)
 #
 # Builds the core with clang, AddressSanitizer and UndefinedBehaviorSanitizer in its own folder (build-fuzz, or
 # $LEXIM_FUZZ_ORDNER) and links each target from fuzz/. Inputs that crash, hang or break a check land in
@@ -14,7 +15,7 @@ source tools/einrichten.sh
 sekunden=${1:-20}
 shift || true
 ziele=("$@")
-[ ${#ziele[@]} -gt 0 ] || ziele=(rdoleser katalogdatei ergebnisliste)
+[ ${#ziele[@]} -gt 0 ] || ziele=(rdoleser katalogdatei ergebnisliste austausch)
 case "$sekunden" in
   ''|*[!0-9]*) echo "fuzz.sh: SEKUNDEN muss eine Zahl sein, nicht „$sekunden“." >&2; exit 2 ;;
 esac
@@ -38,6 +39,7 @@ groesste() {
   case "$1" in
     rdoleser) echo 8192 ;;       # a few questions of full length
     katalogdatei) echo 16384 ;;  # four records and a rest
+    austausch) echo 8192 ;;      # a dozen questions of a learning platform
     *) echo 2048 ;;              # a list of 32 results
   esac
 }
@@ -50,7 +52,7 @@ for ziel in "${ziele[@]}"; do
   fi
   echo "== $ziel: bauen"
   "$cxx" "${flags[@]}" -fsanitize=fuzzer "fuzz/${ziel}_fuzz.cpp" "$ordner/fuzz/lesepruefung.o" "$ordner/liblexim_kern.a" \
-    -o "$ordner/fuzz/$ziel"
+    -lpugixml -o "$ordner/fuzz/$ziel"
 
   korpus="$ordner/fuzz/korpus/$ziel"
   artefakte="$ordner/funde/$ziel"

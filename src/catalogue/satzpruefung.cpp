@@ -69,12 +69,18 @@ void hilfenr_pruefen(const Aufgabensatz& satz, std::vector<std::string>& befunde
     }
 }
 
-// Bytes that code page 1252 leaves undefined, and control characters, which no window can show.
+// Bytes that code page 1252 leaves undefined, and control characters, which no window can show. A line break
+// (CR LF) in the question text or an answer is none: their multi-line boxes show it as one.
 void zeichen_pruefen(const Aufgabensatz& satz, std::vector<std::string>& befunde) {
     for (int f = 0; f < Aufgabensatz::feldzahl; ++f) {
         const auto lage = Aufgabensatz::lagen[f];
         const std::string_view roh = std::string_view(satz.bytes()).substr(lage.anfang, lage.breite);
+        const bool mehrzeilig = f >= Aufgabensatz::fragetext && f <= Aufgabensatz::antwortf;
         for (std::size_t i = 0; i < roh.size(); ++i) {
+            if (mehrzeilig && roh.compare(i, 2, "\r\n") == 0) {
+                ++i;
+                continue;
+            }
             const auto b = static_cast<unsigned char>(roh[i]);
             const bool undefiniert = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
             if (undefiniert || b < 0x20 || b == 0x7F) {

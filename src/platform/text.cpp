@@ -108,6 +108,45 @@ std::string utf8_nach_cp1252(std::string_view text) {
     return ergebnis;
 }
 
+bool gueltiges_utf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        std::size_t folge = 0;
+        if (b < 0x80) {
+            folge = 0;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            folge = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            folge = 2;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            folge = 3;
+        } else {
+            return false;
+        }
+        for (std::size_t k = 1; k <= folge; ++k) {
+            if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        }
+        i += folge + 1;
+    }
+    return true;
+}
+
+std::string utf8_zeichen(char32_t cp) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+    std::string zeichen;
+    utf8_anhaengen(zeichen, cp);
+    return zeichen;
+}
+
+std::string utf8_bereinigt(std::string_view text) {
+    if (gueltiges_utf8(text)) return std::string(text);
+    std::string ergebnis;
+    std::size_t pos = 0;
+    while (pos < text.size()) ergebnis += utf8_zeichen(utf8_lesen(text, pos));
+    return ergebnis;
+}
+
 std::size_t zeichenzahl(std::string_view text) {
     std::size_t anzahl = 0;
     std::size_t pos = 0;
@@ -150,6 +189,12 @@ std::string trimmen(std::string_view text) {
     if (anfang == std::string_view::npos) return {};
     const auto ende = text.find_last_not_of(' ');
     return std::string(text.substr(anfang, ende - anfang + 1));
+}
+
+std::string_view ohne_leerraum(std::string_view text) {
+    const auto anfang = text.find_first_not_of(" \t\r\n");
+    if (anfang == std::string_view::npos) return {};
+    return text.substr(anfang, text.find_last_not_of(" \t\r\n") - anfang + 1);
 }
 
 std::string zahl_text(long long zahl) {

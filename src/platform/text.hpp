@@ -17,6 +17,15 @@ std::string cp1252_nach_utf8(std::string_view bytes);
 // UTF-8 to code page 1252. A character 1252 cannot hold (and any broken UTF-8 sequence) becomes "?".
 std::string utf8_nach_cp1252(std::string_view text);
 
+// True when the bytes are UTF-8: no stray continuation bytes, no cut-off sequences, no lead bytes C0, C1 or above F4.
+bool gueltiges_utf8(std::string_view text);
+
+// One code point as UTF-8; a value beyond Unicode or a surrogate gives U+FFFD.
+std::string utf8_zeichen(char32_t cp);
+
+// The text with every broken UTF-8 sequence replaced by U+FFFD, so that it passes `gueltiges_utf8`.
+std::string utf8_bereinigt(std::string_view text);
+
 // Number of characters of a UTF-8 text, which is its width in a 1252 field (one byte per character).
 std::size_t zeichenzahl(std::string_view text);
 
@@ -37,6 +46,9 @@ std::string zitat_kuerzen(std::string_view antwort);
 
 // Blanks (0x20) removed at both ends; nothing else is stripped.
 std::string trimmen(std::string_view text);
+
+// Blanks, tabs and line ends removed at both ends: for the lines of text files, not for the trainer's fields.
+std::string_view ohne_leerraum(std::string_view text);
 
 // A number as the messages write it: non-negative with one leading blank (" 7"), negative with its sign ("-5").
 std::string zahl_text(long long zahl);

@@ -23,7 +23,10 @@ void hilfe_zeigen(std::ostream& aus) {
         << "Rückgabewert: 0 in Ordnung, 1 Befund oder Dateifehler, 2 falscher Aufruf.\n"
         << "Textdateien (.RDO): Codepage 1252, je Frage 14 Werte in Anführungszeichen, durch Kommas getrennt;\n"
         << "ein Anführungszeichen wird in seiner Zeile geschlossen. Leere Zeilen werden übergangen, zwischen\n"
-        << "zwei Fragen wie innerhalb einer Frage, ebenso Leerzeilen und Leerzeichen am Dateiende.\n";
+        << "zwei Fragen wie innerhalb einer Frage, ebenso Leerzeilen und Leerzeichen am Dateiende.\n"
+        << "Einlesen: Mehrfachauswahl-Fragen mit 3 bis 6 Antworten, davon 1 bis 3 richtig; HTML wird zu Text,\n"
+        << "Bilder entfallen, Texte werden auf 700 und 500 Zeichen gekürzt. Ohne LEXIM-Vermerk (von ausgeben)\n"
+        << "hat eine Frage keinen Hinweis. Rückgabewert 0, wenn mindestens eine Frage übernommen wurde.\n";
 }
 
 }  // namespace
@@ -49,6 +52,12 @@ const std::vector<Datenbefehl>& datenbefehle() {
          "zeigt die gespeicherten Prüfungsergebnisse, älteste zuerst: Name, Datum, Thema, Fragen, möglich, erreicht, "
          "Note, durch Tabulatoren getrennt.",
          1, 1, [](Werkzeugaufruf& a) { return ergebnisliste_ausgeben(a.dateien, a.argumente[0], a.aus, a.fehler); }},
+        {"einlesen", "[--format moodle|gift|aiken] QUELLE ZIEL.DAT|ZIEL.RDO",
+         "liest Fragen aus Moodle XML, GIFT oder Aiken (am Inhalt erkannt) in einen Katalog oder eine Textdatei; "
+         "meldet jede nicht oder geändert übernommene Frage.",
+         2, 4, befehl_einlesen},
+        {"ausgeben", "QUELLE.DAT ZIEL.xml|ZIEL.gift",
+         "schreibt einen Katalog als Moodle XML oder GIFT für eine Lernplattform.", 2, 2, befehl_ausgeben},
         {"verlauf", "[--csv] [--fragen] [VERLAUF]",
          "zeigt den Lernverlauf (ohne VERLAUF: verlauf.sqlite im Datenordner des Trainers), eine Zeile je Sitzung; "
          "--fragen eine Zeile je beantwortete Frage; --csv als CSV für Tabellenprogramme (UTF-8 mit BOM, "

@@ -54,6 +54,8 @@ int befehl_umsetzen(Werkzeugaufruf& aufruf);
 int befehl_zeigen(Werkzeugaufruf& aufruf);
 int befehl_pruefen(Werkzeugaufruf& aufruf);
 int befehl_verlauf(Werkzeugaufruf& aufruf);
+int befehl_einlesen(Werkzeugaufruf& aufruf);
+int befehl_ausgeben(Werkzeugaufruf& aufruf);
 
 // The message of a file that cannot be read or written: "X kann nicht gelesen werden: <Ursache>".
 std::string dateimeldung(const std::string& name, const Dateifehler& fehler, bool schreiben = false);

@@ -25,7 +25,8 @@ struct Ziel {
 const std::vector<Ziel>& ziele() {
     static const std::vector<Ziel> alle = {{"rdoleser", fuzz::rdo_text_pruefen},
                                            {"katalogdatei", fuzz::katalogdatei_pruefen},
-                                           {"ergebnisliste", fuzz::ergebnisliste_pruefen}};
+                                           {"ergebnisliste", fuzz::ergebnisliste_pruefen},
+                                           {"austausch", fuzz::austauschdatei_pruefen}};
     return alle;
 }
 
@@ -118,6 +119,24 @@ std::vector<Fall> randfaelle() {
         {"ergebnisliste", "neunzehn", mal(ergebnis(1, 'a'), 19)},
         {"ergebnisliste", "zwanzig und ein Rest", mal(ergebnis(2, 'b'), 20) + "rest"},
         {"ergebnisliste", "fünfundzwanzig", mal(ergebnis(3, 'c'), 25)},
+        {"austausch", "leer", ""},
+        {"austausch", "nur BOM", "\xEF\xBB\xBF"},
+        {"austausch", "kein Format", "Liebe Klasse,\nhier sind die Fragen."},
+        {"austausch", "XML abgebrochen", "<?xml version=\"1.0\"?><quiz><question type=\"multichoice\"><text>"},
+        {"austausch", "XML in UTF-16", std::string("\xFF\xFE<\0q\0u\0i\0z\0>\0<\0/\0q\0u\0i\0z\0>\0", 26)},
+        {"austausch", "XML ohne quiz", "<html><body>{=a ~b ~c}</body></html>"},
+        {"austausch", "GIFT Klammer offen", "::A::{=a ~b\n\n~c}"},
+        {"austausch", "GIFT nur Zeichen", "{}{}}{{\\{\\}~=#::"},
+        {"austausch", "GIFT Fluchtzeichen am Ende", "Frage{=a ~b ~c}\\"},
+        {"austausch", "GIFT Gewicht ohne Ende", "F{~%50 a ~%b ~%%c =%-%d}"},
+        {"austausch", "Aiken ohne ANSWER", "F\nA. a\nB. b\nC. c\nANSWER: A\n\nG\nA. a\n"},
+        {"austausch", "Aiken Antwort ohne Frage", "ANSWER: A\nA. a"},
+        {"austausch", "überlange Texte",
+         "F" + std::string(900, 'x') + "{=" + std::string(600, 'a') + " ~b ~c ~d ~e ~f}"},
+        {"austausch", "Zeilenumbruch an der Feldgrenze", std::string(699, 'x') + "\\nab{=a ~b ~c}"},
+        {"austausch", "Steuerzeichen und Nullbytes", std::string("F\0\x01\x7F{=a\0 ~\x1B[31m ~c}", 19)},
+        {"austausch", "Vermerk mit Steuerzeichen",
+         "// LEXIM zusatz1=%0D%0A hilfenr=%22 ohnehinweis= zusatz2=%00 zusatz3=\"\nF{=a ~b ~c}"},
     };
 }
 

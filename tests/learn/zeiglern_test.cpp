@@ -726,5 +726,15 @@ TEST_F(Lernfenstertest, LernenMeldetDemLernverlaufNichts) {
     EXPECT_TRUE(t.verlauf.meldungen.empty());
 }
 
+// A line break (CR LF) in a text, as `lexim-daten einlesen` writes it for a paragraph, shows as a new line.
+TEST_F(Lernfenstertest, ZeilenumbruchImTextIstEineNeueZeile) {
+    katalog({Frage("Erster Absatz\r\nZweiter Absatz", {"a\r\nb", "c", "d"})});
+    zeiglern& f = oeffnen();
+    EXPECT_EQ(f.Frage->document()->blockCount(), 2);
+    EXPECT_EQ(f.Frage->toPlainText(), "Erster Absatz\nZweiter Absatz");
+    EXPECT_EQ(f.antwort[0]->document()->blockCount(), 2);
+    EXPECT_EQ(f.antwort[0]->toPlainText(), "a\nb");
+}
+
 }  // namespace
 }  // namespace lexim

@@ -10,6 +10,7 @@
 #include "support/fragenbau.hpp"
 #include "support/tempordner.hpp"
 #include "support/testdialoge.hpp"
+#include "support/werkzeugtest.hpp"
 #include "verlauf/verlaufsdatenbank.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 
@@ -30,20 +31,7 @@ std::size_t zeilen(const std::string& text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
-class Datenwerkzeug : public ::testing::Test {
-protected:
-    testhilfe::TempOrdner ordner;
-    std::string aus;
-    std::string fehler;
-
-    int aufrufen(const std::vector<std::string>& argumente) {
-        std::ostringstream a, f;
-        const int ende = datenwerkzeug(argumente, a, f, ordner.pfad());
-        aus = a.str();
-        fehler = f.str();
-        return ende;
-    }
-};
+class Datenwerkzeug : public testhilfe::Werkzeugtest {};
 
 // ---- the command line ----
 
@@ -82,12 +70,6 @@ TEST_F(Datenwerkzeug, DasGebauteWerkzeugLiefertDieRueckgabewerte) {
     const fs::path werkzeug = testhilfe::programmordner_des_builds() / "lexim-daten";
     ASSERT_TRUE(existiert(werkzeug)) << werkzeug;
     datei_schreiben(ordner / "gut.RDO", rdo_zeile("eins") + rdo_zeile("zwei") + rdo_zeile("drei"));
-    const auto ausfuehren = [&](const std::string& argumente) {
-        const std::string befehl =
-            "cd '" + ordner.pfad().string() + "' && '" + werkzeug.string() + "' " + argumente + " >/dev/null 2>&1";
-        const int status = std::system(befehl.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    };
     EXPECT_EQ(ausfuehren("--help"), 0);
     EXPECT_EQ(ausfuehren(""), 2);
     EXPECT_EQ(ausfuehren("umsetzen gut.RDO GUT.DAT"), 0);
