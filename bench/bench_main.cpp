@@ -119,12 +119,16 @@ int main(int argc, char** argv) {
         {"Ergebnisliste speichern mit Schnitt < 1 ms",
          [](const Sammler& s) { return unter_ms(s, "BM_Ergebnis_speichern_mit_Schnitt"); }, "ms"},
         {"lexim-daten umsetzen (100.000 Fragen) / Quelle lesen und Ziel schreiben <= 1,2",
-         [](const Sammler& s) { return verhaeltnis(s, "BM_Gross_umsetzen", "BM_Gross_roh_lesen_und_schreiben", 1.2); },
+         [](const Sammler& s) { return zaehlerverhaeltnis(s, "BM_Gross_umsetzen", "werkzeug_ms", "roh_ms", 1.2); }, ""},
+        {"lexim-daten umsetzen: Spitzenspeicher 100.000 / 10.000 Fragen <= 1,2",
+         [](const Sammler& s) {
+             return zaehlerverhaeltnis(s, "BM_Gross_umsetzen_speicher", "gross_kb", "klein_kb", 1.2);
+         },
          ""},
         {"lexim-daten pruefen (100.000 Fragen) / Katalog lesen <= 5",
-         [](const Sammler& s) { return verhaeltnis(s, "BM_Gross_pruefen", "BM_Gross_roh_lesen", 5); }, ""},
+         [](const Sammler& s) { return zaehlerverhaeltnis(s, "BM_Gross_pruefen", "werkzeug_ms", "roh_ms", 5); }, ""},
         {"lexim-daten zeigen (100.000 Fragen) / Katalog lesen <= 5",
-         [](const Sammler& s) { return verhaeltnis(s, "BM_Gross_zeigen", "BM_Gross_roh_lesen", 5); }, ""},
+         [](const Sammler& s) { return zaehlerverhaeltnis(s, "BM_Gross_zeigen", "werkzeug_ms", "roh_ms", 5); }, ""},
         {"Start bis zum Hauptfenster / QMainWindow mit Menüleiste <= 1,05",
          [](const Sammler& s) { return zaehlerverhaeltnis(s, "BM_Start", "lexim_ms", "mit_menue_ms", 1.05); }, ""},
     };

@@ -5,7 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -16,6 +20,8 @@
 #include "benchumgebung.hpp"
 #include "kern/aufgabensatz.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
+
+extern char** environ;
 
 namespace lexim::bench {
 namespace {
@@ -80,61 +86,133 @@ void roh_schreiben(const fs::path& pfad, std::uintmax_t bytes) {
     if (datei >= 0) ::close(datei);
 }
 
+double millisekunden_seit(std::chrono::steady_clock::time_point anfang) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count();
+}
+
+double median(std::vector<double> werte) {
+    std::sort(werte.begin(), werte.end());
+    const std::size_t mitte = werte.size() / 2;
+    return werte.size() % 2 ? werte[mitte] : (werte[mitte - 1] + werte[mitte]) / 2;
+}
+
+// The tool and its yardstick in turn in every iteration (interleaved), so that the state of the disk and of its
+// caches falls on both alike; the medians of both are the figures (counters tool_ms and roh_ms).
+// `vorher` runs before each of the two, untimed (it removes the targets, so that both write a new file: replacing
+// a file of 373 MB makes ext4 write the new data back at once, by rename as by truncation alike, which measures the
+// disk, not the tool).
+template <typename Werkzeug, typename Mass, typename Vorher>
+void abwechselnd(benchmark::State& state, Werkzeug werkzeug, Mass mass, Vorher vorher) {
+    std::vector<double> werkzeugzeiten, masszeiten;
+    for (auto _ : state) {
+        vorher();
+        auto anfang = std::chrono::steady_clock::now();
+        mass();
+        masszeiten.push_back(millisekunden_seit(anfang));
+        vorher();
+        anfang = std::chrono::steady_clock::now();
+        if (!werkzeug()) {
+            state.SkipWithError("lexim-daten meldet einen Fehler");
+            return;
+        }
+        werkzeugzeiten.push_back(millisekunden_seit(anfang));
+    }
+    state.counters["werkzeug_ms"] = median(werkzeugzeiten);
+    state.counters["roh_ms"] = median(masszeiten);
+    state.SetItemsProcessed(state.iterations() * grosse_fragenzahl);
+}
+
+// `umsetzen` beside its yardstick: its source read and a target of the same size written, in large blocks.
 void BM_Gross_umsetzen(benchmark::State& state) {
     Grosser_katalog& k = grosser_katalog();
     const fs::path ziel = k.ordner.pfad() / "ZIEL.DAT";
-    for (auto _ : state) {
-        if (werkzeug({"umsetzen", k.quelle.string(), ziel.string()}, k.ordner.pfad()) != 0) {
-            state.SkipWithError("umsetzen meldet einen Fehler");
-            break;
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * grosse_fragenzahl);
+    const fs::path roh = k.ordner.pfad() / "ROH.DAT";
+    abwechselnd(
+        state,
+        [&] {
+            return werkzeug({"umsetzen", k.quelle.string(), ziel.string()}, k.ordner.pfad()) == 0;
+        },
+        [&] {
+            benchmark::DoNotOptimize(roh_lesen(k.quelle));
+            roh_schreiben(roh, k.katalogbytes);
+        },
+        [&] {
+            std::error_code egal;
+            fs::remove(ziel, egal);
+            fs::remove(roh, egal);
+        });
 }
-BENCHMARK(BM_Gross_umsetzen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Gross_umsetzen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
 
-// The yardstick of `umsetzen`: its source read and a target of the same size written, both in large blocks.
-void BM_Gross_roh_lesen_und_schreiben(benchmark::State& state) {
-    Grosser_katalog& k = grosser_katalog();
-    const fs::path ziel = k.ordner.pfad() / "ROH.DAT";
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(roh_lesen(k.quelle));
-        roh_schreiben(ziel, k.katalogbytes);
-    }
-}
-BENCHMARK(BM_Gross_roh_lesen_und_schreiben)->Unit(benchmark::kMillisecond)->UseRealTime();
-
+// `pruefen` and `zeigen` beside their yardstick: the catalogue read in large blocks.
 void BM_Gross_pruefen(benchmark::State& state) {
     Grosser_katalog& k = grosser_katalog();
-    for (auto _ : state) {
-        if (werkzeug({"pruefen", k.katalog.string()}, k.ordner.pfad()) != 0) {
-            state.SkipWithError("pruefen meldet Befunde");
-            break;
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * grosse_fragenzahl);
+    abwechselnd(
+        state,
+        [&] {
+            return werkzeug({"pruefen", k.katalog.string()}, k.ordner.pfad()) == 0;
+        },
+        [&] { benchmark::DoNotOptimize(roh_lesen(k.katalog)); }, [] {});
 }
-BENCHMARK(BM_Gross_pruefen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Gross_pruefen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
 
 void BM_Gross_zeigen(benchmark::State& state) {
     Grosser_katalog& k = grosser_katalog();
+    abwechselnd(
+        state,
+        [&] {
+            return werkzeug({"zeigen", k.katalog.string()}, k.ordner.pfad()) == 0;
+        },
+        [&] { benchmark::DoNotOptimize(roh_lesen(k.katalog)); }, [] {});
+}
+BENCHMARK(BM_Gross_zeigen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
+
+// The peak memory of `lexim-daten umsetzen` as a process of its own, on the catalogue of 100,000 questions and on
+// one of 10,000: it reads its source in pieces, so the larger one needs no more memory (counters in KB). GNU time
+// (Debian `time`) measures it: a child started from this large process would count this process's memory too.
+long spitzenspeicher_kb(const std::vector<std::string>& aufruf, const fs::path& bericht) {
+    std::vector<std::string> mit_zeit = {"/usr/bin/time", "-f", "%M", "-o", bericht.string()};
+    mit_zeit.insert(mit_zeit.end(), aufruf.begin(), aufruf.end());
+    std::vector<char*> argv;
+    for (const std::string& teil : mit_zeit) argv.push_back(const_cast<char*>(teil.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t umleitung;
+    posix_spawn_file_actions_init(&umleitung);
+    posix_spawn_file_actions_addopen(&umleitung, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&umleitung, 2, "/dev/null", O_WRONLY, 0);
+    pid_t kind = 0;
+    const int fehler = posix_spawn(&kind, argv[0], &umleitung, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&umleitung);
+    if (fehler != 0) return -1;
+    int status = 0;
+    if (::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    std::ifstream ein(bericht);
+    long kb = -1;
+    ein >> kb;
+    return kb;
+}
+
+void BM_Gross_umsetzen_speicher(benchmark::State& state) {
+    Grosser_katalog& k = grosser_katalog();
+    const fs::path klein = k.ordner.pfad() / "KLEIN.RDO";
+    datei_schreiben(klein, rdo_text(grosse_fragenzahl / 10));
+    const std::string werkzeug = std::string(LEXIM_PROGRAMMORDNER) + "/lexim-daten";
+    long gross_kb = 0, klein_kb = 0;
     for (auto _ : state) {
-        if (werkzeug({"zeigen", k.katalog.string()}, k.ordner.pfad()) != 0) {
-            state.SkipWithError("zeigen meldet einen Fehler");
-            break;
+        const fs::path bericht = k.ordner.pfad() / "speicher.txt";
+        gross_kb = spitzenspeicher_kb({werkzeug, "umsetzen", k.quelle.string(), (k.ordner.pfad() / "G.DAT").string()},
+                                      bericht);
+        klein_kb =
+            spitzenspeicher_kb({werkzeug, "umsetzen", klein.string(), (k.ordner.pfad() / "K.DAT").string()}, bericht);
+        if (gross_kb < 0 || klein_kb < 0) {
+            state.SkipWithError("lexim-daten umsetzen unter /usr/bin/time misslungen (Paket time?)");
+            return;
         }
     }
-    state.SetItemsProcessed(state.iterations() * grosse_fragenzahl);
+    state.counters["gross_kb"] = static_cast<double>(gross_kb);
+    state.counters["klein_kb"] = static_cast<double>(klein_kb);
 }
-BENCHMARK(BM_Gross_zeigen)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The yardstick of `pruefen` and `zeigen`: the catalogue read in large blocks.
-void BM_Gross_roh_lesen(benchmark::State& state) {
-    Grosser_katalog& k = grosser_katalog();
-    for (auto _ : state) benchmark::DoNotOptimize(roh_lesen(k.katalog));
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(k.katalogbytes));
-}
-BENCHMARK(BM_Gross_roh_lesen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Gross_umsetzen_speicher)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace lexim::bench

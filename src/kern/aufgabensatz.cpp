@@ -1,5 +1,7 @@
 #include "kern/aufgabensatz.hpp"
 
+#include <algorithm>
+
 #include "platform/text.hpp"
 
 namespace lexim {
@@ -19,12 +21,18 @@ std::string Aufgabensatz::feld(Feld f) const {
 
 void Aufgabensatz::setzen(Feld f, std::string_view wert) { setzen_roh(f, utf8_nach_cp1252(wert)); }
 
+void Aufgabensatz::roh_setzen(char* satz, Feld f, std::string_view bytes) {
+    const Lage lage = lagen[f];
+    std::copy_n(bytes.data(), std::min(bytes.size(), lage.breite), satz + lage.anfang);
+}
+
 void Aufgabensatz::setzen_roh(Feld f, std::string_view bytes) {
     const Lage lage = lagen[f];
-    std::string roh(bytes.substr(0, lage.breite));
-    roh.resize(lage.breite, ' ');
-    bytes_.replace(lage.anfang, lage.breite, roh);
+    std::fill_n(bytes_.begin() + static_cast<std::ptrdiff_t>(lage.anfang), lage.breite, ' ');
+    roh_setzen(bytes_.data(), f, bytes);
 }
+
+void Aufgabensatz::leeren() { std::fill(bytes_.begin(), bytes_.end(), ' '); }
 
 void Aufgabensatz::neu_auffuellen() {
     for (int f = 0; f < feldzahl; ++f) {

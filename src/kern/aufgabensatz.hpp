@@ -61,12 +61,17 @@ public:
     void setzen(Feld f, std::string_view wert);
     // Stores code page 1252 bytes as they are: cut to the field width, blank-padded.
     void setzen_roh(Feld f, std::string_view bytes);
+    // The same into a blank record of `laenge` bytes at `satz` (a reader that builds records in place): only the
+    // bytes of the value are copied, cut to the field width; the blanks after them are already there.
+    static void roh_setzen(char* satz, Feld f, std::string_view bytes);
 
     // Answer 0 (A) to 5 (F), trimmed.
     std::string antwort(int index) const { return feld(static_cast<Feld>(antworta + index)); }
 
     // Every field stored again trimmed and blank-padded, as storing an answer does.
     void neu_auffuellen();
+    // Every field blank again, without a new allocation (a reader fills one record after the other).
+    void leeren();
 
 private:
     std::string bytes_;

@@ -247,7 +247,7 @@ void Dateidienste::umbenennen(std::string_view alt, std::string_view neu) {
     ergebnis_pruefen(fehler, von, alt);
 }
 
-std::string Dateidienste::lesen(std::string_view name) const {
+std::ifstream Dateidienste::lesestrom(std::string_view name) const {
     const fs::path pfad = aufloesen(name);
     lesevorgang(name);
     std::error_code fehler;
@@ -256,6 +256,11 @@ std::string Dateidienste::lesen(std::string_view name) const {
     }
     std::ifstream datei(pfad, std::ios::binary);
     if (!datei) ergebnis_pruefen(errno_fehler(), pfad, name);
+    return datei;
+}
+
+std::string Dateidienste::lesen(std::string_view name) const {
+    std::ifstream datei = lesestrom(name);
     std::string inhalt((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
     if (datei.bad()) throw Dateifehler(fehlernummer::ein_ausgabe, std::string(name));
     return inhalt;

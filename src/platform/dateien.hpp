@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -92,6 +93,8 @@ public:
     void loeschen_falls_vorhanden(std::string_view name);
     void umbenennen(std::string_view alt, std::string_view neu);  // replaces the target
     std::string lesen(std::string_view name) const;               // the whole file, as bytes
+    // The file opened for reading in pieces, after the same checks as `lesen` (a regular file that can be opened).
+    std::ifstream lesestrom(std::string_view name) const;
 
     // Writes a whole file so that the old content survives any failure: a scratch file beside it is written,
     // flushed and renamed over the target, and the folder is synced, so that the new file also survives a power

@@ -1,5 +1,6 @@
 #include "platform/satzdatei.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -83,6 +84,35 @@ void Satzdatei::schreiben(std::size_t n, std::string_view bytes) {
     datei_.seekp(static_cast<std::streamoff>((n - 1) * satzlaenge_));
     errno = 0;
     datei_.write(satz.data(), static_cast<std::streamsize>(satzlaenge_));
+    datei_.flush();
+    pruefen("schreiben");
+}
+
+std::string Satzdatei::lesen_mehrere(std::size_t n, std::size_t anzahl) {
+    dateien_.lesevorgang(name_);
+    const std::size_t vorhanden = this->anzahl();
+    if (n == 0 || n > vorhanden) throw Dateifehler(fehlernummer::hinter_dateiende, name_);
+    const std::size_t saetze = std::min(anzahl, vorhanden - n + 1);
+    std::string bytes(saetze * satzlaenge_, ' ');
+    datei_.seekg(static_cast<std::streamoff>((n - 1) * satzlaenge_));
+    errno = 0;
+    datei_.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (datei_.gcount() != static_cast<std::streamsize>(bytes.size())) {
+        datei_.clear();
+        throw Dateifehler(fehlernummer::hinter_dateiende, name_);
+    }
+    pruefen("lesen");
+    return bytes;
+}
+
+void Satzdatei::schreiben_mehrere(std::size_t n, std::string_view bytes) {
+    if (!schreibbar_) throw Dateifehler(fehlernummer::keine_berechtigung, name_);
+    if (bytes.size() % satzlaenge_ != 0) throw Dateifehler(fehlernummer::ein_ausgabe, name_);
+    dateien_.schreibvorgang(pfad_, name_);
+    datei_.clear();
+    datei_.seekp(static_cast<std::streamoff>((n - 1) * satzlaenge_));
+    errno = 0;
+    datei_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     datei_.flush();
     pruefen("schreiben");
 }

@@ -34,10 +34,18 @@ public:
     // Writes record n (from 1); shorter data is filled with blanks, longer data cut to the record length.
     void schreiben(std::size_t n, std::string_view bytes);
 
+    // Records n, n + 1, ... (up to `anzahl` of them, fewer at the end of the file) in one read, one after the
+    // other; for reading a whole file at the speed of the disk.
+    std::string lesen_mehrere(std::size_t n, std::size_t anzahl);
+
+    // Whole records from n on in one write; `bytes` holds a whole number of records.
+    void schreiben_mehrere(std::size_t n, std::string_view bytes);
+
     // Writes everything out; a failure is reported here rather than lost in the destructor.
     void schliessen();
 
     const std::string& name() const { return name_; }
+    std::size_t satzlaenge() const { return satzlaenge_; }
 
 private:
     void pruefen(const char* vorgang);

@@ -1,5 +1,6 @@
 // lexim-daten umsetzen QUELLE.RDO ZIEL.DAT: the conversion of the floppy staging, for catalogue makers.
 
+#include <fstream>
 #include <ostream>
 
 #include "catalogue/rdoleser.hpp"
@@ -10,6 +11,8 @@
 namespace lexim {
 
 namespace {
+
+struct Lesefehler {};  // the source failed in the middle
 
 void verwerfen(Dateidienste& dateien, const std::string& name) {
     try {
@@ -25,13 +28,19 @@ int befehl_umsetzen(Werkzeugaufruf& aufruf) {
     const std::string& quelle = aufruf.argumente[0];
     const std::string& ziel = aufruf.argumente[1];
 
-    std::string text;
+    // The source is read in pieces, so that memory does not grow with it.
+    std::ifstream text;
     try {
-        text = aufruf.dateien.lesen(quelle);
+        text = aufruf.dateien.lesestrom(quelle);
     } catch (const Dateifehler& fehler) {
         aufruf.melden(dateimeldung(quelle, fehler));
         return werkzeugende::befund;
     }
+    const auto lesen = [&](char* ziel, std::size_t platz) {
+        text.read(ziel, static_cast<std::streamsize>(platz));
+        if (text.bad()) throw Lesefehler{};
+        return static_cast<std::size_t>(text.gcount());
+    };
 
     // Written beside the target and renamed at the end, so that a failed conversion leaves no half catalogue.
     const std::string neu = ziel + ".neu~";
@@ -39,13 +48,17 @@ int befehl_umsetzen(Werkzeugaufruf& aufruf) {
     std::size_t fragen = 0;
     try {
         Satzdatei datei(aufruf.dateien, neu, Aufgabensatz::laenge, Oeffnung::neu);
-        fragen = rdo_umsetzen(text, datei, &hinweise);
+        fragen = rdo_umsetzen_in_stuecken(lesen, datei, &hinweise);
         datei.schliessen();
         aufruf.dateien.umbenennen(neu, ziel);
     } catch (const Rdoformatfehler& fehler) {
         for (const auto& hinweis : hinweise) aufruf.melden(quelle + ", " + hinweis.text);
         aufruf.melden(quelle + ", " + fehler.what() + " " + ziel + " wurde nicht geschrieben.");
         verwerfen(aufruf.dateien, neu);
+        return werkzeugende::befund;
+    } catch (const Lesefehler&) {
+        verwerfen(aufruf.dateien, neu);
+        aufruf.melden(dateimeldung(quelle, Dateifehler(fehlernummer::ein_ausgabe, quelle)));
         return werkzeugende::befund;
     } catch (const Dateifehler& fehler) {
         verwerfen(aufruf.dateien, neu);

@@ -281,3 +281,68 @@ TEST_F(RdoUmsetzen, AbbruchSchreibtDieFragenDavorUndMeldetDieZeile) {
 
 }  // namespace
 }  // namespace lexim
+
+namespace lexim {
+namespace {
+
+// What a conversion gave: the record bytes, the remarks and where it broke off.
+struct Umgesetzt {
+    std::string bytes;
+    std::vector<std::pair<std::size_t, std::string>> hinweise;
+    std::optional<std::size_t> fehlerzeile;
+    bool operator==(const Umgesetzt&) const = default;
+};
+
+Umgesetzt umsetzen(Dateidienste& dateien, const std::filesystem::path& ordner, const std::string& text,
+                   std::size_t stueck) {
+    Umgesetzt u;
+    std::vector<Rdohinweis> hinweise;
+    {
+        Satzdatei ziel(dateien, "Z.DAT", Aufgabensatz::laenge, Oeffnung::neu);
+        std::size_t pos = 0;
+        const auto lesen = [&](char* puffer, std::size_t platz) {
+            const std::size_t n = std::min({platz, stueck, text.size() - pos});
+            std::copy_n(text.data() + pos, n, puffer);
+            pos += n;
+            return n;
+        };
+        try {
+            if (stueck == 0) {
+                rdo_umsetzen(text, ziel, &hinweise);
+            } else {
+                rdo_umsetzen_in_stuecken(lesen, ziel, &hinweise);
+            }
+        } catch (const Rdoformatfehler& fehler) {
+            u.fehlerzeile = fehler.zeile();
+        }
+        ziel.schliessen();
+    }
+    u.bytes = testhilfe::datei_lesen(ordner / "Z.DAT");
+    for (const auto& h : hinweise) u.hinweise.emplace_back(h.zeile, h.text);
+    return u;
+}
+
+// Read in pieces of any size, a text gives the same records, remarks and errors as read whole: whatever piece
+// boundary falls inside a value, between CR and LF, inside a quote or between two questions.
+TEST_F(RdoUmsetzen, InStueckenGelesenWieAmStueck) {
+    const std::string lang(800, 'x');
+    const std::vector<std::string> texte = {
+        zeile("1", "A", "eins") + zeile("2", "B", "zwei") + "\r\n\r\n" + zeile("3", "C", "drei") + "  \r\n",
+        zeile("1", "A", "ei,ns") + "\"x\",\"12\"\n,\"\",\"A\",\"\",\"\",\"" + lang + "\",\"a\",\"b\",\"c\",,,,\r\n",
+        zeile("1", "A", "eins") + zeile("2", "B", "zwei") + "\"\",\"3\",\"\",\"C\"",  // breaks off in line 3
+        zeile("1", "A", "eins") + "\"offen,\r\n",                                   // a quote not closed
+        zeile("1", "A", "eins") + "\"\",\"2\",\"\",\"B\",\"\",\"\",\"zwei\",\"a\",\"b\",\"c\",\"\",\"\",\"\",\"\","
+                                  "\"\",\"3\",\"\",\"C\",\"\",\"\",\"drei\",\"a\",\"b\",\"c\",\"\",\"\",\"\",\"\"\r\n",
+    };
+    for (const std::string& text : texte) {
+        const Umgesetzt ganz = umsetzen(dateien, ordner.pfad(), text, 0);
+        EXPECT_FALSE(ganz.bytes.empty() && !ganz.fehlerzeile);
+        for (std::size_t stueck : {1u, 2u, 3u, 7u, 64u, 1000u, 1u << 20}) {
+            SCOPED_TRACE("Stücke von " + std::to_string(stueck) + " Bytes");
+            EXPECT_EQ(umsetzen(dateien, ordner.pfad(), text, stueck), ganz);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lexim

@@ -104,7 +104,7 @@ protected:
 
 TEST_P(Bereitstellungsfehler, VollerDatentraegerBeiJedemSchreibvorgang) {
     const int schreibvorgaenge = vorgaenge(true);
-    ASSERT_GE(schreibvorgaenge, diskette ? 7 : 1);  // diskette: copy, new file, 4 records, delete the copy
+    ASSERT_GE(schreibvorgaenge, diskette ? 4 : 1);  // diskette: copy, new file, the records in one block, delete
     for (int k = 0; k < schreibvorgaenge; ++k) {
         SCOPED_TRACE("Schreibvorgang " + std::to_string(k + 1));
         fs::remove(ordner / "UST1.DAT");
