@@ -1,6 +1,8 @@
 #include "kern/aufgabensatz.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/text.hpp"
 
@@ -15,8 +17,27 @@ Aufgabensatz Aufgabensatz::aus_bytes(std::string_view bytes) {
 }
 
 std::string Aufgabensatz::feld(Feld f) const {
+    // Trimmed on the bytes first: a blank is one byte in code page 1252 and in UTF-8 alike.
+    return cp1252_nach_utf8(roh_feld(bytes_, f));
+}
+
+std::string_view Aufgabensatz::roh_feld(std::string_view satz, Feld f) {
     const Lage lage = lagen[f];
-    return trimmen(cp1252_nach_utf8(std::string_view(bytes_).substr(lage.anfang, lage.breite)));
+    if (satz.size() < lage.anfang + lage.breite) return {};
+    const char* anfang = satz.data() + lage.anfang;
+    std::size_t ende = lage.breite;
+    // Most of a field is blank padding: 32 bytes at a time (a loop of fixed length without an early end, which the
+    // compiler turns into a few vector operations), then byte by byte.
+    const auto leer32 = [](const char* p) {
+        unsigned char abweichung = 0;
+        for (int k = 0; k < 32; ++k) abweichung |= static_cast<unsigned char>(p[k] ^ ' ');
+        return abweichung == 0;
+    };
+    while (ende >= 32 && leer32(anfang + ende - 32)) ende -= 32;
+    while (ende > 0 && anfang[ende - 1] == ' ') --ende;
+    std::size_t start = 0;
+    while (start < ende && anfang[start] == ' ') ++start;
+    return std::string_view(anfang + start, ende - start);
 }
 
 void Aufgabensatz::setzen(Feld f, std::string_view wert) { setzen_roh(f, utf8_nach_cp1252(wert)); }

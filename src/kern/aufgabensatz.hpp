@@ -57,6 +57,9 @@ public:
 
     // A field, trimmed, as UTF-8.
     std::string feld(Feld f) const;
+    // A field of the record bytes `satz`, trimmed of blanks, as code page 1252 bytes: no conversion, no copy, for
+    // readers that go through many records.
+    static std::string_view roh_feld(std::string_view satz, Feld f);
     // Stores a UTF-8 value: converted to 1252, cut to the field width, blank-padded.
     void setzen(Feld f, std::string_view wert);
     // Stores code page 1252 bytes as they are: cut to the field width, blank-padded.

@@ -12,5 +12,6 @@ bool hat_hinweis(const Aufgabensatz& satz, int mithinweis);
 // The numeric value of the trimmed `hilfenr` + 10 as a whole number (halves to even; blanks or a text without a
 // number count as 0). The context is a 16-bit integer: a value beyond its range is held at the nearest end.
 int hinweiskontext(const Aufgabensatz& satz);
+int hinweiskontext(std::string_view hilfenr);
 
 }  // namespace lexim

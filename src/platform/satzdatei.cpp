@@ -89,11 +89,17 @@ void Satzdatei::schreiben(std::size_t n, std::string_view bytes) {
 }
 
 std::string Satzdatei::lesen_mehrere(std::size_t n, std::size_t anzahl) {
+    std::string bytes;
+    lesen_mehrere(n, anzahl, bytes);
+    return bytes;
+}
+
+void Satzdatei::lesen_mehrere(std::size_t n, std::size_t anzahl, std::string& bytes) {
     dateien_.lesevorgang(name_);
     const std::size_t vorhanden = this->anzahl();
     if (n == 0 || n > vorhanden) throw Dateifehler(fehlernummer::hinter_dateiende, name_);
     const std::size_t saetze = std::min(anzahl, vorhanden - n + 1);
-    std::string bytes(saetze * satzlaenge_, ' ');
+    bytes.resize(saetze * satzlaenge_);  // the bytes are read over; a buffer of that size is not filled again
     datei_.seekg(static_cast<std::streamoff>((n - 1) * satzlaenge_));
     errno = 0;
     datei_.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -102,7 +108,6 @@ std::string Satzdatei::lesen_mehrere(std::size_t n, std::size_t anzahl) {
         throw Dateifehler(fehlernummer::hinter_dateiende, name_);
     }
     pruefen("lesen");
-    return bytes;
 }
 
 void Satzdatei::schreiben_mehrere(std::size_t n, std::string_view bytes) {

@@ -37,6 +37,8 @@ public:
     // Records n, n + 1, ... (up to `anzahl` of them, fewer at the end of the file) in one read, one after the
     // other; for reading a whole file at the speed of the disk.
     std::string lesen_mehrere(std::size_t n, std::size_t anzahl);
+    // The same into `ziel`, whose memory is used again from block to block.
+    void lesen_mehrere(std::size_t n, std::size_t anzahl, std::string& ziel);
 
     // Whole records from n on in one write; `bytes` holds a whole number of records.
     void schreiben_mehrere(std::size_t n, std::string_view bytes);

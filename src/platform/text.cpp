@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace lexim {
@@ -176,6 +178,75 @@ std::string ohne_steuerzeichen(std::string_view text) {
             ergebnis.append(text.substr(anfang, pos - anfang));
         }
     }
+    return ergebnis;
+}
+
+namespace {
+
+// The UTF-8 bytes (one to three) of every code page 1252 byte as a printable text shows it.
+struct Utf8folge {
+    std::array<char, 4> bytes{};
+    std::size_t laenge = 0;
+};
+
+std::array<Utf8folge, 256> druckfolgen() {
+    std::array<Utf8folge, 256> tabelle;
+    for (int b = 0; b < 256; ++b) {
+        char32_t cp = static_cast<char32_t>(b);
+        if (b < 0x20 || b == 0x7F) {
+            cp = 0xFFFD;
+        } else if (b >= 0x80 && b < 0xA0) {
+            cp = obere_steuerzeichen[b - 0x80] ? obere_steuerzeichen[b - 0x80] : 0xFFFD;
+        }
+        std::string folge;
+        utf8_anhaengen(folge, cp);
+        auto& eintrag = tabelle[static_cast<std::size_t>(b)];
+        std::copy(folge.begin(), folge.end(), eintrag.bytes.begin());
+        eintrag.laenge = folge.size();
+    }
+    return tabelle;
+}
+
+}  // namespace
+
+void cp1252_ohne_steuerzeichen_anhaengen(std::string& ergebnis, std::string_view bytes) {
+    static const std::array<Utf8folge, 256> folgen = druckfolgen();
+    // Room for the longest form first. Sixteen plain printable ASCII bytes (0x20 to 0x7E) are copied as they are (a
+    // test of fixed length, which the compiler turns into vector operations); any other byte becomes its sequence:
+    // four bytes stored, as many kept as it has.
+    const auto schlicht16 = [](const char* p) {
+        unsigned char fremd = 0;
+        for (int k = 0; k < 16; ++k)
+            fremd |= static_cast<unsigned char>(static_cast<unsigned char>(p[k] - 0x20) > 0x5E);
+        return fremd == 0;
+    };
+    const std::size_t alt = ergebnis.size();
+    ergebnis.resize(alt + 3 * bytes.size() + 1);
+    char* aus = ergebnis.data() + alt;
+    const auto einzeln = [&aus](const char* p, std::size_t n) {
+        for (std::size_t k = 0; k < n; ++k) {
+            const Utf8folge& folge = folgen[static_cast<unsigned char>(p[k])];
+            std::memcpy(aus, folge.bytes.data(), 4);
+            aus += folge.laenge;
+        }
+    };
+    std::size_t i = 0;
+    for (; i + 16 <= bytes.size(); i += 16) {
+        if (schlicht16(bytes.data() + i)) {
+            std::memcpy(aus, bytes.data() + i, 16);
+            aus += 16;
+        } else {
+            einzeln(bytes.data() + i, 16);
+        }
+    }
+    einzeln(bytes.data() + i, bytes.size() - i);
+    ergebnis.resize(static_cast<std::size_t>(aus - ergebnis.data()));
+}
+
+std::string cp1252_ohne_steuerzeichen(std::string_view bytes) {
+    std::string ergebnis;
+    ergebnis.reserve(bytes.size() + bytes.size() / 8);
+    cp1252_ohne_steuerzeichen_anhaengen(ergebnis, bytes);
     return ergebnis;
 }
 

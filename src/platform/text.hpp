@@ -36,6 +36,10 @@ std::string zeichen_links(std::string_view text, std::size_t n);
 // broken UTF-8 sequence becomes U+FFFD, so that no escape sequence in a catalogue or a results list can act on
 // the terminal (a title change, a clipboard write). Everything else stays as it is.
 std::string ohne_steuerzeichen(std::string_view text);
+// Code page 1252 bytes as UTF-8 made safe in the same pass: the same as ohne_steuerzeichen(cp1252_nach_utf8(bytes)),
+// without converting twice; and the same appended to `ziel`.
+std::string cp1252_ohne_steuerzeichen(std::string_view bytes);
+void cp1252_ohne_steuerzeichen_anhaengen(std::string& ziel, std::string_view bytes);
 
 // How many characters of a typed answer a message repeats.
 inline constexpr std::size_t zitatlaenge = 40;

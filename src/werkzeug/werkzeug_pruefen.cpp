@@ -29,11 +29,19 @@ long long datei_pruefen(Werkzeugaufruf& aufruf, const std::string& name) {
                        << " werden nicht gelesen.\n";
             ++befunde;
         }
-        for (std::size_t n = 1; n <= anzahl; ++n) {
-            for (const auto& befund : satz_befunde(Aufgabensatz::aus_bytes(datei.lesen(n)))) {
-                // A finding quotes fields of the record.
-                aufruf.aus << name << ", Datensatz " << n << ": " << ohne_steuerzeichen(befund) << '\n';
-                ++befunde;
+        // Read in large blocks of records, each record checked where it lies.
+        constexpr std::size_t saetze_je_block = 256;  // about 1 MB, which stays in the cache
+        std::string block;
+        for (std::size_t erster = 1; erster <= anzahl; erster += saetze_je_block) {
+            datei.lesen_mehrere(erster, saetze_je_block, block);
+            for (std::size_t i = 0; i * Aufgabensatz::laenge < block.size(); ++i) {
+                const std::string_view satz =
+                    std::string_view(block).substr(i * Aufgabensatz::laenge, Aufgabensatz::laenge);
+                for (const auto& befund : satz_befunde(satz)) {
+                    // A finding quotes fields of the record.
+                    aufruf.aus << name << ", Datensatz " << erster + i << ": " << ohne_steuerzeichen(befund) << '\n';
+                    ++befunde;
+                }
             }
         }
         aufruf.aus << name << ": " << anzahl << (anzahl == 1 ? " Datensatz" : " Datensätze") << " geprüft, ";

@@ -1,9 +1,11 @@
 // lexim-daten zeigen DATEI.DAT [NUMMER]: the questions of a catalogue, readable.
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 
 #include "kern/aufgabensatz.hpp"
+#include "kern/hinweis.hpp"
 #include "platform/satzdatei.hpp"
 #include "platform/text.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
@@ -12,28 +14,54 @@ namespace lexim {
 
 namespace {
 
-void frage_zeigen(std::ostream& aus, const Aufgabensatz& satz, std::size_t nummer, std::size_t anzahl) {
-    const auto feld = [&](Aufgabensatz::Feld f) { return ohne_steuerzeichen(satz.feld(f)); };
-    aus << "Frage " << nummer << " von " << anzahl << '\n';
-    aus << "  Richtig:  " << feld(Aufgabensatz::richtig) << '\n';
-    const std::string hilfenr = feld(Aufgabensatz::hilfenr);
-    if (feld(Aufgabensatz::ohnehinweis).empty()) {
-        const auto kontext = static_cast<long long>(runden_gerade(zahlenwert(satz.feld(Aufgabensatz::hilfenr)))) + 10;
-        aus << "  Hinweis:  Nr. " << (hilfenr.empty() ? "(leer)" : hilfenr) << ", Hilfekontext " << kontext << '\n';
+// One question as text, appended to `text`. Each field is trimmed on its bytes and converted once, straight into
+// printable UTF-8 at the end of the text; the text of many questions is written in one piece.
+void frage_zeigen(std::string& text, std::string_view satz, std::size_t nummer, std::size_t anzahl) {
+    using F = Aufgabensatz::Feld;
+    const auto roh = [&](F f) { return Aufgabensatz::roh_feld(satz, f); };
+    const auto feld = [&](F f, const char* leer = "") {
+        const std::string_view inhalt = roh(f);
+        if (inhalt.empty()) {
+            text += leer;
+        } else {
+            cp1252_ohne_steuerzeichen_anhaengen(text, inhalt);
+        }
+    };
+    text += "Frage ";
+    text += std::to_string(nummer);
+    text += " von ";
+    text += std::to_string(anzahl);
+    text += "\n  Richtig:  ";
+    feld(F::richtig);
+    if (roh(F::ohnehinweis).empty()) {
+        text += "\n  Hinweis:  Nr. ";
+        feld(F::hilfenr, "(leer)");
+        text += ", Hilfekontext ";
+        text += std::to_string(hinweiskontext(roh(F::hilfenr)));
     } else {
-        aus << "  Hinweis:  keiner (ohnehinweis " << feld(Aufgabensatz::ohnehinweis) << ")\n";
+        text += "\n  Hinweis:  keiner (ohnehinweis ";
+        feld(F::ohnehinweis);
+        text += ")";
     }
-    aus << "  Frage:    " << feld(Aufgabensatz::fragetext) << '\n';
+    text += "\n  Frage:    ";
+    feld(F::fragetext);
+    text += "\n";
     int letzte = -1;
     for (int i = 0; i < 6; ++i) {
-        if (!satz.antwort(i).empty()) letzte = i;
+        if (!roh(static_cast<F>(F::antworta + i)).empty()) letzte = i;
     }
     for (int i = 0; i <= letzte; ++i) {
-        const std::string text = ohne_steuerzeichen(satz.antwort(i));
-        aus << "  " << static_cast<char>('A' + i) << ":        " << (text.empty() ? "(leer)" : text) << '\n';
+        text += "  ";
+        text += static_cast<char>('A' + i);
+        text += ":        ";
+        feld(static_cast<F>(F::antworta + i), "(leer)");
+        text += "\n";
     }
-    const std::string status = feld(Aufgabensatz::status);
-    if (!status.empty()) aus << "  Status:   " << status << '\n';
+    if (!roh(F::status).empty()) {
+        text += "  Status:   ";
+        feld(F::status);
+        text += "\n";
+    }
 }
 
 // A question number: digits only, at least 1.
@@ -72,9 +100,17 @@ int befehl_zeigen(Werkzeugaufruf& aufruf) {
         }
         const std::size_t von = nummer ? *nummer : 1;
         const std::size_t bis = nummer ? *nummer : anzahl;
-        for (std::size_t n = von; n <= bis; ++n) {
-            if (n > von) aufruf.aus << '\n';
-            frage_zeigen(aufruf.aus, Aufgabensatz::aus_bytes(datei.lesen(n)), n, anzahl);
+        constexpr std::size_t saetze_je_block = 256;  // read in blocks of about 1 MB, written out block by block
+        std::string text, block;
+        for (std::size_t erster = von; erster <= bis; erster += saetze_je_block) {
+            datei.lesen_mehrere(erster, std::min(saetze_je_block, bis - erster + 1), block);
+            text.clear();
+            for (std::size_t i = 0; i * Aufgabensatz::laenge < block.size(); ++i) {
+                if (erster + i > von) text += '\n';
+                frage_zeigen(text, std::string_view(block).substr(i * Aufgabensatz::laenge, Aufgabensatz::laenge),
+                             erster + i, anzahl);
+            }
+            aufruf.aus.write(text.data(), static_cast<std::streamsize>(text.size()));
         }
     } catch (const Dateifehler& fehler) {
         aufruf.melden(dateimeldung(name, fehler));

@@ -141,3 +141,23 @@ TEST_F(Katalogdatei, AbgeschnittenerSatzWirdNichtGelesen) {
 
 }  // namespace
 }  // namespace lexim
+
+namespace lexim {
+namespace {
+
+TEST(Aufgabensatz, RohesFeldIstGetrimmtOhneUmwandlung) {
+    Aufgabensatz satz;
+    satz.setzen_roh(Aufgabensatz::fragetext, "  Was gilt f\xFCr " + std::string(600, 'x') + "?  ");
+    satz.setzen_roh(Aufgabensatz::antworta, std::string(499, ' ') + "z");  // the last byte of the field
+    satz.setzen_roh(Aufgabensatz::richtig, "AB");
+    EXPECT_EQ(Aufgabensatz::roh_feld(satz.bytes(), Aufgabensatz::fragetext),
+              "Was gilt f\xFCr " + std::string(600, 'x') + "?");
+    EXPECT_EQ(Aufgabensatz::roh_feld(satz.bytes(), Aufgabensatz::antworta), "z");
+    EXPECT_EQ(Aufgabensatz::roh_feld(satz.bytes(), Aufgabensatz::antwortb), "");
+    EXPECT_EQ(Aufgabensatz::roh_feld(satz.bytes(), Aufgabensatz::richtig), "AB");
+    EXPECT_EQ(satz.feld(Aufgabensatz::fragetext), "Was gilt für " + std::string(600, 'x') + "?");
+    EXPECT_EQ(Aufgabensatz::roh_feld("zu kurz", Aufgabensatz::antwortf), "");
+}
+
+}  // namespace
+}  // namespace lexim

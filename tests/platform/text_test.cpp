@@ -115,3 +115,18 @@ TEST(Grossbuchstaben, BuchstabenUndUmlaute) {
 
 }  // namespace
 }  // namespace lexim
+
+namespace lexim {
+namespace {
+
+TEST(Steuerzeichen, AusCodepage1252InEinemGangWieInZweien) {
+    std::string alle;
+    for (int b = 0; b < 256; ++b) alle += static_cast<char>(b);
+    EXPECT_EQ(cp1252_ohne_steuerzeichen(alle), ohne_steuerzeichen(cp1252_nach_utf8(alle)));
+    EXPECT_EQ(cp1252_ohne_steuerzeichen("\x84Stra\xDF"
+                                        "e\x93 \x80"),
+              "„Straße“ €");
+}
+
+}  // namespace
+}  // namespace lexim

@@ -265,6 +265,28 @@ TEST(Satzbefunde, JederVerstossWirdGemeldet) {
     }
 }
 
+// Every byte at every place of the words the check reads eight at a time: exactly the control characters and
+// the bytes code page 1252 leaves undefined are findings, at their place (the umlauts of German text are none).
+TEST_F(Datenwerkzeug, PruefenFindetJedesFremdeByteAnSeinerStelle) {
+    for (int b = 0; b < 256; ++b) {
+        const bool fremd = b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+        for (std::size_t stelle : {1u, 6u, 8u, 9u, 15u, 17u}) {
+            Aufgabensatz satz = testhilfe::frage("Frage", "A");
+            std::string text =
+                "Gr\xFC\xDF"
+                "e und mehr Text: \xE4\xF6\xFC \x80 \x84\x93";
+            text[stelle] = static_cast<char>(b);
+            satz.setzen_roh(Aufgabensatz::fragetext, text);
+            const auto befunde = satz_befunde(satz);
+            const std::string stelle_text = "an Stelle " + std::to_string(stelle + 1) + " das Byte";
+            const bool gefunden = std::any_of(befunde.begin(), befunde.end(), [&](const std::string& befund) {
+                return befund.find("Feld fragetext enthält " + stelle_text) != std::string::npos;
+            });
+            EXPECT_EQ(gefunden, fremd && b != ' ') << "Byte " << b << " an Stelle " << stelle;
+        }
+    }
+}
+
 TEST_F(Datenwerkzeug, PruefenMeldetDateiUndDatensatz) {
     Aufgabensatz leer = testhilfe::frage("zwei", "");
     Aufgabensatz lang = testhilfe::frage("vier", "ABCE", {"a", "b", "c", "d", "e"});
