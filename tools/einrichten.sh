@@ -1,7 +1,7 @@
 # Shared by run.sh and test.sh: installs the Debian packages the build needs, when they are missing.
 # shellcheck shell=bash
 
-lexim_pakete=(cmake make g++ qt6-base-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation)
+lexim_pakete=(cmake make g++ qt6-base-dev qt6-charts-dev qt6-translations-l10n libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation)
 
 pakete_einrichten() {
   local fehlend=() paket

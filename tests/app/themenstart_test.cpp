@@ -17,7 +17,9 @@ using testhilfe::TestDialoge;
 class TestOeffner : public Modusoeffner {
 public:
     void oeffnen(Modus modus) override { geoeffnet.push_back(modus); }
+    void fehlertraining_oeffnen(const std::vector<int>& nummern) override { fehlertraining.push_back(nummern); }
     std::vector<Modus> geoeffnet;
+    std::vector<std::vector<int>> fehlertraining;  // the records of each drill opened
 };
 
 const Thema& thema(const std::string& schluessel) {
