@@ -97,10 +97,10 @@ Fortschrittsfenster::Fortschrittsfenster(QWidget* eltern) : QWidget(eltern, Qt::
     unten->addStretch(1);
     unten->addWidget(schliessen);
     auto* rahmen = new QVBoxLayout(this);
-    rahmen->addLayout(oben, 3);
+    rahmen->addLayout(oben, 4);
     rahmen->addWidget(zeichenerklaerung);
     rahmen->addWidget(beschriftung(QString::fromUtf8("&Zahlen je Thema:"), tabelle));
-    rahmen->addWidget(tabelle, 2);
+    rahmen->addWidget(tabelle, 1);
     rahmen->addLayout(unten);
 
     setTabOrder(themenliste, diagramm);
@@ -148,17 +148,20 @@ void Fortschrittsfenster::diagramm_fuellen() {
             erster = false;
         }
     }
-    // One day around a single day's sessions, a little room at both ends otherwise.
-    const qint64 rand = std::max<qint64>((bis - von) / 40, 12LL * 3600 * 1000);
+    // A little room at both ends (half an hour at least, around a single session); the hours are shown while
+    // the sessions lie within two days.
+    constexpr qint64 stunde = 3600LL * 1000;
+    const qint64 rand = std::max<qint64>((bis - von) / 20, stunde / 2);
     auto* zeit = new QDateTimeAxis;
-    zeit->setFormat("dd.MM.yy");
+    zeit->setFormat(bis - von <= 48 * stunde ? "dd.MM. hh:mm" : "dd.MM.yy");
+    zeit->setTickCount(5);
     zeit->setTitleText("Ende der Sitzung");
     zeit->setRange(QDateTime::fromMSecsSinceEpoch(von - rand), QDateTime::fromMSecsSinceEpoch(bis + rand));
     auto* anteil = new QValueAxis;
     anteil->setRange(0, 100);
     anteil->setTickCount(11);
     anteil->setLabelFormat("%d");
-    anteil->setTitleText("Anteil der erreichten Punkte in %");
+    anteil->setTitleText("Anteil in %");
     anteil->setGridLineVisible(false);
     // The grade bands on the right; their boundaries are the faint lines across the chart.
     auto* noten = new QCategoryAxis;
