@@ -148,10 +148,10 @@ void Fortschrittsfenster::diagramm_fuellen() {
             erster = false;
         }
     }
-    // A little room at both ends (half an hour at least, around a single session); the hours are shown while
+    // A little room at both ends (five minutes at least, around a single session); the hours are shown while
     // the sessions lie within two days.
     constexpr qint64 stunde = 3600LL * 1000;
-    const qint64 rand = std::max<qint64>((bis - von) / 20, stunde / 2);
+    const qint64 rand = std::max<qint64>((bis - von) / 20, stunde / 12);
     auto* zeit = new QDateTimeAxis;
     zeit->setFormat(bis - von <= 48 * stunde ? "dd.MM. hh:mm" : "dd.MM.yy");
     zeit->setTickCount(5);

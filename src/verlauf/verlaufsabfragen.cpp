@@ -141,6 +141,8 @@ Verlaufslesung verlauf_lesen(const std::filesystem::path& datei, const std::func
     } catch (const Sqlfehler& fehler) {
         lesung.fehler = std::string(fehler.beschaedigt() ? "ist beschädigt" : "kann nicht gelesen werden") + " (" +
                         fehler.what() + ").";
+    } catch (const std::exception& fehler) {
+        lesung.fehler = std::string("kann nicht gelesen werden (") + fehler.what() + ").";
     }
     return lesung;
 }

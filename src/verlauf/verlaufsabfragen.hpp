@@ -95,7 +95,7 @@ struct Verlaufslesung {
 
 // Runs `lesen` on the history in `datei`. Without a file there (or without a name) nothing runs and the history
 // is not `vorhanden`. A folder, a damaged file or one that is no database, a history of a newer program and
-// any other failure of SQLite while reading give `fehler`; the file is never changed.
+// any other failure while reading give `fehler`; nothing is thrown, and the file is never changed.
 Verlaufslesung verlauf_lesen(const std::filesystem::path& datei, const std::function<void(Verlaufsleser&)>& lesen);
 
 }  // namespace lexim
