@@ -22,9 +22,8 @@ void start_abbrechen(Programmzustand& zustand, Dateidienste& dateien) {
     }
 }
 
-// Counts the records of the working copy into `anzahl`. A copy that cannot be read, or one without questions,
-// is reported before any other box of the set-up and cancels the start. `folge` ends the read failure message.
-// The working copy could not be read: the message names it and the cause, and the start is cancelled.
+// The working copy could not be read: the message names it and the cause (`folge` ends it), and the start is
+// cancelled.
 void arbeitsdatei_unlesbar(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien, const Dateifehler& fehler,
                            const std::string& folge) {
     const std::string& nl = zustand.nl;
@@ -34,6 +33,8 @@ void arbeitsdatei_unlesbar(Programmzustand& zustand, Dialoge& dialoge, Dateidien
     start_abbrechen(zustand, dateien);
 }
 
+// Counts the records of the working copy into `anzahl`. A copy that cannot be read, or one without questions,
+// is reported before any other box of the set-up and cancels the start. `folge` ends the read failure message.
 bool fragen_zaehlen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien, const std::string& folge) {
     try {
         zustand.anzahl = static_cast<int>(satzanzahl(dateien, zustand.datei, Aufgabensatz::laenge));
