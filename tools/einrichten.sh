@@ -3,7 +3,7 @@
 # shellcheck shell=bash
 
 # What the trainer needs to be built and run (run.sh) ...
-lexim_pakete=(cmake make g++ qt6-base-dev libsqlite3-dev libpugixml-dev fonts-liberation)
+lexim_pakete=(cmake make g++ qt6-base-dev qt6-charts-dev qt6-translations-l10n libsqlite3-dev libpugixml-dev fonts-liberation)
 # ... and what the tests, the benchmarks and the checks of the installation and the Debian package need besides
 # (test.sh).
 lexim_testpakete=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream lintian dpkg-dev file)

@@ -23,13 +23,19 @@ int punkte_zaehlen(std::string_view richtig, std::string_view status) {
 Note note_bestimmen(int punkte, int maxpunkte) {
     const long long p = 100LL * punkte;
     const long long m = maxpunkte;
-    if (m <= 0) return {6, "ungenügend"};
-    if (p > 91 * m) return {1, "sehr gut"};
-    if (p > 80 * m) return {2, "gut"};
-    if (p > 66 * m) return {3, "befriedigend"};
-    if (p > 49 * m) return {4, "ausreichend"};
-    if (p > 29 * m) return {5, "mangelhaft"};
+    if (m > 0) {
+        for (const Notengrenze& grenze : notengrenzen) {
+            if (p > grenze.ueber * m) return {grenze.note, grenze.name};
+        }
+    }
     return {6, "ungenügend"};
+}
+
+std::string notenname(int note) {
+    for (const Notengrenze& grenze : notengrenzen) {
+        if (grenze.note == note) return grenze.name;
+    }
+    return note == 6 ? "ungenügend" : "";
 }
 
 }  // namespace lexim

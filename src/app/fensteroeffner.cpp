@@ -10,10 +10,15 @@ namespace lexim {
 namespace {
 
 // The opening steps run before the window is shown; a window that could not open has closed itself already.
+template <typename Fenster>
+void laufen_lassen(Fenster& fenster) {
+    if (fenster.starten()) fenster.exec();
+}
+
 template <typename Fenster, typename... Argumente>
 void zeigen(Argumente&&... argumente) {
     Fenster fenster(std::forward<Argumente>(argumente)...);
-    if (fenster.starten()) fenster.exec();
+    laufen_lassen(fenster);
 }
 
 }  // namespace
@@ -29,6 +34,12 @@ void Fensteroeffner::oeffnen(Modus modus) {
         case Modus::pruefen1: zeigen<zeigprf1>(programm_, plattform_, mischanzeige_, hauptfenster_); break;
         case Modus::pruefen2: zeigen<zeigprf2>(programm_, plattform_, mischanzeige_, hauptfenster_); break;
     }
+}
+
+void Fensteroeffner::fehlertraining_oeffnen(const std::vector<int>& nummern) {
+    zeigueb fenster(programm_, plattform_, mischanzeige_, hauptfenster_);
+    fenster.fragen_vorgeben(nummern);
+    laufen_lassen(fenster);
 }
 
 }  // namespace lexim

@@ -15,6 +15,7 @@ class Fensteroeffner : public Modusoeffner {
 public:
     Fensteroeffner(Programmzustand& programm, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* hauptfenster);
     void oeffnen(Modus modus) override;
+    void fehlertraining_oeffnen(const std::vector<int>& nummern) override;
 
 private:
     Programmzustand& programm_;

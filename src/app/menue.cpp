@@ -10,6 +10,7 @@
 #include <functional>
 #include <utility>
 
+#include "app/extras.hpp"
 #include "app/fensteroeffner.hpp"
 #include "app/menuebaum.hpp"
 #include "app/programmstart.hpp"
@@ -104,10 +105,20 @@ Menue::Menue(Programmzustand& programm, Plattform& plattform, QWidget* eltern)
     statistik_ = new Statistikansicht(bldstatistik, Bldtitel, plattform_.dateien, this);
     connect(menustat, &QAction::triggered, statistik_, &Statistikansicht::zeigen);
     mnuinfo = modusmenue(leiste, "mnuinfo", "&Information");
+    mnuextras = modusmenue(leiste, "mnuextras", "E&xtras");
+    mnuverlauf = mnuextras->addAction("&Lernverlauf...");
+    mnuverlauf->setObjectName("mnuverlauf");
+    mnufehler = mnuextras->addMenu("&Fehlertraining");
+    mnufehler->setObjectName("mnufehler");
+    mnufehler->menuAction()->setObjectName("mnufehler");
+    mnuexport = mnuextras->addAction("Verlauf e&xportieren...");
+    mnuexport->setObjectName("mnuexport");
+    mnuextras->addSeparator();  // the display settings follow here
 
     mischanzeige_ = std::make_unique<Zufallsanzeige>(*bldzufall);
     fensteroeffner_ = std::make_unique<Fensteroeffner>(programm_, plattform_, *mischanzeige_, this);
     themenstart_ = std::make_unique<Themenstart>(programm_, plattform_.dialoge, plattform_.dateien, *fensteroeffner_);
+    extras_ = std::make_unique<Extras>(programm_, plattform_);
     menuebaum_aufbauen(*this, *themenstart_);
 
     // The help key of the main window opens the program description of the main help file (no mode window is

@@ -14,6 +14,7 @@
 
 namespace lexim {
 
+class Extras;
 class Mischanzeige;
 class Statistikansicht;
 class Themenstart;
@@ -41,6 +42,8 @@ public:
     // The mode windows open through this opener; tests put their own in.
     void oeffner_setzen(Modusoeffner& oeffner);
     Mischanzeige& mischanzeige() { return *mischanzeige_; }
+    // The entries of "E&xtras" that read the learning history.
+    Extras& extras() { return *extras_; }
 
     Programmzustand& programm() { return programm_; }
     Plattform& plattform() { return plattform_; }
@@ -57,6 +60,11 @@ public:
     QMenu* menuprue2;
     QAction* menustat;
     QMenu* mnuinfo;
+    // After the seven menus of the program: the learning history.
+    QMenu* mnuextras;
+    QAction* mnuverlauf;  // "&Lernverlauf..."
+    QMenu* mnufehler;     // "&Fehlertraining": the drill's topics
+    QAction* mnuexport;   // "Verlauf e&xportieren..."
 
 signals:
     void programmende();
@@ -74,6 +82,7 @@ private:
     std::unique_ptr<Mischanzeige> mischanzeige_;
     std::unique_ptr<Modusoeffner> fensteroeffner_;
     std::unique_ptr<Themenstart> themenstart_;
+    std::unique_ptr<Extras> extras_;
     Statistikansicht* statistik_;
     bool beenden_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 
+#include "app/extras.hpp"
 #include "app/menue.hpp"
 #include "app/themen.hpp"
 #include "app/themenstart.hpp"
@@ -10,21 +11,19 @@ namespace lexim {
 
 namespace {
 
+// What a topic entry of a mode menu starts.
+using Themenaufruf = void (*)(Menue& menue, Themenstart& start, const Thema& thema);
+
 struct Modusteil {
     QMenu* menue;
-    const char* teil;  // "lern", "ueb", "prue1", "prue2"
-    Modus modus;
+    const char* teil;  // "lern", "ueb", "prue1", "prue2", "fehler"
+    Themenaufruf starten;
 };
 
-void themeneintrag_verbinden(QAction* eintrag, const Thema& thema, Modus modus, Themenstart& start) {
-    QObject::connect(eintrag, &QAction::triggered, eintrag, [&thema, modus, &start] {
-        switch (modus) {
-            case Modus::lernen: start.lernen(thema); break;
-            case Modus::ueben: start.ueben(thema); break;
-            case Modus::pruefen1:
-            case Modus::pruefen2: start.pruefen(thema, modus); break;
-        }
-    });
+void themeneintrag_verbinden(Menue& menue, QAction* eintrag, const Thema& thema, Themenaufruf starten,
+                             Themenstart& start) {
+    QObject::connect(eintrag, &QAction::triggered, eintrag,
+                     [&menue, &thema, starten, &start] { starten(menue, start, thema); });
 }
 
 void modusmenue_fuellen(Menue& menue, const Modusteil& modus, Themenstart& start) {
@@ -49,7 +48,7 @@ void modusmenue_fuellen(Menue& menue, const Modusteil& modus, Themenstart& start
         aktuelles = thema.untermenue;
         QAction* eintrag = ziel->addAction(QString::fromUtf8(thema.beschriftung));
         eintrag->setObjectName(QString("mnu%1%2").arg(modus.teil, thema.schluessel));
-        themeneintrag_verbinden(eintrag, thema, modus.modus, start);
+        themeneintrag_verbinden(menue, eintrag, thema, modus.starten, start);
     }
     QObject::connect(modus.menue, &QMenu::aboutToShow, &menue, [&menue] { menue.modusmenue_geoeffnet(); });
 }
@@ -65,11 +64,16 @@ void hilfeeintrag(Menue& menue, QMenu* ziel, const char* name, const char* text,
 }  // namespace
 
 void menuebaum_aufbauen(Menue& menue, Themenstart& start) {
-    for (const Modusteil& modus :
-         {Modusteil{menue.menulern, "lern", Modus::lernen}, Modusteil{menue.menuueb, "ueb", Modus::ueben},
-          Modusteil{menue.menuprue1, "prue1", Modus::pruefen1}, Modusteil{menue.menuprue2, "prue2", Modus::pruefen2}}) {
-        modusmenue_fuellen(menue, modus, start);
-    }
+    const Modusteil modusteile[] = {
+        {menue.menulern, "lern", [](Menue&, Themenstart& s, const Thema& t) { s.lernen(t); }},
+        {menue.menuueb, "ueb", [](Menue&, Themenstart& s, const Thema& t) { s.ueben(t); }},
+        {menue.menuprue1, "prue1", [](Menue&, Themenstart& s, const Thema& t) { s.pruefen(t, Modus::pruefen1); }},
+        {menue.menuprue2, "prue2", [](Menue&, Themenstart& s, const Thema& t) { s.pruefen(t, Modus::pruefen2); }},
+        // The drill: the same topics as the exercise, on the questions the history names.
+        {menue.mnufehler, "fehler",
+         [](Menue& m, Themenstart& s, const Thema& t) { s.fehlertraining(t, m.plattform().verlauf.ablage()); }},
+    };
+    for (const Modusteil& modus : modusteile) modusmenue_fuellen(menue, modus, start);
 
     QMenu* info = menue.mnuinfo;
     hilfeeintrag(menue, info, "mnuinfohotline", "&Hotline", &Programmzustand::hilfedatei, 110);
@@ -81,6 +85,10 @@ void menuebaum_aufbauen(Menue& menue, Themenstart& start) {
     hilfeeintrag(menue, datenbank, "mnuinfo_E_L_K", "&EStG, LStG, KStG", &Programmzustand::hilfe_ELK, 1);
     hilfeeintrag(menue, datenbank, "mnuinfo_U_G_V", "&UStG, GewStG, BewG/VStR", &Programmzustand::hilfe_UGV, 1);
     QObject::connect(info, &QMenu::aboutToShow, &menue, [&menue] { menue.statistik_verbergen(); });
+
+    QObject::connect(menue.mnuextras, &QMenu::aboutToShow, &menue, [&menue] { menue.statistik_verbergen(); });
+    QObject::connect(menue.mnuverlauf, &QAction::triggered, &menue, [&menue] { menue.extras().lernverlauf_zeigen(); });
+    QObject::connect(menue.mnuexport, &QAction::triggered, &menue, [&menue] { menue.extras().verlauf_exportieren(); });
 }
 
 QAction* menueeintrag(QMenu* menue, const QString& name) {

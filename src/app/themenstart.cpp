@@ -1,6 +1,8 @@
 #include "app/themenstart.hpp"
 
+#include "app/verlaufszugang.hpp"
 #include "catalogue/bereitstellen.hpp"
+#include "catalogue/fragensuche.hpp"
 #include "catalogue/mischen.hpp"
 #include "kern/aufgabensatz.hpp"
 #include "platform/satzdatei.hpp"
@@ -20,17 +22,24 @@ void start_abbrechen(Programmzustand& zustand, Dateidienste& dateien) {
     }
 }
 
+// The working copy could not be read: the message names it and the cause (`folge` ends it), and the start is
+// cancelled.
+void arbeitsdatei_unlesbar(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien, const Dateifehler& fehler,
+                           const std::string& folge) {
+    const std::string& nl = zustand.nl;
+    dialoge.meldung("Die Arbeitsdatei „" + zustand.datei + "“ konnte nicht gelesen werden:" + nl +
+                        fehlertext(fehler.nummer()) + nl + nl + folge,
+                    "FEHLER", stil::ausruf);
+    start_abbrechen(zustand, dateien);
+}
+
 // Counts the records of the working copy into `anzahl`. A copy that cannot be read, or one without questions,
 // is reported before any other box of the set-up and cancels the start. `folge` ends the read failure message.
 bool fragen_zaehlen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien, const std::string& folge) {
-    const std::string& nl = zustand.nl;
     try {
         zustand.anzahl = static_cast<int>(satzanzahl(dateien, zustand.datei, Aufgabensatz::laenge));
     } catch (const Dateifehler& fehler) {
-        dialoge.meldung("Die Arbeitsdatei „" + zustand.datei + "“ konnte nicht gelesen werden:" + nl +
-                            fehlertext(fehler.nummer()) + nl + nl + folge,
-                        "FEHLER", stil::ausruf);
-        start_abbrechen(zustand, dateien);
+        arbeitsdatei_unlesbar(zustand, dialoge, dateien, fehler, folge);
         return false;
     }
     if (leeren_katalog_abweisen(zustand, dialoge)) {
@@ -178,6 +187,47 @@ void Themenstart::pruefen(const Thema& thema, Modus modus) {
     pruefung_einrichten(programm_, dialoge_, dateien_);
     if (programm_.abbruch) return;
     oeffner_->oeffnen(modus);
+}
+
+void Themenstart::fehlertraining(const Thema& thema, const std::filesystem::path& verlauf) {
+    // The history first: without a missed question nothing is staged and no question asked.
+    std::vector<std::string> schluessel;
+    const Verlaufslesung lesung = verlauf_lesen(verlauf, [&](Verlaufsleser& leser) {
+        for (const VerpassteFrage& frage : leser.verpasste_fragen(thema.datei)) schluessel.push_back(frage.schluessel);
+    });
+    if (lesefehler_melden(lesung, verlauf, dialoge_, fehlertraining_titel, programm_.nl)) return;
+    if (schluessel.empty()) {
+        keine_fehler_melden();
+        return;
+    }
+
+    hinweis_aus_tabelle(thema);
+    if (!bereitstellen(thema)) return;
+    // The questions as the catalogue on the medium holds them now: those it no longer holds are passed over.
+    std::vector<int> nummern;
+    try {
+        nummern = fragen_finden(dateien_, programm_.datei, schluessel, fehlertraining_fragen);
+    } catch (const Dateifehler& fehler) {
+        arbeitsdatei_unlesbar(programm_, dialoge_, dateien_, fehler, "Das Fehlertraining wird nicht gestartet.");
+        return;
+    }
+    if (nummern.empty()) {
+        keine_fehler_melden();
+        start_abbrechen(programm_, dateien_);
+        return;
+    }
+
+    programm_.thementext = thema.titel_ueben;
+    programm_.titel = "= LEXIM = Fehlertraining: " + programm_.thementext;
+    programm_.abbruch = false;
+    uebungsvorgabe(programm_, dialoge_, dateien_);
+    if (programm_.abbruch) return;
+    oeffner_->fehlertraining_oeffnen(nummern);
+}
+
+void Themenstart::keine_fehler_melden() {
+    dialoge_.meldung("Zu diesem Thema haben Sie bisher keine Frage falsch beantwortet.", fehlertraining_titel,
+                     stil::information);
 }
 
 }  // namespace lexim

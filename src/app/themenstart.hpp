@@ -1,6 +1,7 @@
 #pragma once
 // The start sequences of the topic entries (learn, exercise, test) and their set-up dialogs.
 
+#include <filesystem>
 #include <string>
 
 #include "app/modusoeffner.hpp"
@@ -34,12 +35,20 @@ public:
     void lernen(const Thema& thema);
     void ueben(const Thema& thema);
     void pruefen(const Thema& thema, Modus modus);  // Modus::pruefen1 or Modus::pruefen2
+    // The drill of missed questions: up to `fehlertraining_fragen` questions of the topic whose latest answer in
+    // the history `verlauf` was not fully right, most recently missed first, as the catalogue holds them now;
+    // staged and set up as an exercise. Without such a question (or with a history that cannot be read) a box
+    // says so before anything is staged, and no window opens.
+    void fehlertraining(const Thema& thema, const std::filesystem::path& verlauf);
+    static constexpr std::size_t fehlertraining_fragen = 20;
+    static constexpr const char* fehlertraining_titel = "Fehlertraining";
 
     void oeffner_setzen(Modusoeffner& oeffner) { oeffner_ = &oeffner; }
 
 private:
     bool bereitstellen(const Thema& thema);
     void hinweis_aus_tabelle(const Thema& thema);
+    void keine_fehler_melden();
 
     Programmzustand& programm_;
     Dialoge& dialoge_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <vector>
 
 #include "kern/arbeitsdateien.hpp"
@@ -58,43 +59,34 @@ bool leeren_katalog_abweisen(const Programmzustand& zustand, Dialoge& dialoge) {
     return true;
 }
 
-bool aufgaben_mischen(Programmzustand& zustand, Plattform& plattform, Mischanzeige& anzeige) {
-    Dateidienste& dateien = plattform.dateien;
-    const std::string& nl = zustand.nl;
-    zustand.maxpunkte = 0;
+namespace {
 
+// The opening of every draw: the old "ZUFALL.TMP" goes and the working copy is counted into `anzahl`; false
+// after a message when that failed or the catalogue holds no question.
+bool katalog_zaehlen(Programmzustand& zustand, Plattform& plattform) {
+    Dateidienste& dateien = plattform.dateien;
+    zustand.maxpunkte = 0;
     try {
         dateien.loeschen_falls_vorhanden(zufallsdatei);
         const std::size_t saetze = satzanzahl(dateien, zustand.datei, Aufgabensatz::laenge);
         zustand.anzahl = static_cast<int>(std::min<std::size_t>(saetze, INT_MAX));
     } catch (const Dateifehler& fehler) {
-        return abbrechen_mit(plattform.dialoge, nl, fehler);
+        return abbrechen_mit(plattform.dialoge, zustand.nl, fehler);
     }
+    return !leeren_katalog_abweisen(zustand, plattform.dialoge);
+}
 
-    if (leeren_katalog_abweisen(zustand, plattform.dialoge)) return false;
-    if (zustand.anzfragen < 1) {
-        plattform.dialoge.meldung("Es wurde keine Anzahl von Fragen vorgegeben!", "FEHLER", stil::ausruf);
-        return false;
-    }
-    if (zustand.anzfragen > zustand.anzahl) {
-        // The exercise fixes 20 questions without looking at the catalogue; a draw of more questions than
-        // records would never end.
-        plattform.dialoge.meldung(
-            "Dieses Thema enthält nur" + zahl_text(zustand.anzahl) + " Fragen," + nl + "Anzahl wurde angepasst!",
-            "Datei kleiner als die Vorgabe!", stil::nur_ok);
-        zustand.anzfragen = zustand.anzahl;
-    }
-
-    plattform.zufall.saeen(static_cast<std::uint32_t>(plattform.kalender.sekunden_seit_mitternacht()));
-    std::vector<int> tabelle(static_cast<std::size_t>(zustand.anzfragen) + 1, 0);  // index 0 not used
-
+// Writes question i = 1 ... `anzfragen` of "ZUFALL.TMP" from record `satznummer(i)` of the working copy, sums
+// `maxpunkte` and shows the progress. After a failure no half-written question set is left behind.
+bool fragen_schreiben(Programmzustand& zustand, Plattform& plattform, Mischanzeige& anzeige,
+                      const std::function<int(int)>& satznummer) {
+    Dateidienste& dateien = plattform.dateien;
     anzeige.beginnen();
     try {
         Satzdatei katalog(dateien, zustand.datei, Aufgabensatz::laenge, Oeffnung::lesen);
         Satzdatei zufall(dateien, zufallsdatei, Aufgabensatz::laenge, Oeffnung::neu);
         for (int i = 1; i <= zustand.anzfragen; ++i) {
-            tabelle[i] = ziehen(plattform.zufall, zustand.anzahl, tabelle, i);
-            zustand.satz = Aufgabensatz::aus_bytes(katalog.lesen(static_cast<std::size_t>(tabelle[i])));
+            zustand.satz = Aufgabensatz::aus_bytes(katalog.lesen(static_cast<std::size_t>(satznummer(i))));
             // A catalogue's status is blank by definition; one a record brings along would make the question
             // arrive answered (or deferred, or deselected).
             zustand.satz.setzen(Aufgabensatz::status, fragestatus::offen);
@@ -113,10 +105,53 @@ bool aufgaben_mischen(Programmzustand& zustand, Plattform& plattform, Mischanzei
         } catch (const Dateifehler&) {
             // Removed by the clean-up of the window or at the next start.
         }
-        return abbrechen_mit(plattform.dialoge, nl, fehler);
+        return abbrechen_mit(plattform.dialoge, zustand.nl, fehler);
     }
     anzeige.beenden();
     return true;
+}
+
+}  // namespace
+
+bool aufgaben_mischen(Programmzustand& zustand, Plattform& plattform, Mischanzeige& anzeige) {
+    const std::string& nl = zustand.nl;
+    if (!katalog_zaehlen(zustand, plattform)) return false;
+    if (zustand.anzfragen < 1) {
+        plattform.dialoge.meldung("Es wurde keine Anzahl von Fragen vorgegeben!", "FEHLER", stil::ausruf);
+        return false;
+    }
+    if (zustand.anzfragen > zustand.anzahl) {
+        // The exercise fixes 20 questions without looking at the catalogue; a draw of more questions than
+        // records would never end.
+        plattform.dialoge.meldung(
+            "Dieses Thema enthält nur" + zahl_text(zustand.anzahl) + " Fragen," + nl + "Anzahl wurde angepasst!",
+            "Datei kleiner als die Vorgabe!", stil::nur_ok);
+        zustand.anzfragen = zustand.anzahl;
+    }
+
+    plattform.zufall.saeen(static_cast<std::uint32_t>(plattform.kalender.sekunden_seit_mitternacht()));
+    std::vector<int> tabelle(static_cast<std::size_t>(zustand.anzfragen) + 1, 0);  // index 0 not used
+    return fragen_schreiben(zustand, plattform, anzeige, [&](int i) {
+        tabelle[i] = ziehen(plattform.zufall, zustand.anzahl, tabelle, i);
+        return tabelle[i];
+    });
+}
+
+bool aufgaben_uebernehmen(Programmzustand& zustand, Plattform& plattform, Mischanzeige& anzeige,
+                          const std::vector<int>& nummern) {
+    if (!katalog_zaehlen(zustand, plattform)) return false;
+    // Numbers outside the working copy (changed since they were found) are passed over.
+    std::vector<int> gueltig;
+    for (int nummer : nummern) {
+        if (nummer >= 1 && nummer <= zustand.anzahl) gueltig.push_back(nummer);
+    }
+    if (gueltig.empty()) {
+        plattform.dialoge.meldung("Es wurde keine Anzahl von Fragen vorgegeben!", "FEHLER", stil::ausruf);
+        return false;
+    }
+    zustand.anzfragen = static_cast<int>(gueltig.size());
+    return fragen_schreiben(zustand, plattform, anzeige,
+                            [&](int i) { return gueltig[static_cast<std::size_t>(i) - 1]; });
 }
 
 }  // namespace lexim

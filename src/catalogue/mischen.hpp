@@ -1,5 +1,7 @@
 #pragma once
-// The random draw of a question set into "ZUFALL.TMP".
+// The draw of a question set into "ZUFALL.TMP": at random, or the questions the drill chose.
+
+#include <vector>
 
 #include "kern/programmzustand.hpp"
 #include "platform/plattform.hpp"
@@ -25,5 +27,12 @@ bool leeren_katalog_abweisen(const Programmzustand& zustand, Dialoge& dialoge);
 // open on "ZUFALL.TMP". A request for more questions than the catalogue holds is lowered to `anzahl` with a
 // message.
 bool aufgaben_mischen(Programmzustand& zustand, Plattform& plattform, Mischanzeige& anzeige);
+
+// The drill: records `nummern` of the working copy `datei` (from 1), in this order, become the question set in
+// "ZUFALL.TMP"; `anzfragen` is their number, `maxpunkte` their points. Counts the working copy itself
+// (`anzahl`); a number beyond it is passed over. Returns false, after a "FEHLER" message, when no question set
+// could be made (no number left, an empty catalogue, a file that cannot be read or written).
+bool aufgaben_uebernehmen(Programmzustand& zustand, Plattform& plattform, Mischanzeige& anzeige,
+                          const std::vector<int>& nummern);
 
 }  // namespace lexim

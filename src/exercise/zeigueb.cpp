@@ -75,7 +75,9 @@ bool zeigueb::starten() {
     } catch (const Dateifehler& fehler) {
         return dateifehler(fehler);
     }
-    if (!aufgaben_mischen(programm_, plattform_, mischanzeige_)) {
+    const bool gezogen = vorgabe_.empty() ? aufgaben_mischen(programm_, plattform_, mischanzeige_)
+                                          : aufgaben_uebernehmen(programm_, plattform_, mischanzeige_, vorgabe_);
+    if (!gezogen) {
         schliessen();
         return false;
     }

@@ -4,6 +4,7 @@
 // (points and grade) and the review of all questions.
 
 #include <QTimer>
+#include <vector>
 
 #include "answering/antwortfenster.hpp"
 #include "answering/uhr.hpp"
@@ -21,6 +22,9 @@ public:
     // The opening: counts the working copy, draws the question set and shows question 1. false when no
     // exercise could be made (the failure has been reported) and the window is closed again.
     bool starten();
+    // The drill of missed questions: `starten` takes these records of the working copy (from 1), in this
+    // order, instead of drawing at random; everything else is the exercise as it is.
+    void fragen_vorgeben(std::vector<int> nummern) { vorgabe_ = std::move(nummern); }
 
     // Event handlers.
     void vor_click();
@@ -70,6 +74,7 @@ private:
     void beenden();
 
     Mischanzeige& mischanzeige_;
+    std::vector<int> vorgabe_;  // the drill's questions; empty: a random draw
 };
 
 }  // namespace lexim

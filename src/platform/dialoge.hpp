@@ -40,6 +40,15 @@ public:
     // Shows an input box; Cancel and an empty answer both give no answer.
     virtual std::optional<std::string> eingabe(const std::string& prompt, const std::string& titel,
                                                const std::string& vorgabe = "") = 0;
+
+    // Asks where to save a file: `vorschlag` is the path offered, `dateiarten` the types offered
+    // ("CSV-Dateien (*.csv)"). The path chosen, or no answer for Cancel. Whether a file of that name may be
+    // replaced is the caller's question. A service that cannot ask (no window at all) answers Cancel.
+    virtual std::optional<std::string> speichern_unter(const std::string& titel, const std::string& vorschlag,
+                                                       const std::string& dateiarten) {
+        (void)titel, (void)vorschlag, (void)dateiarten;
+        return std::nullopt;
+    }
 };
 
 }  // namespace lexim

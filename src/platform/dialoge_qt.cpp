@@ -2,16 +2,21 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
@@ -151,6 +156,40 @@ std::optional<std::string> QtDialoge::eingabe(const std::string& prompt, const s
     const std::string antworttext = utf8(box.textValue());
     if (antworttext.empty()) return std::nullopt;
     return antworttext;
+}
+
+std::optional<std::string> QtDialoge::speichern_unter(const std::string& titel, const std::string& vorschlag,
+                                                      const std::string& dateiarten) {
+    // Qt's own texts of the dialog (tool tips, columns, its menus) in German while it is open, when the
+    // translations are installed; the captions below are German in any case.
+    QTranslator deutsch;
+    const bool uebersetzt =
+        deutsch.load(QLocale(QLocale::German), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(&deutsch);
+
+    std::optional<std::string> gewaehlt;
+    {
+        QFileDialog box(QApplication::activeWindow(), titeltext(titel));
+        box.setOption(QFileDialog::DontUseNativeDialog);
+        box.setOption(QFileDialog::DontConfirmOverwrite);
+        box.setAcceptMode(QFileDialog::AcceptSave);
+        box.setFileMode(QFileDialog::AnyFile);
+        box.setNameFilter(qtext(dateiarten));
+        const QFileInfo vorgabe(qtext(vorschlag));
+        box.setDefaultSuffix(vorgabe.suffix());
+        box.setDirectory(vorgabe.absolutePath());
+        box.selectFile(vorgabe.fileName());
+        box.setLabelText(QFileDialog::LookIn, "Suchen in:");
+        box.setLabelText(QFileDialog::FileName, "Dateiname:");
+        box.setLabelText(QFileDialog::FileType, "Dateityp:");
+        box.setLabelText(QFileDialog::Accept, "&Speichern");
+        box.setLabelText(QFileDialog::Reject, "Abbrechen");
+        if (box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty()) {
+            gewaehlt = utf8(box.selectedFiles().front());
+        }
+    }
+    if (uebersetzt) QCoreApplication::removeTranslator(&deutsch);
+    return gewaehlt;
 }
 
 }  // namespace lexim

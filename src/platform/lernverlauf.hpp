@@ -6,8 +6,13 @@
 // The history stands aside: no report throws, waits or changes what the window does. A history that cannot
 // be written switches itself off for the rest of the run and keeps one message for the window to show
 // (`stoerung_abholen`), so that the box goes through the window's own dialogs.
+//
+// What the history holds is read from its file (`ablage`) by the windows that show it (the progress chart, the
+// drill, the export); they follow the sessions that end while they are open through `bei_sitzungsende`.
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +65,21 @@ public:
 
     // The message of a failure not yet shown, once per run; empty when there is none.
     virtual std::string stoerung_abholen() = 0;
+
+    // The file the history is kept in, for reading it; empty for a history kept nowhere.
+    virtual std::filesystem::path ablage() const { return {}; }
+
+    // `tat` runs each time the end of a session has been recorded (one follower at a time; an empty function
+    // ends it). It runs inside the report of the closing window and must not throw.
+    void bei_sitzungsende(std::function<void()> tat) { bei_sitzungsende_ = std::move(tat); }
+
+protected:
+    void sitzungsende_melden() const {
+        if (bei_sitzungsende_) bei_sitzungsende_();
+    }
+
+private:
+    std::function<void()> bei_sitzungsende_;
 };
 
 }  // namespace lexim

@@ -1,5 +1,6 @@
 #include "verlauf/verlaufsabfragen.hpp"
 
+#include "platform/text.hpp"
 #include "verlauf/sqlite.hpp"
 #include "verlauf/verlaufsschema.hpp"
 
@@ -120,6 +121,30 @@ std::vector<Themenzahlen> Verlaufsleser::themenzahlen() {
     }
     for (Themenzahlen& z : zeilen) z.falsch = static_cast<int>(verpasste_fragen(z.datei).size());
     return zeilen;
+}
+
+Verlaufslesung verlauf_lesen(const std::filesystem::path& datei, const std::function<void(Verlaufsleser&)>& lesen) {
+    Verlaufslesung lesung;
+    std::error_code egal;
+    if (datei.empty() || !std::filesystem::exists(datei, egal)) return lesung;
+    lesung.vorhanden = true;
+    if (!std::filesystem::is_regular_file(datei, egal)) {
+        lesung.fehler = "ist keine Datei.";
+        return lesung;
+    }
+    try {
+        Verlaufsleser leser(datei);
+        lesen(leser);
+    } catch (const NeuereVerlaufsversion& neuer) {
+        lesung.fehler = "stammt von einer neueren Version von =LEXIM= (Version" +
+                        zahl_text(static_cast<int>(neuer.version())) + ") und kann nicht gelesen werden.";
+    } catch (const Sqlfehler& fehler) {
+        lesung.fehler = std::string(fehler.beschaedigt() ? "ist beschädigt" : "kann nicht gelesen werden") + " (" +
+                        fehler.what() + ").";
+    } catch (const std::exception& fehler) {
+        lesung.fehler = std::string("kann nicht gelesen werden (") + fehler.what() + ").";
+    }
+    return lesung;
 }
 
 }  // namespace lexim

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,5 +86,16 @@ private:
     std::unique_ptr<Verbindung> verbindung_;
     bool leer_ = false;
 };
+
+// How reading the history file went.
+struct Verlaufslesung {
+    bool vorhanden = false;  // there was a file (read, or not readable)
+    std::string fehler;      // why it could not be read, to follow its name: "ist beschädigt (…)."; empty: read
+};
+
+// Runs `lesen` on the history in `datei`. Without a file there (or without a name) nothing runs and the history
+// is not `vorhanden`. A folder, a damaged file or one that is no database, a history of a newer program and
+// any other failure while reading give `fehler`; nothing is thrown, and the file is never changed.
+Verlaufslesung verlauf_lesen(const std::filesystem::path& datei, const std::function<void(Verlaufsleser&)>& lesen);
 
 }  // namespace lexim

@@ -271,12 +271,13 @@ void Verlaufsdatenbank::name_gespeichert(Sitzungsnummer sitzung, const std::stri
 
 void Verlaufsdatenbank::sitzung_beendet(Sitzungsnummer sitzung, bool ausgewertet) {
     if (sitzung == 0) return;
-    schuetzen([&](Anweisungen& a) {
+    const bool gespeichert = schuetzen([&](Anweisungen& a) {
         a.ende.binden(1, sitzung)
             .binden(2, iso_zeit(kalender_.jetzt()))
             .binden(3, std::string(ausgewertet ? "beendet" : "abgebrochen"))
             .ausfuehren();
     });
+    if (gespeichert) sitzungsende_melden();
 }
 
 }  // namespace lexim

@@ -39,6 +39,7 @@ public:
     void name_gespeichert(Sitzungsnummer sitzung, const std::string& name) override;
     void sitzung_beendet(Sitzungsnummer sitzung, bool ausgewertet) override;
     std::string stoerung_abholen() override;
+    std::filesystem::path ablage() const override { return datei_; }
 
     // Switched off after a failure, until the next start.
     bool abgeschaltet() const { return abgeschaltet_; }

@@ -2,12 +2,9 @@
 
 #include <ostream>
 
-#include "platform/text.hpp"
-#include "verlauf/sqlite.hpp"
 #include "verlauf/verlaufsabfragen.hpp"
 #include "verlauf/verlaufsausgabe.hpp"
 #include "verlauf/verlaufsdatenbank.hpp"
-#include "verlauf/verlaufsschema.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 
 namespace lexim {
@@ -33,26 +30,19 @@ int befehl_verlauf(Werkzeugaufruf& aufruf) {
     const std::filesystem::path voll = pfad.is_absolute() ? pfad : aufruf.dateien.programmordner() / pfad;
     const std::string name = datei ? *datei : voll.string();
 
-    std::error_code egal;
-    if (!std::filesystem::is_regular_file(voll, egal)) {
-        aufruf.melden(std::filesystem::exists(voll, egal) ? name + " ist keine Datei."
-                                                          : "Kein Lernverlauf: " + name + " gibt es nicht.");
-        return werkzeugende::befund;
-    }
-    try {
-        Verlaufsleser leser(voll);
+    const Verlaufslesung lesung = verlauf_lesen(voll, [&](Verlaufsleser& leser) {
         if (fragen) {
             fragen_ausgeben(leser.fragen(), format, aufruf.aus);
         } else {
             sitzungen_ausgeben(leser.sitzungen(), format, aufruf.aus);
         }
-    } catch (const NeuereVerlaufsversion& neuer) {
-        aufruf.melden(name + " stammt von einer neueren Version von =LEXIM= (Version" +
-                      zahl_text(static_cast<int>(neuer.version())) + ") und kann nicht gelesen werden.");
+    });
+    if (!lesung.vorhanden) {
+        aufruf.melden("Kein Lernverlauf: " + name + " gibt es nicht.");
         return werkzeugende::befund;
-    } catch (const Sqlfehler& fehler) {
-        aufruf.melden(name + (fehler.beschaedigt() ? " ist beschädigt" : " kann nicht gelesen werden") + " (" +
-                      fehler.what() + ").");
+    }
+    if (!lesung.fehler.empty()) {
+        aufruf.melden(name + " " + lesung.fehler);
         return werkzeugende::befund;
     }
     return werkzeugende::ok;

@@ -55,11 +55,28 @@ TEST(Fenstersymbol, ZweiunddreissigPunkteInSechzehnFarben) {
     EXPECT_EQ(bild.pixelColor(4, 16), QColor(128, 0, 0)) << "das dunkelrote Feld";
 }
 
-TEST_F(Menuetest, SiebenEintraegeInDerMenueleiste) {
-    QStringList texte;
-    for (QAction* a : menue.menuBar()->actions()) texte << a->text();
+TEST_F(Menuetest, SiebenEintraegeInDerMenueleisteUndExtrasZuletzt) {
+    QStringList texte, namen;
+    for (QAction* a : menue.menuBar()->actions()) {
+        texte << a->text();
+        namen << a->objectName();
+    }
     EXPECT_EQ(texte, (QStringList{"&Ende", "&Lernen", QString::fromUtf8("&Üben"), QString::fromUtf8("Prüfen &1"),
-                                  QString::fromUtf8("Prüfen &2"), "&Statistik", "&Information"}));
+                                  QString::fromUtf8("Prüfen &2"), "&Statistik", "&Information", "E&xtras"}));
+    EXPECT_EQ(namen, (QStringList{"menuend", "menulern", "menuueb", "menuprue1", "menuprue2", "menustat", "mnuinfo",
+                                  "mnuextras"}));
+}
+
+TEST_F(Menuetest, ExtrasMitLernverlaufFehlertrainingUndExport) {
+    QStringList texte, namen;
+    for (QAction* a : menue.mnuextras->actions()) {
+        texte << (a->isSeparator() ? "----" : a->text());
+        namen << a->objectName();
+    }
+    // The separator at the end stays hidden until an entry follows it.
+    EXPECT_EQ(texte, (QStringList{"&Lernverlauf...", "&Fehlertraining", "Verlauf e&xportieren...", "----"}));
+    EXPECT_EQ(namen.mid(0, 3), (QStringList{"mnuverlauf", "mnufehler", "mnuexport"}));
+    EXPECT_EQ(menue.mnuextras->actions()[1]->menu(), menue.mnufehler);
 }
 
 TEST_F(Menuetest, AktivierungFuelltDenBildschirmUndZentriertDieBilder) {

@@ -24,7 +24,8 @@ protected:
         testhilfe::Fenstertest::TearDown();
     }
     QAction* eintrag(const QString& name) {
-        for (QMenu* m : {menue.menulern, menue.menuueb, menue.menuprue1, menue.menuprue2, menue.mnuinfo}) {
+        for (QMenu* m :
+             {menue.menulern, menue.menuueb, menue.menuprue1, menue.menuprue2, menue.mnuinfo, menue.mnuextras}) {
             if (m->objectName() == name) return m->menuAction();
             if (QAction* a = menueeintrag(m, name)) return a;
         }
@@ -57,7 +58,7 @@ TEST_F(Menuebaumtest, JederEintragMitNamenUndBeschriftung) {
         {"buch2", "&Organisation, Jahresabschluß"},
         {"buch3", "&Bewertung, Besonderheiten SKR03"}};
     int themen = 0;
-    for (const char* modus : {"lern", "ueb", "prue1", "prue2"}) {
+    for (const char* modus : {"lern", "ueb", "prue1", "prue2", "fehler"}) {
         for (const auto& [schluessel, text] : themeneintraege) {
             const QString name = QString("mnu%1%2").arg(modus, schluessel);
             QAction* a = eintrag(name);
@@ -66,7 +67,7 @@ TEST_F(Menuebaumtest, JederEintragMitNamenUndBeschriftung) {
             if (!a->menu()) ++themen;
         }
     }
-    EXPECT_EQ(themen, 64);
+    EXPECT_EQ(themen, 64 + 16) << "die vier Modusmenüs und das Fehlertraining";
     const std::vector<std::pair<const char*, const char*>> info = {{"mnuinfohotline", "&Hotline"},
                                                                    {"mnuinfoprg", "&Programm =LEXIM="},
                                                                    {"mnuinfoverlaut", " &Verlag und Autoren"},
@@ -86,8 +87,16 @@ TEST_F(Menuebaumtest, ReihenfolgeEinesModusmenues) {
                                   "mnuprue1vst", "mnuprue1wirt", "mnuprue1buch"}));
 }
 
+TEST_F(Menuebaumtest, DasFehlertrainingHatDieThemenDerUebung) {
+    QStringList uebung, fehlertraining;
+    for (QAction* a : menue.menuueb->actions()) uebung << a->objectName().mid(6) + " " + a->text();
+    for (QAction* a : menue.mnufehler->actions()) fehlertraining << a->objectName().mid(9) + " " + a->text();
+    EXPECT_EQ(fehlertraining, uebung);
+    EXPECT_EQ(fehlertraining.front(), "ust &Umsatzsteuer");
+}
+
 TEST_F(Menuebaumtest, UntermenueSetztHinweiswerteBeiJedemOeffnen) {
-    for (const char* modus : {"lern", "ueb", "prue1", "prue2"}) {
+    for (const char* modus : {"lern", "ueb", "prue1", "prue2", "fehler"}) {
         zustand.hinweisdatei.clear();
         zustand.mithinweis = 0;
         emit eintrag(QString("mnu%1ust").arg(modus))->menu()->aboutToShow();
@@ -124,7 +133,8 @@ TEST_F(Menuebaumtest, HilfetasteOeffnetDieProgrammbeschreibung) {
 }
 
 TEST_F(Menuebaumtest, MenueoeffnungVerbirgtDieStatistik) {
-    for (QMenu* m : {menue.menulern, menue.menuueb, menue.menuprue1, menue.menuprue2, menue.mnuinfo}) {
+    for (QMenu* m : {menue.menulern, menue.menuueb, menue.menuprue1, menue.menuprue2, menue.mnuinfo, menue.mnuextras,
+                     menue.mnufehler}) {
         zustand.laufwerk = "D";
         menue.bldstatistik->show();
         menue.Bldtitel->hide();
@@ -155,7 +165,23 @@ TEST_F(Menuebaumtest, LaufwerksdialogBeiJedemOeffnenSolangeKeinLaufwerkBekannt) 
 TEST_F(Menuebaumtest, InformationsmenueFragtNichtNachDemLaufwerk) {
     zustand.laufwerk = "?";
     emit menue.mnuinfo->aboutToShow();
-    EXPECT_TRUE(t.dialoge.gezeigt().empty());
+    emit menue.mnuextras->aboutToShow();
+    EXPECT_TRUE(t.dialoge.gezeigt().empty()) << "Lernverlauf und Export brauchen kein Laufwerk";
+}
+
+TEST_F(Menuebaumtest, DasFehlertrainingFragtNachDemLaufwerkWieEinModusmenue) {
+    zustand.laufwerk = "?";
+    t.dialoge.erwarte_eingabe(testhilfe::beliebig, "CD-ROM-Laufwerk bestimmen...", std::nullopt)
+        .erwarte_meldung(testhilfe::beliebig, "ABBRUCH der Laufwerksbestimmung", 48);
+    emit menue.mnufehler->aboutToShow();
+}
+
+TEST_F(Menuebaumtest, FehlertrainingOhneVerlaufMeldetUndOeffnetNichts) {
+    zustand.laufwerk = "D";
+    t.dialoge.erwarte_meldung("Zu diesem Thema haben Sie bisher keine Frage falsch beantwortet.", "Fehlertraining", 64);
+    eintrag("mnufehlerlst")->trigger();
+    EXPECT_EQ(zustand.datei, "") << "nichts bereitgestellt";
+    EXPECT_EQ(testhilfe::offene_fenster(), 0);
 }
 
 TEST_F(Menuebaumtest, DiskettenausgabeFragtNie) {

@@ -2,8 +2,11 @@
 
 #include "app/themenstart.hpp"
 #include "kern/aufgabensatz.hpp"
+#include "support/fragenbau.hpp"
 #include "support/tempordner.hpp"
 #include "support/testdialoge.hpp"
+#include "support/verlaufsbau.hpp"
+#include "verlauf/verlaufsdatenbank.hpp"
 
 namespace lexim {
 namespace {
@@ -17,7 +20,9 @@ using testhilfe::TestDialoge;
 class TestOeffner : public Modusoeffner {
 public:
     void oeffnen(Modus modus) override { geoeffnet.push_back(modus); }
+    void fehlertraining_oeffnen(const std::vector<int>& nummern) override { fehlertraining.push_back(nummern); }
     std::vector<Modus> geoeffnet;
+    std::vector<std::vector<int>> fehlertraining;  // the records of each drill opened
 };
 
 const Thema& thema(const std::string& schluessel) {
@@ -296,6 +301,137 @@ TEST_F(Starttest, UntermenuesSetzenDieHinweiswerte) {
     untermenue_geoeffnet(Untermenue::ust, zustand);
     EXPECT_EQ(zustand.hinweisdatei, "U_G_VST.HLP");
     EXPECT_EQ(zustand.mithinweis, 1);
+}
+
+// ---- the drill of missed questions ----
+
+// The catalogue UST1.DAT of 30 questions "Frage 1" ... (answer A; 11 and 12: AC) on the disc, and a history of
+// the test's own in the data folder.
+class Fehlertrainingstart : public Starttest {
+protected:
+    void SetUp() override {
+        Starttest::SetUp();
+        std::vector<Aufgabensatz> saetze = testhilfe::nummerierte_fragen(30);
+        for (int k : {11, 12}) saetze[k - 1] = testhilfe::frage("Frage " + std::to_string(k), "AC");
+        testhilfe::katalog_schreiben(medium(), saetze);
+    }
+    std::filesystem::path medium() const { return ordner / "laufwerke/D/kvt/UST1.DAT"; }
+    std::string s(int n) const { return testhilfe::schluessel_von(medium(), n); }
+    // A finished exercise of UST1.DAT at 10:`minute`.
+    void uebung(int minute, const std::vector<testhilfe::Antwortbau>& antworten) {
+        testhilfe::sitzung_eintragen(db, kalender, "UST1.DAT", minute, antworten);
+        ASSERT_EQ(db.stoerung_abholen(), "");
+    }
+    void fehlertraining() { start.fehlertraining(thema("ust1"), verlauf); }
+    void sekunden_eingeben(std::optional<std::string> antwort = "60") {
+        dialoge.erwarte_eingabe(uebungsprompt, uebungstitel, std::move(antwort), "60");
+    }
+    void keine_fehler_erwarten() {
+        dialoge.erwarte_meldung("Zu diesem Thema haben Sie bisher keine Frage falsch beantwortet.", "Fehlertraining",
+                                64);
+    }
+
+    testhilfe::TestKalender kalender;
+    std::filesystem::path verlauf = ordner / "verlauf.sqlite";
+    Verlaufsdatenbank db{verlauf, kalender};
+};
+
+TEST_F(Fehlertrainingstart, DieZuletztVerpasstenFragenNeuesteZuerst) {
+    uebung(0, {{s(3), "A", "B"}, {s(5), "A", "A"}, {s(7), "A", "#"}, {s(9), "A", "*"}, {s(12), "AC", "-"}});
+    // Later: 5 wrong, 3 right (drops out), 11 with one of two letters, and a question the catalogue lost.
+    uebung(30, {{s(5), "A", "C"}, {s(3), "A", "A"}, {s(11), "AC", "A"}, {"0123456789abcdef", "A", "B"}});
+    untermenue_geoeffnet(Untermenue::ust, zustand);  // "&Fehlertraining" > "&Umsatzsteuer"
+    sekunden_eingeben("45");
+    fehlertraining();
+    ASSERT_EQ(oeffner.fehlertraining, (std::vector<std::vector<int>>{{11, 5, 9, 7}}));
+    EXPECT_TRUE(oeffner.geoeffnet.empty());
+    EXPECT_TRUE(existiert(ordner / "UST1.DAT")) << "bereitgestellt wie zur Übung";
+    EXPECT_EQ(zustand.datei, "UST1.DAT");
+    EXPECT_EQ(zustand.titel, "= LEXIM = Fehlertraining: Umsatzsteuer, § 1 UStG");
+    EXPECT_EQ(zustand.thementext, "Umsatzsteuer, § 1 UStG");
+    EXPECT_EQ(zustand.sekunden, 45);
+    EXPECT_EQ(zustand.hinweisdatei, "U_G_VST.HLP") << "die Hinweise des Untermenüs bleiben";
+}
+
+TEST_F(Fehlertrainingstart, HoechstensZwanzigFragen) {
+    std::vector<testhilfe::Antwortbau> alle_falsch;
+    for (int n = 1; n <= 25; ++n) alle_falsch.push_back({s(n), n == 11 || n == 12 ? "AC" : "A", "D"});
+    uebung(0, alle_falsch);
+    sekunden_eingeben();
+    fehlertraining();
+    ASSERT_EQ(oeffner.fehlertraining.size(), 1u);
+    std::vector<int> erwartet;
+    for (int n = 25; n >= 6; --n) erwartet.push_back(n);
+    EXPECT_EQ(oeffner.fehlertraining[0], erwartet) << "die 20 zuletzt verpassten";
+}
+
+TEST_F(Fehlertrainingstart, OhneVerpassteFrageEineBoxUndNichtsBereitgestellt) {
+    keine_fehler_erwarten();
+    fehlertraining();  // no history at all
+    uebung(0, {{s(1), "A", "A"}, {s(2), "A", "-"}});
+    keine_fehler_erwarten();
+    fehlertraining();
+    testhilfe::sitzung_eintragen(db, kalender, "UST2.DAT", 10, {{s(4), "A", "B"}});
+    keine_fehler_erwarten();
+    fehlertraining();  // a wrong answer in another catalogue does not count
+    EXPECT_TRUE(oeffner.fehlertraining.empty());
+    EXPECT_FALSE(existiert(ordner / "UST1.DAT"));
+    EXPECT_EQ(zustand.datei, "");
+}
+
+TEST_F(Fehlertrainingstart, FragenDieDerKatalogNichtMehrHatZaehlenNicht) {
+    uebung(0, {{"0123456789abcdef", "A", "B"}, {"fedcba9876543210", "A", "#"}});
+    keine_fehler_erwarten();
+    fehlertraining();
+    EXPECT_TRUE(oeffner.fehlertraining.empty());
+    EXPECT_TRUE(zustand.abbruch);
+    EXPECT_FALSE(existiert(ordner / "UST1.DAT")) << "die Arbeitskopie geht wieder";
+}
+
+TEST_F(Fehlertrainingstart, EinUnlesbarerVerlaufWirdGemeldetUndBleibtWieErIst) {
+    struct Fall {
+        std::function<void()> anlegen;
+        std::string befund;
+    };
+    const std::string zufallsbytes = "\x13\x37 keine Datenbank \xff\xfe" + std::string(600, 'x');
+    for (const Fall& fall :
+         {Fall{[&] { datei_schreiben(verlauf, zufallsbytes); }, "ist beschädigt (file is not a database)."},
+          Fall{[&] { std::filesystem::create_directory(verlauf); }, "ist keine Datei."}}) {
+        SCOPED_TRACE(fall.befund);
+        std::filesystem::remove_all(verlauf);
+        fall.anlegen();
+        dialoge.erwarte_meldung("Der Lernverlauf „" + verlauf.string() + "“ " + fall.befund +
+                                    "\r\n\r\nDie Datei bleibt, wie sie ist; Übungen und Prüfungen laufen wie "
+                                    "gewohnt weiter.",
+                                "Fehlertraining", 48);
+        fehlertraining();
+        EXPECT_TRUE(oeffner.fehlertraining.empty());
+        EXPECT_FALSE(existiert(ordner / "UST1.DAT")) << "nichts bereitgestellt";
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(verlauf));
+    std::filesystem::remove_all(verlauf);
+    datei_schreiben(verlauf, zufallsbytes);
+    dialoge.erwarte_meldung(beliebig, "Fehlertraining", 48);
+    fehlertraining();
+    EXPECT_EQ(testhilfe::datei_lesen(verlauf), zufallsbytes) << "nichts verloren";
+}
+
+TEST_F(Fehlertrainingstart, EinFehlenderKatalogWieBeimUeben) {
+    uebung(0, {{s(3), "A", "B"}});
+    std::filesystem::remove(medium());
+    dialoge.erwarte_meldung(beliebig, "FEHLER 53", 17, antwort::abbrechen);
+    fehlertraining();
+    EXPECT_TRUE(oeffner.fehlertraining.empty());
+    EXPECT_EQ(zustand.datei, "");
+}
+
+TEST_F(Fehlertrainingstart, AbbrechenBeiDenSekundenLoeschtDieArbeitskopie) {
+    uebung(0, {{s(3), "A", "B"}});
+    sekunden_eingeben(std::nullopt);
+    fehlertraining();
+    EXPECT_TRUE(oeffner.fehlertraining.empty());
+    EXPECT_TRUE(zustand.abbruch);
+    EXPECT_FALSE(existiert(ordner / "UST1.DAT"));
 }
 
 }  // namespace

@@ -206,6 +206,7 @@ TEST_F(Bereitstellen, AbbrechenLeertDateiUndOeffnetKeinFenster) {
     struct Oeffner : Modusoeffner {
         int geoeffnet = 0;
         void oeffnen(Modus) override { ++geoeffnet; }
+        void fehlertraining_oeffnen(const std::vector<int>&) override { ++geoeffnet; }
     } oeffner;
     zustand.laufwerk = "E";
     const Thema* wirt = nullptr;

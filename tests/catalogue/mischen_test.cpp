@@ -230,5 +230,43 @@ TEST_F(Mischen, SchreibfehlerWaehrendDerZiehung) {
     EXPECT_NE(dialoge.gezeigt()[0].text.find("Der Datenträger ist voll. (ZUFALL.TMP)"), std::string::npos);
 }
 
+// ---- the drill: chosen records instead of a random draw ----
+
+TEST_F(Mischen, UebernommeneSaetzeInIhrerReihenfolge) {
+    std::vector<Aufgabensatz> saetze = testhilfe::nummerierte_fragen(30);
+    saetze[6] = testhilfe::frage("Frage 7", "ABD", {"a", "b", "c", "d"});
+    katalog(saetze);
+    datei_schreiben(ordner / "ZUFALL.TMP", "alt");
+    zustand.anzfragen = 20;
+    ASSERT_TRUE(aufgaben_uebernehmen(zustand, plattform, anzeige, {7, 30, 2, 12}));
+    EXPECT_EQ(nummern(), (std::vector<int>{7, 30, 2, 12}));
+    EXPECT_EQ(zustand.anzfragen, 4);
+    EXPECT_EQ(zustand.anzahl, 30);
+    EXPECT_EQ(zustand.maxpunkte, 3 + 1 + 1 + 1);
+    EXPECT_EQ(gezogen()[0].bytes(), saetze[6].bytes()) << "der Satz unverändert";
+    EXPECT_EQ(anzeige.aufrufe, (std::vector<std::string>{"beginnen", "1/4", "2/4", "3/4", "4/4", "beenden"}));
+    EXPECT_TRUE(zufall.startwerte.empty()) << "kein Zufall";
+}
+
+TEST_F(Mischen, NummernHinterDemKatalogEndeZaehlenNicht) {
+    katalog(testhilfe::nummerierte_fragen(5));
+    ASSERT_TRUE(aufgaben_uebernehmen(zustand, plattform, anzeige, {6, 3, 0, 5}));
+    EXPECT_EQ(nummern(), (std::vector<int>{3, 5}));
+    EXPECT_EQ(zustand.anzfragen, 2);
+
+    dialoge.erwarte_meldung("Es wurde keine Anzahl von Fragen vorgegeben!", "FEHLER", 48);
+    EXPECT_FALSE(aufgaben_uebernehmen(zustand, plattform, anzeige, {9}));
+    EXPECT_FALSE(existiert(ordner / "ZUFALL.TMP"));
+}
+
+TEST_F(Mischen, UebernahmeMitSchreibfehlerMeldetUndZaehltNichts) {
+    katalog(testhilfe::nummerierte_fragen(20));
+    dateien.fehlerplan().schreibfehler_nach = 2;  // creating, record 1, then the disk is full
+    dialoge.erwarte_meldung(testhilfe::beliebig, "FEHLER 61", 48);
+    EXPECT_FALSE(aufgaben_uebernehmen(zustand, plattform, anzeige, {4, 5, 6}));
+    EXPECT_EQ(anzeige.aufrufe, (std::vector<std::string>{"beginnen", "1/3", "beenden"}));
+    EXPECT_EQ(zustand.maxpunkte, 0);
+}
+
 }  // namespace
 }  // namespace lexim

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -13,6 +15,7 @@
 
 #include "platform/dialoge_qt.hpp"
 #include "support/gui_hilfen.hpp"
+#include "support/tempordner.hpp"
 
 namespace lexim {
 namespace {
@@ -176,6 +179,63 @@ TEST(Eingabebox, AbbrechenUndLeereAntwortGebenKeineAntwort) {
     });
     QtDialoge dialoge;
     EXPECT_EQ(dialoge.eingabe("Bitte eingeben", "Titel", "20"), std::nullopt);
+}
+
+// What the save dialog showed.
+struct Speicherbild {
+    QString titel, ordner, name, filter, knopf, abbrechen, namensfeld, zurueck;
+};
+
+std::optional<std::string> speichern(const std::string& vorschlag, const QString& name, bool abbrechen,
+                                     Speicherbild& bild) {
+    bei_modalem_fenster([=, &bild](QWidget* fenster) {
+        auto* box = qobject_cast<QFileDialog*>(fenster);
+        ASSERT_NE(box, nullptr);
+        bild.titel = box->windowTitle();
+        bild.ordner = box->directory().absolutePath();
+        auto* feld = box->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(feld, nullptr);
+        bild.name = feld->text();
+        bild.filter = box->selectedNameFilter();
+        auto* knoepfe = box->findChild<QDialogButtonBox*>();
+        ASSERT_NE(knoepfe, nullptr);
+        bild.knopf = knoepfe->button(QDialogButtonBox::Save) ? knoepfe->button(QDialogButtonBox::Save)->text()
+                                                             : knoepfe->buttons().front()->text();
+        bild.abbrechen = knoepfe->button(QDialogButtonBox::Cancel)->text();
+        if (auto* beschriftung = box->findChild<QLabel*>("fileNameLabel")) bild.namensfeld = beschriftung->text();
+        if (auto* zurueck = box->findChild<QWidget*>("backButton")) bild.zurueck = zurueck->toolTip();
+        if (abbrechen) {
+            box->reject();
+            return;
+        }
+        if (!name.isNull()) feld->setText(name);
+        QTest::keyClick(feld, Qt::Key_Return);  // as a user confirms the name
+    });
+    QtDialoge dialoge;
+    return dialoge.speichern_unter("Verlauf exportieren", vorschlag, "CSV-Dateien (*.csv)");
+}
+
+TEST(Speicherndialog, DeutschMitDemVorschlag) {
+    testhilfe::TempOrdner ordner;
+    const std::string vorschlag = (ordner / "lexim-verlauf.csv").string();
+    Speicherbild bild;
+    EXPECT_EQ(speichern(vorschlag, QString(), false, bild), vorschlag);
+    EXPECT_EQ(bild.titel, "Verlauf exportieren");
+    EXPECT_EQ(bild.ordner.toStdString(), ordner.pfad().string());
+    EXPECT_EQ(bild.name, "lexim-verlauf.csv");
+    EXPECT_EQ(bild.filter, "CSV-Dateien (*.csv)");
+    EXPECT_EQ(bild.knopf, "&Speichern");
+    EXPECT_EQ(bild.abbrechen, "Abbrechen");
+    EXPECT_EQ(bild.namensfeld, "Dateiname:");
+    EXPECT_EQ(bild.zurueck, QString::fromUtf8("Zurück")) << "auch Qts eigene Texte deutsch";
+}
+
+TEST(Speicherndialog, EinNameOhneEndungBekommtDieDesVorschlagsUndAbbrechenGibtNichts) {
+    testhilfe::TempOrdner ordner;
+    const std::string vorschlag = (ordner / "lexim-verlauf.csv").string();
+    Speicherbild bild;
+    EXPECT_EQ(speichern(vorschlag, "mein verlauf", false, bild), (ordner / "mein verlauf.csv").string());
+    EXPECT_EQ(speichern(vorschlag, QString(), true, bild), std::nullopt);
 }
 
 }  // namespace

@@ -55,5 +55,12 @@ TEST(Pruefungsnote, BeispielDerErgebnisliste) {
     EXPECT_EQ(note_bestimmen(25, 31).note, 2);
 }
 
+TEST(Pruefungsnote, NameJeNote) {
+    const char* namen[] = {"sehr gut", "gut", "befriedigend", "ausreichend", "mangelhaft", "ungenügend"};
+    for (int note = 1; note <= 6; ++note) EXPECT_EQ(notenname(note), namen[note - 1]) << note;
+    EXPECT_EQ(notenname(0), "");
+    EXPECT_EQ(notenname(7), "");
+}
+
 }  // namespace
 }  // namespace lexim

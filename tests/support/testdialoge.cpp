@@ -16,9 +16,13 @@ std::string sichtbar(const std::string& text) {
 }
 
 std::string beschreibung(const GezeigteBox& box) {
-    return std::string(box.eingabe ? "Eingabebox" : "Meldung") + " [" + box.titel + "] stil " +
-           std::to_string(box.stil) + ": \"" + sichtbar(box.text) + "\"" +
-           (box.eingabe ? " vorgabe \"" + box.vorgabe + "\"" : "");
+    const char* art = box.speichern ? "Speichern-Dialog" : box.eingabe ? "Eingabebox" : "Meldung";
+    return std::string(art) + " [" + box.titel + "] stil " + std::to_string(box.stil) + ": \"" + sichtbar(box.text) +
+           "\"" + (box.eingabe || box.speichern ? " vorgabe \"" + box.vorgabe + "\"" : "");
+}
+
+bool gleiche_art(const GezeigteBox& a, const GezeigteBox& b) {
+    return a.eingabe == b.eingabe && a.speichern == b.speichern;
 }
 
 }  // namespace
@@ -46,30 +50,17 @@ TestDialoge& TestDialoge::erwarte_eingabe(std::string prompt, std::string titel,
     return *this;
 }
 
-int TestDialoge::meldung(const std::string& text, const std::string& titel, int stil) {
-    const GezeigteBox box{false, text, titel, stil, ""};
-    gezeigt_.push_back(box);
-    if (erwartet_.empty() || erwartet_.front().box.eingabe) {
-        ADD_FAILURE() << "Unerwartete " << beschreibung(box)
-                      << (erwartet_.empty() ? std::string() : "\n  erwartet: " + beschreibung(erwartet_.front().box));
-        return antwort::abbrechen;
-    }
-    Erwartung e = std::move(erwartet_.front());
-    erwartet_.pop_front();
-    if (e.box.text != beliebig) {
-        EXPECT_EQ(sichtbar(e.box.text), sichtbar(text)) << beschreibung(box);
-    }
-    EXPECT_EQ(e.box.titel, titel) << beschreibung(box);
-    EXPECT_EQ(e.box.stil, stil) << beschreibung(box);
-    if (e.waehrenddessen) e.waehrenddessen();
-    return e.antwort;
+TestDialoge& TestDialoge::erwarte_speichern(std::string titel, std::string vorschlag,
+                                            std::optional<std::string> antwort, std::string dateiarten) {
+    GezeigteBox box{false, std::move(dateiarten), std::move(titel), 0, std::move(vorschlag)};
+    box.speichern = true;
+    erwartet_.push_back({std::move(box), 0, std::move(antwort), {}});
+    return *this;
 }
 
-std::optional<std::string> TestDialoge::eingabe(const std::string& prompt, const std::string& titel,
-                                                const std::string& vorgabe) {
-    const GezeigteBox box{true, prompt, titel, 0, vorgabe};
+std::optional<TestDialoge::Erwartung> TestDialoge::naechste(const GezeigteBox& box) {
     gezeigt_.push_back(box);
-    if (erwartet_.empty() || !erwartet_.front().box.eingabe) {
+    if (erwartet_.empty() || !gleiche_art(erwartet_.front().box, box)) {
         ADD_FAILURE() << "Unerwartete " << beschreibung(box)
                       << (erwartet_.empty() ? std::string() : "\n  erwartet: " + beschreibung(erwartet_.front().box));
         return std::nullopt;
@@ -77,14 +68,35 @@ std::optional<std::string> TestDialoge::eingabe(const std::string& prompt, const
     Erwartung e = std::move(erwartet_.front());
     erwartet_.pop_front();
     if (e.box.text != beliebig) {
-        EXPECT_EQ(sichtbar(e.box.text), sichtbar(prompt)) << beschreibung(box);
+        EXPECT_EQ(sichtbar(e.box.text), sichtbar(box.text)) << beschreibung(box);
     }
-    EXPECT_EQ(e.box.titel, titel) << beschreibung(box);
-    EXPECT_EQ(e.box.vorgabe, vorgabe) << beschreibung(box);
+    EXPECT_EQ(e.box.titel, box.titel) << beschreibung(box);
+    EXPECT_EQ(e.box.stil, box.stil) << beschreibung(box);
+    EXPECT_EQ(e.box.vorgabe, box.vorgabe) << beschreibung(box);
     if (e.waehrenddessen) e.waehrenddessen();
+    return e;
+}
+
+int TestDialoge::meldung(const std::string& text, const std::string& titel, int stil) {
+    const auto e = naechste({false, text, titel, stil, ""});
+    return e ? e->antwort : antwort::abbrechen;
+}
+
+std::optional<std::string> TestDialoge::eingabe(const std::string& prompt, const std::string& titel,
+                                                const std::string& vorgabe) {
+    const auto e = naechste({true, prompt, titel, 0, vorgabe});
     // The real box gives no answer for an empty field, as for Cancel.
-    if (e.eingabe && e.eingabe->empty()) return std::nullopt;
-    return e.eingabe;
+    if (!e || !e->eingabe || e->eingabe->empty()) return std::nullopt;
+    return e->eingabe;
+}
+
+std::optional<std::string> TestDialoge::speichern_unter(const std::string& titel, const std::string& vorschlag,
+                                                        const std::string& dateiarten) {
+    GezeigteBox box{false, dateiarten, titel, 0, vorschlag};
+    box.speichern = true;
+    const auto e = naechste(box);
+    if (!e) return std::nullopt;
+    return e->eingabe;
 }
 
 }  // namespace lexim::testhilfe

@@ -20,11 +20,12 @@ namespace lexim::testhilfe {
 inline const std::string beliebig = "\x01*";
 
 struct GezeigteBox {
-    bool eingabe = false;  // input box, else message box
-    std::string text;      // message text or prompt
+    bool eingabe = false;  // input box, else message box (or save dialog)
+    std::string text;      // message text or prompt (save dialog: the file types)
     std::string titel;
     int stil = 0;
-    std::string vorgabe;
+    std::string vorgabe;     // the default answer (save dialog: the path offered)
+    bool speichern = false;  // a save dialog
 };
 
 // Every box shown is checked against the next expectation of the script; a box that the script does not
@@ -41,9 +42,15 @@ public:
     TestDialoge& erwarte_eingabe(std::string prompt, std::string titel, std::optional<std::string> antwort,
                                  std::string vorgabe = "", std::function<void()> waehrenddessen = {});
 
+    // Expects a save dialog offering `vorschlag` and answers it with a path; no answer stands for Cancel.
+    TestDialoge& erwarte_speichern(std::string titel, std::string vorschlag, std::optional<std::string> antwort,
+                                   std::string dateiarten = beliebig);
+
     int meldung(const std::string& text, const std::string& titel, int stil) override;
     std::optional<std::string> eingabe(const std::string& prompt, const std::string& titel,
                                        const std::string& vorgabe = "") override;
+    std::optional<std::string> speichern_unter(const std::string& titel, const std::string& vorschlag,
+                                               const std::string& dateiarten) override;
 
     const std::vector<GezeigteBox>& gezeigt() const { return gezeigt_; }
     bool erledigt() const { return erwartet_.empty(); }
@@ -58,6 +65,9 @@ private:
         std::optional<std::string> eingabe;
         std::function<void()> waehrenddessen;
     };
+    // Records the box and takes the next expectation, checked against it; none (and the test fails) when the
+    // script expects no box of that kind now.
+    std::optional<Erwartung> naechste(const GezeigteBox& box);
     std::deque<Erwartung> erwartet_;
     std::vector<GezeigteBox> gezeigt_;
 };

@@ -54,6 +54,7 @@ void TestVerlauf::sitzung_beendet(Sitzungsnummer sitzung, bool ausgewertet) {
     m.mit_ergebnis = ausgewertet;
     meldungen.push_back(m);
     nach_meldung();
+    sitzungsende_melden();
 }
 
 std::string TestVerlauf::stoerung_abholen() { return std::exchange(offen_, std::string()); }

@@ -27,11 +27,14 @@ public:
     void name_gespeichert(Sitzungsnummer sitzung, const std::string& name) override;
     void sitzung_beendet(Sitzungsnummer sitzung, bool ausgewertet) override;
     std::string stoerung_abholen() override;
+    std::filesystem::path ablage() const override { return datei; }
 
     // The next report leaves this message behind (once).
     void stoerung_planen(std::string text) { geplant_ = std::move(text); }
 
     std::vector<Verlaufsmeldung> meldungen;
+    // What `ablage` names (none unless a test puts a history file there).
+    std::filesystem::path datei;
     // The reports of one kind, in order.
     std::vector<Verlaufsmeldung> nur(Verlaufsmeldung::Art art) const;
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "support/tempordner.hpp"
+#include "support/verlaufsbau.hpp"
 #include "verlauf/verlaufsausgabe.hpp"
 #include "verlaufstest.hpp"
 
@@ -18,27 +19,9 @@ class Verlaufsabfragen : public testhilfe::Verlaufstest {
 protected:
     void um(int minute) { kalender.sekunden = 10 * 3600 + minute * 60; }
     // A finished exercise on `datei` whose questions are given as (key, correct, status), stored in turn.
-    Sitzungsnummer uebung(const std::string& datei, int minute,
-                          const std::vector<std::tuple<std::string, std::string, std::string>>& antworten,
+    Sitzungsnummer uebung(const std::string& datei, int minute, const std::vector<testhilfe::Antwortbau>& antworten,
                           int note = 3) {
-        um(minute);
-        const Sitzungsnummer s = db().sitzung_begonnen(uebungsbeginn(datei, static_cast<int>(antworten.size()), 0));
-        Sitzungsergebnis ergebnis;
-        int position = 0;
-        for (const auto& [schluessel, richtig, status] : antworten) {
-            um(minute);
-            int punkte = 0;
-            for (char c : richtig) punkte += status.find(c) != std::string::npos ? 1 : 0;
-            const Fragestand f = fragestand_von(++position, schluessel, richtig, status, punkte);
-            if (!status.empty()) db().antwort_gespeichert(s, f);
-            ergebnis.fragen.push_back(f);
-            ergebnis.erreicht += punkte;
-            ++minute;
-        }
-        ergebnis.note = note;
-        db().ausgewertet(s, ergebnis);
-        db().sitzung_beendet(s, true);
-        return s;
+        return testhilfe::sitzung_eintragen(db(), kalender, datei, minute, antworten, note);
     }
     std::vector<std::string> verpasst(const std::string& datei) {
         std::vector<std::string> schluessel;

@@ -282,6 +282,68 @@ TEST_F(Verlaufsdatenbank_, EineNeuereVersionWirdWederGeschriebenNochZurueckgestu
     EXPECT_EQ(zahl("PRAGMA user_version"), 7);
 }
 
+// ---- following the sessions that end ----
+
+TEST_F(Verlaufsdatenbank_, JedesAufgezeichneteEndeWirdGemeldet) {
+    int enden = 0;
+    db().bei_sitzungsende([&] { ++enden; });
+    EXPECT_EQ(db().ablage(), pfad());
+    const Sitzungsnummer s = db().sitzung_begonnen(uebungsbeginn());
+    db().antwort_gespeichert(s, fragestand_von(1, "k1", "B", "B", 1));
+    EXPECT_EQ(enden, 0) << "eine Antwort ist kein Ende";
+    db().sitzung_beendet(s, true);
+    EXPECT_EQ(enden, 1);
+    db().sitzung_beendet(0, true);  // a session the history did not record
+    EXPECT_EQ(enden, 1);
+    db().bei_sitzungsende({});
+    db().sitzung_beendet(db().sitzung_begonnen(uebungsbeginn()), false);
+    EXPECT_EQ(enden, 1) << "abgemeldet";
+}
+
+TEST_F(Verlaufsdatenbank_, EinEndeDasNichtGespeichertWurdeWirdNichtGemeldet) {
+    int enden = 0;
+    db().bei_sitzungsende([&] { ++enden; });
+    const Sitzungsnummer s = db().sitzung_begonnen(uebungsbeginn());
+    // Another program holds the write lock when the session ends.
+    Verbindung fremd(pfad(), true);
+    fremd.ausfuehren("BEGIN IMMEDIATE");
+    db().sitzung_beendet(s, true);
+    fremd.ausfuehren("ROLLBACK");
+    EXPECT_TRUE(enthaelt(db().stoerung_abholen(), "von einem anderen Programm benutzt"));
+    EXPECT_EQ(enden, 0);
+}
+
+// ---- reading ----
+
+TEST_F(Verlaufsdatenbank_, LesenSagtWarumEineDateiNichtGelesenWerdenKann) {
+    bool gelesen = false;
+    const auto lesen = [&] { return verlauf_lesen(pfad(), [&](Verlaufsleser&) { gelesen = true; }); };
+    Verlaufslesung l = lesen();
+    EXPECT_FALSE(l.vorhanden) << "noch keine Datei";
+    EXPECT_FALSE(gelesen);
+    EXPECT_FALSE(verlauf_lesen({}, [&](Verlaufsleser&) { gelesen = true; }).vorhanden) << "kein Name";
+
+    eine_sitzung_anlegen();
+    l = lesen();
+    EXPECT_TRUE(l.vorhanden);
+    EXPECT_EQ(l.fehler, "");
+    EXPECT_TRUE(gelesen);
+
+    {
+        Verbindung v(pfad(), true);
+        v.ausfuehren("PRAGMA user_version = 7");
+    }
+    EXPECT_EQ(lesen().fehler,
+              "stammt von einer neueren Version von =LEXIM= (Version 7) und kann nicht gelesen werden.");
+    std::filesystem::remove(pfad());
+    datei_schreiben(pfad(), std::string(1000, '\x07'));
+    EXPECT_EQ(lesen().fehler, "ist beschädigt (file is not a database).");
+    EXPECT_EQ(datei_lesen(pfad()), std::string(1000, '\x07')) << "nur gelesen";
+    std::filesystem::remove(pfad());
+    std::filesystem::create_directory(pfad());
+    EXPECT_EQ(lesen().fehler, "ist keine Datei.");
+}
+
 // Bytes that are no database, and a database with a damaged page: kept aside under a name with the date, a
 // new history begun at once.
 struct Beschaedigung {
