@@ -5,6 +5,8 @@
 
 #include "app/programmstart.hpp"
 #include "app/trainerstart.hpp"
+#include "platform/einstellungen.hpp"
+#include "platform/farbwahl.hpp"
 #include "platform/hilfebetrachter.hpp"
 #include "platform/oberflaeche.hpp"
 
@@ -32,6 +34,7 @@ std::optional<int> Anwendung::starten() {
     std::filesystem::current_path(freigabe.ordner.daten, egal);
 
     programmstart(programm_, *dateien_);
+    hoher_kontrast_setzen(Einstellungen(*dateien_).hoher_kontrast());  // before the first window takes its colours
     menue_ = std::make_unique<Menue>(programm_, *plattform_);
     QObject::connect(menue_.get(), &Menue::programmende, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     menue_->show();

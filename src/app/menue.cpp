@@ -17,6 +17,8 @@
 #include "app/statistik.hpp"
 #include "app/themenstart.hpp"
 #include "app/zufallsanzeige.hpp"
+#include "platform/einstellungen.hpp"
+#include "platform/farbwahl.hpp"
 #include "platform/oberflaeche.hpp"
 
 namespace lexim {
@@ -114,6 +116,11 @@ Menue::Menue(Programmzustand& programm, Plattform& plattform, QWidget* eltern)
     mnuexport = mnuextras->addAction("Verlauf e&xportieren...");
     mnuexport->setObjectName("mnuexport");
     mnuextras->addSeparator();  // the display settings follow here
+    mnukontrast = mnuextras->addAction("&Hoher Kontrast");
+    mnukontrast->setObjectName("mnukontrast");
+    mnukontrast->setCheckable(true);
+    mnukontrast->setChecked(hoher_kontrast());
+    connect(mnukontrast, &QAction::toggled, this, &Menue::kontrast_umschalten);
 
     mischanzeige_ = std::make_unique<Zufallsanzeige>(*bldzufall);
     fensteroeffner_ = std::make_unique<Fensteroeffner>(programm_, plattform_, *mischanzeige_, this);
@@ -143,6 +150,18 @@ void Menue::statistik_verbergen() { statistik_->verbergen(); }
 bool Menue::event(QEvent* ereignis) {
     if (ereignis->type() == QEvent::WindowActivate) aktivierung();
     return QMainWindow::event(ereignis);
+}
+
+void Menue::kontrast_umschalten(bool an) {
+    hoher_kontrast_setzen(an);
+    try {
+        Einstellungen(plattform_.dateien).hoher_kontrast_setzen(an);
+    } catch (const Dateifehler& fehler) {
+        const std::string& nl = programm_.nl;
+        plattform_.dialoge.meldung("Die Farbwahl kann nicht gespeichert werden:" + nl + "„" + fehler.name() + "“: " +
+                                       fehlertext(fehler.nummer()) + nl + nl + "Sie gilt bis zum Ende dieser Sitzung.",
+                                   "Hoher Kontrast", stil::ausruf);
+    }
 }
 
 void Menue::titelbild_laden() {

@@ -25,6 +25,10 @@ public:
     Menue(Programmzustand& programm, Plattform& plattform, QWidget* eltern = nullptr);
     ~Menue() override;
 
+    // "&Hoher Kontrast": the colour choice for every window opened from now on, remembered in the data folder.
+    // A choice that cannot be remembered says so and holds for this run.
+    void kontrast_umschalten(bool an);
+
     // The layout applied each time the window becomes active: whole screen, pictures centred, title shown.
     void aktivierung();
     // The title picture into `Bldtitel`; the window does it itself right after its first frame.
@@ -62,9 +66,10 @@ public:
     QMenu* mnuinfo;
     // After the seven menus of the program: the learning history.
     QMenu* mnuextras;
-    QAction* mnuverlauf;  // "&Lernverlauf..."
-    QMenu* mnufehler;     // "&Fehlertraining": the drill's topics
-    QAction* mnuexport;   // "Verlauf e&xportieren..."
+    QAction* mnuverlauf;   // "&Lernverlauf..."
+    QMenu* mnufehler;      // "&Fehlertraining": the drill's topics
+    QAction* mnuexport;    // "Verlauf e&xportieren..."
+    QAction* mnukontrast;  // "&Hoher Kontrast", checkable
 
 signals:
     void programmende();

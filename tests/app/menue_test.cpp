@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include "app/menue.hpp"
+#include "platform/einstellungen.hpp"
+#include "platform/farbwahl.hpp"
 #include "platform/oberflaeche.hpp"
 #include "support/gui_hilfen.hpp"
 
@@ -19,6 +21,7 @@ class Menuetest : public testhilfe::Fenstertest {
 protected:
     void TearDown() override {
         if (menue.isVisible()) menue.menuend();
+        hoher_kontrast_setzen(false);
         testhilfe::Fenstertest::TearDown();
     }
     testhilfe::Testplattform t;
@@ -73,10 +76,33 @@ TEST_F(Menuetest, ExtrasMitLernverlaufFehlertrainingUndExport) {
         texte << (a->isSeparator() ? "----" : a->text());
         namen << a->objectName();
     }
-    // The separator at the end stays hidden until an entry follows it.
-    EXPECT_EQ(texte, (QStringList{"&Lernverlauf...", "&Fehlertraining", "Verlauf e&xportieren...", "----"}));
+    EXPECT_EQ(texte, (QStringList{"&Lernverlauf...", "&Fehlertraining", "Verlauf e&xportieren...", "----",
+                                  "&Hoher Kontrast"}));
     EXPECT_EQ(namen.mid(0, 3), (QStringList{"mnuverlauf", "mnufehler", "mnuexport"}));
     EXPECT_EQ(menue.mnuextras->actions()[1]->menu(), menue.mnufehler);
+    EXPECT_TRUE(menue.mnukontrast->isCheckable());
+    EXPECT_FALSE(menue.mnukontrast->isChecked()) << "die Farben des Entwurfs sind die Vorgabe";
+}
+
+TEST_F(Menuetest, HoherKontrastGiltUndWirdImDatenordnerBehalten) {
+    menue.mnukontrast->trigger();
+    EXPECT_TRUE(hoher_kontrast());
+    EXPECT_TRUE(Einstellungen(t.dateien).hoher_kontrast()) << "beim nächsten Start wieder so";
+    Menue zweites{zustand, t.plattform};
+    EXPECT_TRUE(zweites.mnukontrast->isChecked());
+    menue.mnukontrast->trigger();
+    EXPECT_FALSE(hoher_kontrast());
+    EXPECT_FALSE(Einstellungen(t.dateien).hoher_kontrast());
+}
+
+TEST_F(Menuetest, HoherKontrastOhneSpeichernGiltDennoch) {
+    t.dateien.fehlerplan().schreibgeschuetzt = t.ordner.pfad();
+    t.dialoge.erwarte_meldung("Die Farbwahl kann nicht gespeichert werden:\r\n„einstellungen.ini“: " +
+                                  fehlertext(fehlernummer::keine_berechtigung) +
+                                  "\r\n\r\nSie gilt bis zum Ende dieser Sitzung.",
+                              "Hoher Kontrast", stil::ausruf);
+    menue.mnukontrast->trigger();
+    EXPECT_TRUE(hoher_kontrast());
 }
 
 TEST_F(Menuetest, AktivierungFuelltDenBildschirmUndZentriertDieBilder) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -13,11 +14,14 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <cstdio>
 #include <functional>
 #include <map>
 
+#include "app/extras.hpp"
+#include "app/fortschrittsfenster.hpp"
 #include "app/menue.hpp"
 #include "app/statistik.hpp"
 #include "exercise/zeigueb.hpp"
@@ -33,6 +37,8 @@
 #include "pruefung/zeigprf2.hpp"
 #include "support/fragenbau.hpp"
 #include "support/gui_hilfen.hpp"
+#include "support/verlaufsbau.hpp"
+#include "verlauf/verlaufsdatenbank.hpp"
 
 namespace lexim {
 namespace {
@@ -75,7 +81,9 @@ void steuerelement_pruefen(QWidget* w, const std::string& wo, Befunde& b) {
     const QAccessible::Role rolle = zugang ? zugang->role() : QAccessible::NoRole;
 
     const bool fokus = w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
-    if (fokus && name_von(w).trimmed().isEmpty()) b.fehler.push_back(stelle + ": Steuerelement ohne Namen");
+    if (fokus && name_von(w).trimmed().isEmpty()) {
+        b.fehler.push_back(stelle + ": Steuerelement ohne Namen (" + w->metaObject()->className() + ")");
+    }
     if (name_von(w).contains('&')) b.fehler.push_back(stelle + ": Name mit Zugriffszeichen");
 
     if (auto* knopf = qobject_cast<QAbstractButton*>(w)) {
@@ -89,6 +97,9 @@ void steuerelement_pruefen(QWidget* w, const std::string& wo, Befunde& b) {
         b.paar(p.color(gruppe, QPalette::Base), p.color(gruppe, QPalette::Text), stelle);
     } else if (qobject_cast<QListWidget*>(w)) {
         if (rolle != QAccessible::List) b.fehler.push_back(stelle + ": Liste ohne Listenrolle");
+        b.paar(p.color(gruppe, QPalette::Base), p.color(gruppe, QPalette::Text), stelle);
+    } else if (qobject_cast<QTableWidget*>(w)) {
+        if (rolle != QAccessible::Table) b.fehler.push_back(stelle + ": Tabelle ohne Tabellenrolle");
         b.paar(p.color(gruppe, QPalette::Base), p.color(gruppe, QPalette::Text), stelle);
     } else if (auto* feld = qobject_cast<Bildfeld*>(w)) {
         if (name_von(w).trimmed().isEmpty()) b.fehler.push_back(stelle + ": Bildfeld ohne Namen");
@@ -123,6 +134,9 @@ void fenster_pruefen(QWidget* fenster, const std::string& wo, Befunde& b) {
     }
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(fenster) || w->objectName().startsWith("qt_")) continue;
+        // The viewport of a scroll area is read as part of its area (its name, its role).
+        auto* bereich = qobject_cast<QAbstractScrollArea*>(w->parentWidget());
+        if (bereich && bereich->viewport() == w) continue;
         steuerelement_pruefen(w, wo, b);
     }
 }
@@ -159,6 +173,7 @@ protected:
         pruefung1(b);
         pruefung2(b);
         hilfebetrachter(b);
+        lernverlauf(b);
         return b;
     }
 
@@ -262,6 +277,21 @@ protected:
         h.show();
         fenster_pruefen(&h, "Hilfe", b);
         h.close();
+    }
+
+    // The progress window on a history of two exercises and a test.
+    void lernverlauf(Befunde& b) {
+        testhilfe::TempOrdner ordner;
+        Verlaufsdatenbank db{ordner / verlaufsdatei, t.kalender};
+        testhilfe::sitzung_eintragen(db, t.kalender, "UST1.DAT", 0, {{"k1", "A", "A"}, {"k2", "A", "B"}}, 3);
+        testhilfe::sitzung_eintragen(db, t.kalender, "UST1.DAT", 20, {{"k1", "A", "A"}, {"k2", "A", "A"}}, 1);
+        testhilfe::sitzung_eintragen(db, t.kalender, "BUCH1.DAT", 40, {{"b1", "B", "C"}}, 6, Sitzungsart::pruefung1);
+        Plattform mit_verlauf{t.dialoge, t.hilfe, t.dateien, t.zufall, t.kalender, db};
+        Extras extras{zustand, mit_verlauf};
+        extras.lernverlauf_zeigen();
+        ASSERT_NE(extras.fenster(), nullptr);
+        fenster_pruefen(extras.fenster(), "Lernverlauf", b);
+        extras.fenster()->close();
     }
 
     testhilfe::Testplattform t;
