@@ -1,5 +1,7 @@
 #include "platform/bildfeld.hpp"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
@@ -10,7 +12,25 @@
 
 namespace lexim {
 
-Bildfeld::Bildfeld(QWidget* eltern) : QWidget(eltern) { setAttribute(Qt::WA_OpaquePaintEvent); }
+namespace {
+
+// A picture box is a picture to a screen reader (role "graphic", its text as the description), not an empty
+// area of the window.
+QAccessibleInterface* bildfeldzugang(const QString& klasse, QObject* objekt) {
+    if (klasse != QLatin1String("lexim::Bildfeld") || !objekt || !objekt->isWidgetType()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Graphic);
+}
+
+}  // namespace
+
+Bildfeld::Bildfeld(QWidget* eltern) : QWidget(eltern) {
+    static const bool eingerichtet = [] {
+        QAccessible::installFactory(bildfeldzugang);
+        return true;
+    }();
+    (void)eingerichtet;
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 namespace {
 

@@ -103,6 +103,7 @@ void steuerelement_pruefen(QWidget* w, const std::string& wo, Befunde& b) {
         b.paar(p.color(gruppe, QPalette::Base), p.color(gruppe, QPalette::Text), stelle);
     } else if (auto* feld = qobject_cast<Bildfeld*>(w)) {
         if (name_von(w).trimmed().isEmpty()) b.fehler.push_back(stelle + ": Bildfeld ohne Namen");
+        if (rolle != QAccessible::Graphic) b.fehler.push_back(stelle + ": Bildfeld ohne Bildrolle");
         const QString vorgelesen = zugang ? zugang->text(QAccessible::Description) : QString();
         for (const Bildfeld::Zeichnung& z : feld->zeichnungen()) {
             if (z.text.trimmed().isEmpty()) continue;
