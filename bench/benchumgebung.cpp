@@ -1,5 +1,9 @@
 #include "benchumgebung.hpp"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +13,8 @@
 
 #include "kern/aufgabensatz.hpp"
 #include "pruefung/ergebnissatz.hpp"
+
+extern char** environ;
 
 namespace lexim::bench {
 
@@ -104,6 +110,23 @@ std::string ergebnisliste_bytes(int saetze) {
         bytes += satz.bytes();
     }
     return bytes;
+}
+
+bool laufen_lassen(const std::vector<std::string>& aufruf) {
+    std::vector<char*> argv;
+    for (const std::string& teil : aufruf) argv.push_back(const_cast<char*>(teil.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t umleitung;
+    posix_spawn_file_actions_init(&umleitung);
+    posix_spawn_file_actions_addopen(&umleitung, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&umleitung, 2, "/dev/null", O_WRONLY, 0);
+    pid_t kind = 0;
+    const int fehler = posix_spawn(&kind, argv[0], &umleitung, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&umleitung);
+    if (fehler != 0) return false;
+    int status = 0;
+    if (waitpid(kind, &status, 0) != kind) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace lexim::bench

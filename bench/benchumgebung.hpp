@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kern/programmzustand.hpp"
 #include "platform/plattform.hpp"
@@ -70,6 +71,10 @@ std::string katalogbytes(int fragen, unsigned seed = 1);
 
 // A question set of `fragen` records as a running test leaves it: every status class occurs.
 std::string fragensatz_mit_status(int fragen);
+
+// Runs a program as a process of its own to its end, its output thrown away; false when it could not be started
+// or did not end with exit code 0.
+bool laufen_lassen(const std::vector<std::string>& aufruf);
 
 // A results list of `saetze` records of 63 bytes.
 std::string ergebnisliste_bytes(int saetze);

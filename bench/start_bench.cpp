@@ -5,37 +5,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "benchumgebung.hpp"
 
 namespace lexim::bench {
 namespace {
-
-// Runs a program to its end; false when it could not be started or did not end well.
-bool laufen_lassen(const std::vector<std::string>& aufruf) {
-    std::vector<char*> argv;
-    for (const std::string& teil : aufruf) argv.push_back(const_cast<char*>(teil.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t umleitung;
-    posix_spawn_file_actions_init(&umleitung);
-    posix_spawn_file_actions_addopen(&umleitung, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&umleitung, 2, "/dev/null", O_WRONLY, 0);
-    pid_t kind = 0;
-    const int fehler = posix_spawn(&kind, argv[0], &umleitung, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&umleitung);
-    if (fehler != 0) return false;
-    int status = 0;
-    if (waitpid(kind, &status, 0) != kind) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 // The median of a list of times.
 double median(std::vector<double> werte) {

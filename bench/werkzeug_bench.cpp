@@ -5,8 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -20,8 +18,6 @@
 #include "benchumgebung.hpp"
 #include "kern/aufgabensatz.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
-
-extern char** environ;
 
 namespace lexim::bench {
 namespace {
@@ -173,19 +169,7 @@ BENCHMARK(BM_Gross_zeigen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterat
 long spitzenspeicher_kb(const std::vector<std::string>& aufruf, const fs::path& bericht) {
     std::vector<std::string> mit_zeit = {"/usr/bin/time", "-f", "%M", "-o", bericht.string()};
     mit_zeit.insert(mit_zeit.end(), aufruf.begin(), aufruf.end());
-    std::vector<char*> argv;
-    for (const std::string& teil : mit_zeit) argv.push_back(const_cast<char*>(teil.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t umleitung;
-    posix_spawn_file_actions_init(&umleitung);
-    posix_spawn_file_actions_addopen(&umleitung, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&umleitung, 2, "/dev/null", O_WRONLY, 0);
-    pid_t kind = 0;
-    const int fehler = posix_spawn(&kind, argv[0], &umleitung, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&umleitung);
-    if (fehler != 0) return -1;
-    int status = 0;
-    if (::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    if (!laufen_lassen(mit_zeit)) return -1;
     std::ifstream ein(bericht);
     long kb = -1;
     ein >> kb;

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -76,7 +77,14 @@ int lange_meldung(const QString& text, const QString& titel, int stilnummer, con
     box.setWindowTitle(titel);
     auto* bild = new QLabel;
     const QMessageBox::Icon art = symbol(stilnummer);
-    if (art != QMessageBox::NoIcon) bild->setPixmap(QMessageBox::standardIcon(art));
+    if (art != QMessageBox::NoIcon) {
+        const QStyle::StandardPixmap zeichen = art == QMessageBox::Critical   ? QStyle::SP_MessageBoxCritical
+                                               : art == QMessageBox::Question ? QStyle::SP_MessageBoxQuestion
+                                               : art == QMessageBox::Warning  ? QStyle::SP_MessageBoxWarning
+                                                                              : QStyle::SP_MessageBoxInformation;
+        const int groesse = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+        bild->setPixmap(box.style()->standardIcon(zeichen, nullptr, &box).pixmap(groesse, groesse));
+    }
     bild->setAlignment(Qt::AlignTop);
     auto* feld = new QPlainTextEdit;
     feld->setObjectName("meldungstext");
