@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <ostream>
+#include <thread>
+#include <vector>
 
 #include "kern/aufgabensatz.hpp"
 #include "kern/hinweis.hpp"
@@ -64,6 +66,15 @@ void frage_zeigen(std::string& text, std::string_view satz, std::size_t nummer, 
     }
 }
 
+// The records of `block`, questions `erster`, `erster` + 1, ..., as text; a blank line before each but question
+// `von`.
+void block_zeigen(std::string& text, std::string_view block, std::size_t erster, std::size_t von, std::size_t anzahl) {
+    for (std::size_t i = 0; i * Aufgabensatz::laenge < block.size(); ++i) {
+        if (erster + i > von) text += '\n';
+        frage_zeigen(text, block.substr(i * Aufgabensatz::laenge, Aufgabensatz::laenge), erster + i, anzahl);
+    }
+}
+
 // A question number: digits only, at least 1.
 std::optional<std::size_t> nummer_lesen(const std::string& text) {
     if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) {
@@ -100,17 +111,23 @@ int befehl_zeigen(Werkzeugaufruf& aufruf) {
         }
         const std::size_t von = nummer ? *nummer : 1;
         const std::size_t bis = nummer ? *nummer : anzahl;
-        constexpr std::size_t saetze_je_block = 256;  // read in blocks of about 1 MB, written out block by block
-        std::string text, block;
-        for (std::size_t erster = von; erster <= bis; erster += saetze_je_block) {
-            datei.lesen_mehrere(erster, std::min(saetze_je_block, bis - erster + 1), block);
-            text.clear();
-            for (std::size_t i = 0; i * Aufgabensatz::laenge < block.size(); ++i) {
-                if (erster + i > von) text += '\n';
-                frage_zeigen(text, std::string_view(block).substr(i * Aufgabensatz::laenge, Aufgabensatz::laenge),
-                             erster + i, anzahl);
+        // Blocks of about 1 MB are read one after the other and put into text on several threads at once (the
+        // conversion is the work), then written in their order.
+        constexpr std::size_t saetze_je_block = 256;
+        const std::size_t faeden = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+        std::vector<std::string> bloecke(faeden), texte(faeden);
+        for (std::size_t runde = von; runde <= bis; runde += faeden * saetze_je_block) {
+            std::vector<std::thread> arbeit;
+            for (std::size_t k = 0; k < faeden; ++k) {
+                const std::size_t erster = runde + k * saetze_je_block;
+                texte[k].clear();
+                if (erster > bis) break;
+                datei.lesen_mehrere(erster, std::min(saetze_je_block, bis - erster + 1), bloecke[k]);
+                arbeit.emplace_back([&, k, erster] { block_zeigen(texte[k], bloecke[k], erster, von, anzahl); });
             }
-            aufruf.aus.write(text.data(), static_cast<std::streamsize>(text.size()));
+            for (std::thread& faden : arbeit) faden.join();
+            for (const std::string& text : texte)
+                aufruf.aus.write(text.data(), static_cast<std::streamsize>(text.size()));
         }
     } catch (const Dateifehler& fehler) {
         aufruf.melden(dateimeldung(name, fehler));
