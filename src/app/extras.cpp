@@ -1,8 +1,10 @@
 #include "app/extras.hpp"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
+#include "app/diagrammladen.hpp"
 #include "app/fortschrittsfenster.hpp"
 #include "app/verlaufsexport.hpp"
 #include "app/verlaufszugang.hpp"
@@ -10,7 +12,10 @@
 
 namespace lexim {
 
-Extras::Extras(Programmzustand& programm, Plattform& plattform) : programm_(programm), plattform_(plattform) {
+Extras::Extras(Programmzustand& programm, Plattform& plattform)
+    : diagrammorte(lexim::diagrammorte(utf8(QCoreApplication::applicationDirPath()))),
+      programm_(programm),
+      plattform_(plattform) {
     plattform_.verlauf.bei_sitzungsende([this] { nachfuehren(); });
 }
 
@@ -28,7 +33,16 @@ void Extras::lernverlauf_zeigen() {
                                    titel, stil::information);
         return;
     }
-    if (!fenster_) fenster_ = std::make_unique<Fortschrittsfenster>();
+    if (!fenster_) {
+        Diagrammladung ladung = diagramm_laden(diagrammorte);
+        if (!ladung.diagramm) {
+            plattform_.dialoge.meldung("Das Diagramm des Lernverlaufs kann nicht gezeigt werden." + programm_.nl +
+                                           programm_.nl + ladung.fehler,
+                                       titel, stil::stopp);
+            return;
+        }
+        fenster_ = std::make_unique<Fortschrittsfenster>(std::move(ladung.diagramm));
+    }
     fenster_->anzeigen(fortschritt);
     fenster_->vorholen();
 }

@@ -2,8 +2,10 @@
 // The entries of "E&xtras" that read the learning history: the progress chart and the export. (The drill's
 // topics are mode entries of the menu tree.)
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kern/programmzustand.hpp"
 #include "platform/plattform.hpp"
@@ -20,7 +22,8 @@ public:
     Extras& operator=(const Extras&) = delete;
 
     // "&Lernverlauf...": the chart window with the history as it is now, in front; one window, shown again when
-    // chosen again. Without a finished session yet, or with a history that cannot be read, a box instead.
+    // chosen again. Without a finished session yet, with a history that cannot be read, or when the chart's
+    // library cannot be loaded, a box instead.
     void lernverlauf_zeigen();
     // "Verlauf e&xportieren...": the sessions as CSV, into a file the user names.
     void verlauf_exportieren();
@@ -31,6 +34,9 @@ public:
     static std::string exportvorschlag();
 
     static constexpr const char* titel = "Lernverlauf";
+
+    // Where the chart's library is looked for: the program's own places (a test names the build's).
+    std::vector<std::filesystem::path> diagrammorte;
 
 private:
     // A session ended: the chart, when it is shown, reads the history anew (quietly: a failure keeps what it

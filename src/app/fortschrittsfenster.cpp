@@ -1,26 +1,16 @@
 #include "app/fortschrittsfenster.hpp"
 
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
-#include <QDateTime>
-#include <QDateTimeAxis>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
-#include "answering/bewertung.hpp"
 #include "platform/farbwahl.hpp"
 #include "platform/fokusrahmen.hpp"
 #include "platform/oberflaeche.hpp"
@@ -28,12 +18,6 @@
 namespace lexim {
 
 namespace {
-
-constexpr const char* reihenname = "lexim_datei";  // property of a series: its catalogue
-
-qint64 millisekunden(const std::string& iso) {
-    return QDateTime::fromString(QString::fromStdString(iso), Qt::ISODate).toMSecsSinceEpoch();
-}
 
 QLabel* beschriftung(const QString& text, QWidget* fuer) {
     auto* label = new QLabel(text);
@@ -43,7 +27,8 @@ QLabel* beschriftung(const QString& text, QWidget* fuer) {
 
 }  // namespace
 
-Fortschrittsfenster::Fortschrittsfenster(QWidget* eltern) : QWidget(eltern, Qt::Window) {
+Fortschrittsfenster::Fortschrittsfenster(std::unique_ptr<Verlaufsdiagramm> diagramm_bau, QWidget* eltern)
+    : QWidget(eltern, Qt::Window), diagramm_(std::move(diagramm_bau)) {
     setObjectName("Fortschrittsfenster");
     setWindowTitle("=LEXIM= Lernverlauf");
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -55,12 +40,8 @@ Fortschrittsfenster::Fortschrittsfenster(QWidget* eltern) : QWidget(eltern, Qt::
     themenliste->setMaximumWidth(220);
     connect(themenliste, &QListWidget::itemChanged, this, &Fortschrittsfenster::thema_geschaltet);
 
-    chart_ = new QChart;
-    chart_->setTitle("Anteil der erreichten Punkte je Sitzung");
-    chart_->legend()->setAlignment(Qt::AlignBottom);
-    diagramm = new QChartView(chart_);
+    diagramm = diagramm_->ansicht();
     diagramm->setObjectName("verlauf_diagramm");
-    diagramm->setRenderHint(QPainter::Antialiasing);
     diagramm->setFocusPolicy(Qt::StrongFocus);
     diagramm->setAccessibleName("Diagramm: Anteil der erreichten Punkte je Sitzung");
     diagramm->setMinimumSize(480, 300);
@@ -115,10 +96,12 @@ Fortschrittsfenster::Fortschrittsfenster(QWidget* eltern) : QWidget(eltern, Qt::
     }
 }
 
+// The view is a child widget and goes with the window; the chart object only points to it.
+Fortschrittsfenster::~Fortschrittsfenster() = default;
+
 void Fortschrittsfenster::anzeigen(const Fortschritt& fortschritt) {
     fortschritt_ = fortschritt;
-    chart_->setTheme(hoher_kontrast() ? QChart::ChartThemeHighContrast : QChart::ChartThemeLight);
-    diagramm_fuellen();
+    diagramm_->zeichnen(fortschritt_, verborgen_, hoher_kontrast());
     tabelle_fuellen();
     liste_fuellen();
     diagramm->setAccessibleDescription(qtext(diagrammtext(fortschritt_)));
@@ -129,92 +112,6 @@ void Fortschrittsfenster::vorholen() {
     raise();
     activateWindow();
     themenliste->setFocus();
-}
-
-void Fortschrittsfenster::diagramm_fuellen() {
-    chart_->removeAllSeries();
-    for (QAbstractAxis* achse : chart_->axes()) {
-        chart_->removeAxis(achse);
-        delete achse;
-    }
-
-    qint64 von = 0, bis = 0;
-    bool erster = true;
-    for (const Fortschrittsreihe& reihe : fortschritt_.reihen) {
-        for (const Fortschrittspunkt& p : reihe.punkte) {
-            const qint64 t = millisekunden(p.zeit);
-            von = erster ? t : std::min(von, t);
-            bis = erster ? t : std::max(bis, t);
-            erster = false;
-        }
-    }
-    // A little room at both ends (five minutes at least, around a single session); the hours are shown while
-    // the sessions lie within two days.
-    constexpr qint64 stunde = 3600LL * 1000;
-    const qint64 rand = std::max<qint64>((bis - von) / 20, stunde / 12);
-    auto* zeit = new QDateTimeAxis;
-    zeit->setFormat(bis - von <= 48 * stunde ? "dd.MM. hh:mm" : "dd.MM.yy");
-    zeit->setTickCount(5);
-    zeit->setTitleText("Ende der Sitzung");
-    zeit->setRange(QDateTime::fromMSecsSinceEpoch(von - rand), QDateTime::fromMSecsSinceEpoch(bis + rand));
-    auto* anteil = new QValueAxis;
-    anteil->setRange(0, 100);
-    anteil->setTickCount(11);
-    anteil->setLabelFormat("%d");
-    anteil->setTitleText("Anteil in %");
-    anteil->setGridLineVisible(false);
-    // The grade bands on the right; their boundaries are the faint lines across the chart.
-    auto* noten = new QCategoryAxis;
-    noten->setRange(0, 100);
-    noten->setTitleText("Note");
-    noten->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
-    noten->append("6", notengrenzen.back().ueber);
-    for (auto grenze = notengrenzen.rbegin(); grenze != notengrenzen.rend(); ++grenze) {
-        const auto naechste = std::next(grenze);
-        noten->append(QString::number(grenze->note), naechste == notengrenzen.rend() ? 100 : naechste->ueber);
-    }
-    QPen grenzlinie(QColor(160, 160, 160), 1, Qt::DashLine);
-    noten->setGridLinePen(grenzlinie);
-    noten->setGridLineVisible(true);
-    chart_->addAxis(zeit, Qt::AlignBottom);
-    chart_->addAxis(anteil, Qt::AlignLeft);
-    chart_->addAxis(noten, Qt::AlignRight);
-
-    for (const Fortschrittsreihe& reihe : fortschritt_.reihen) {
-        auto* linie = new QLineSeries;
-        linie->setName(qtext(reihe.name));
-        auto* uebungen = new QScatterSeries;
-        uebungen->setName(qtext(reihe.name + ", Übungen"));
-        uebungen->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-        uebungen->setMarkerSize(10);
-        auto* pruefungen = new QScatterSeries;
-        pruefungen->setName(qtext(reihe.name + ", Prüfungen"));
-        pruefungen->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-        pruefungen->setMarkerSize(10);
-        for (const Fortschrittspunkt& p : reihe.punkte) {
-            const auto t = static_cast<qreal>(millisekunden(p.zeit));
-            linie->append(t, p.anteil);
-            (p.pruefung ? pruefungen : uebungen)->append(t, p.anteil);
-        }
-        for (QXYSeries* s :
-             {static_cast<QXYSeries*>(linie), static_cast<QXYSeries*>(uebungen), static_cast<QXYSeries*>(pruefungen)}) {
-            s->setProperty(reihenname, QString::fromStdString(reihe.datei));
-            chart_->addSeries(s);
-            s->attachAxis(zeit);
-            s->attachAxis(anteil);
-        }
-        // The marks in the colour of their line; the legend names the lines only.
-        for (QScatterSeries* s : {uebungen, pruefungen}) {
-            s->setColor(linie->color());
-            s->setBorderColor(linie->color());
-            for (QLegendMarker* m : chart_->legend()->markers(s)) m->setVisible(false);
-        }
-        const bool sichtbar = !verborgen_.count(reihe.datei);
-        for (QXYSeries* s :
-             {static_cast<QXYSeries*>(linie), static_cast<QXYSeries*>(uebungen), static_cast<QXYSeries*>(pruefungen)}) {
-            s->setVisible(sichtbar);
-        }
-    }
 }
 
 void Fortschrittsfenster::tabelle_fuellen() {
@@ -250,15 +147,11 @@ void Fortschrittsfenster::thema_geschaltet(QListWidgetItem* eintrag) {
     } else {
         verborgen_.insert(datei);
     }
-    for (QAbstractSeries* s : reihen_von(datei)) s->setVisible(sichtbar);
+    diagramm_->thema_zeigen(datei, sichtbar);
 }
 
-std::vector<QAbstractSeries*> Fortschrittsfenster::reihen_von(const std::string& datei) const {
-    std::vector<QAbstractSeries*> reihen;
-    for (QAbstractSeries* s : chart_->series()) {
-        if (s->property(reihenname).toString().toStdString() == datei) reihen.push_back(s);
-    }
-    return reihen;
+std::vector<QObject*> Fortschrittsfenster::reihen_von(const std::string& datei) const {
+    return diagramm_->reihen_von(datei);
 }
 
 void Fortschrittsfenster::keyPressEvent(QKeyEvent* ereignis) {

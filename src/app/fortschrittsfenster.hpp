@@ -5,15 +5,14 @@
 // says the same in its description). Escape closes it.
 
 #include <QWidget>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/fortschritt.hpp"
+#include "app/verlaufsdiagramm.hpp"
 
-class QAbstractSeries;
-class QChart;
-class QChartView;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -25,7 +24,9 @@ namespace lexim {
 class Fortschrittsfenster : public QWidget {
     Q_OBJECT
 public:
-    explicit Fortschrittsfenster(QWidget* eltern = nullptr);
+    // The chart comes from its library (app/diagrammladen.hpp).
+    explicit Fortschrittsfenster(std::unique_ptr<Verlaufsdiagramm> diagramm, QWidget* eltern = nullptr);
+    ~Fortschrittsfenster() override;
 
     // Shows these figures in place of the ones before; a topic hidden in the list stays hidden.
     void anzeigen(const Fortschritt& fortschritt);
@@ -34,10 +35,10 @@ public:
 
     const Fortschritt& fortschritt() const { return fortschritt_; }
     // The series of a topic: its line, the marks of its exercises and those of its tests.
-    std::vector<QAbstractSeries*> reihen_von(const std::string& datei) const;
+    std::vector<QObject*> reihen_von(const std::string& datei) const;
 
     QListWidget* themenliste;
-    QChartView* diagramm;
+    QWidget* diagramm;  // the chart view
     QLabel* zeichenerklaerung;
     QTableWidget* tabelle;
     QPushButton* schliessen;
@@ -46,12 +47,11 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
-    void diagramm_fuellen();
     void tabelle_fuellen();
     void liste_fuellen();
     void thema_geschaltet(QListWidgetItem* eintrag);
 
-    QChart* chart_;
+    std::unique_ptr<Verlaufsdiagramm> diagramm_;
     Fortschritt fortschritt_;
     std::set<std::string> verborgen_;  // catalogues whose series the user hid
 };

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "app/diagrammladen.hpp"
 #include "app/extras.hpp"
 #include "app/fortschrittsfenster.hpp"
 #include "app/menue.hpp"
@@ -25,6 +26,13 @@ namespace lexim {
 namespace {
 
 using testhilfe::beliebig;
+
+// The chart's library as the build puts it beside the program.
+std::vector<std::filesystem::path> diagramm_des_builds() {
+    return {testhilfe::programmordner_des_builds() / diagrammbibliothek};
+}
+
+bool sichtbar(QObject* reihe) { return qobject_cast<QAbstractSeries*>(reihe)->isVisible(); }
 
 const std::string keiner =
     "Es gibt noch keinen Lernverlauf.\r\n\r\nEr zeigt jede Übung und Prüfung, die bis zu ihrem Ergebnis bearbeitet "
@@ -41,6 +49,7 @@ Sitzungsbeginn uebung_ust2() {
 
 class Fortschrittstest : public testhilfe::Fenstertest {
 protected:
+    void SetUp() override { extras.diagrammorte = diagramm_des_builds(); }
     void TearDown() override {
         if (extras.fenster()) extras.fenster()->close();
         testhilfe::Fenstertest::TearDown();
@@ -137,14 +146,14 @@ TEST_F(Fortschrittstest, DieThemenlisteZeigtUndVerbirgtEinThema) {
     ASSERT_EQ(liste->count(), 2);
     EXPECT_EQ(liste->item(1)->text(), QString::fromUtf8("Buchführung I"));
     liste->item(1)->setCheckState(Qt::Unchecked);
-    for (QAbstractSeries* s : fenster().reihen_von("BUCH1.DAT")) EXPECT_FALSE(s->isVisible());
-    for (QAbstractSeries* s : fenster().reihen_von("UST1.DAT")) EXPECT_TRUE(s->isVisible());
+    for (QObject* s : fenster().reihen_von("BUCH1.DAT")) EXPECT_FALSE(sichtbar(s));
+    for (QObject* s : fenster().reihen_von("UST1.DAT")) EXPECT_TRUE(sichtbar(s));
     // Hidden stays hidden when the window shows the history anew.
     extras.lernverlauf_zeigen();
     EXPECT_EQ(fenster().themenliste->item(1)->checkState(), Qt::Unchecked);
-    for (QAbstractSeries* s : fenster().reihen_von("BUCH1.DAT")) EXPECT_FALSE(s->isVisible());
+    for (QObject* s : fenster().reihen_von("BUCH1.DAT")) EXPECT_FALSE(sichtbar(s));
     fenster().themenliste->item(1)->setCheckState(Qt::Checked);
-    for (QAbstractSeries* s : fenster().reihen_von("BUCH1.DAT")) EXPECT_TRUE(s->isVisible());
+    for (QObject* s : fenster().reihen_von("BUCH1.DAT")) EXPECT_TRUE(sichtbar(s));
 }
 
 TEST_F(Fortschrittstest, EinFensterDasWiederVorkommt) {
@@ -257,10 +266,42 @@ TEST_F(Fortschrittstest, EinUnlesbarerVerlaufEineMeldungUndNichtsVerloren) {
 TEST_F(Fortschrittstest, DerMenueeintragOeffnetDasFenster) {
     verlauf_anlegen();
     Menue menue{zustand, plattform};
+    menue.extras().diagrammorte = diagramm_des_builds();
     menue.mnuverlauf->trigger();
     ASSERT_NE(menue.extras().fenster(), nullptr);
     EXPECT_TRUE(menue.extras().fenster()->isVisible());
     menue.extras().fenster()->close();
+}
+
+// Without its library the window stays shut and a box names the file and the places looked at; the program goes
+// on, and the entry tries again when chosen again.
+TEST_F(Fortschrittstest, OhneDieBibliothekDesDiagrammsEineBox) {
+    verlauf_anlegen();
+    testhilfe::TempOrdner leer;
+    extras.diagrammorte = diagrammorte(leer / "bin");
+    t.dialoge.erwarte_meldung(
+        "Das Diagramm des Lernverlaufs kann nicht gezeigt werden.\r\n\r\nDie Datei liblexim-diagramm.so fehlt "
+        "(gesucht: " + (leer / "bin" / "liblexim-diagramm.so").string() + ", " +
+            (leer / "lib" / "lexim" / "liblexim-diagramm.so").string() + ").",
+        "Lernverlauf", 16);
+    extras.lernverlauf_zeigen();
+    EXPECT_EQ(extras.fenster(), nullptr);
+
+    // A file of that name that is no such library: the loader's reason, then the same box.
+    testhilfe::datei_schreiben(leer / "bin" / "liblexim-diagramm.so", "kein ELF");
+    t.dialoge.erwarte_meldung(beliebig, "Lernverlauf", 16);
+    extras.lernverlauf_zeigen();
+    ASSERT_EQ(t.dialoge.gezeigt().size(), 2u);
+    EXPECT_NE(t.dialoge.gezeigt()[1].text.find("Die Datei " + (leer / "bin" / "liblexim-diagramm.so").string() +
+                                                " lässt sich nicht laden: "),
+              std::string::npos)
+        << t.dialoge.gezeigt()[1].text;
+    EXPECT_EQ(extras.fenster(), nullptr);
+
+    extras.diagrammorte = diagramm_des_builds();
+    extras.lernverlauf_zeigen();
+    ASSERT_NE(extras.fenster(), nullptr);
+    EXPECT_TRUE(extras.fenster()->isVisible());
 }
 
 TEST(Exportvorschlag, ImDokumentenordnerSonstImHeimatordner) {

@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 
+#include "app/diagrammladen.hpp"
 #include "app/extras.hpp"
 #include "app/fortschrittsfenster.hpp"
 #include "app/menue.hpp"
@@ -289,6 +290,7 @@ protected:
         testhilfe::sitzung_eintragen(db, t.kalender, "BUCH1.DAT", 40, {{"b1", "B", "C"}}, 6, Sitzungsart::pruefung1);
         Plattform mit_verlauf{t.dialoge, t.hilfe, t.dateien, t.zufall, t.kalender, db};
         Extras extras{zustand, mit_verlauf};
+        extras.diagrammorte = {testhilfe::programmordner_des_builds() / diagrammbibliothek};
         extras.lernverlauf_zeigen();
         ASSERT_NE(extras.fenster(), nullptr);
         fenster_pruefen(extras.fenster(), "Lernverlauf", b);

@@ -15,6 +15,7 @@ datei() { [ -f "$prefix/$1" ] || melden "fehlt: $1"; }
 for f in bin/lexim bin/lexim-daten; do
   [ -x "$prefix/$f" ] || melden "kein ausführbares Programm: $f"
 done
+datei "lib/lexim/liblexim-diagramm.so"
 for f in LXKVTHLP.HLP E_L_KST.HLP U_G_VST.HLP face01.ico face03.ico laufwerke/D/system/xxx.xxx; do
   datei "share/lexim/$f"
 done
