@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <algorithm>
 #include <sstream>
 
@@ -67,7 +66,7 @@ TEST_F(Datenwerkzeug, FalscheAufrufeGebenEineZeileUndRueckgabewertZwei) {
 }
 
 TEST_F(Datenwerkzeug, DasGebauteWerkzeugLiefertDieRueckgabewerte) {
-    const fs::path werkzeug = testhilfe::programmordner_des_builds() / "lexim-daten";
+    const fs::path werkzeug = testhilfe::gebautes_programm("lexim-daten");
     ASSERT_TRUE(existiert(werkzeug)) << werkzeug;
     datei_schreiben(ordner / "gut.RDO", rdo_zeile("eins") + rdo_zeile("zwei") + rdo_zeile("drei"));
     EXPECT_EQ(ausfuehren("--help"), 0);
