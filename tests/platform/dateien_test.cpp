@@ -5,6 +5,7 @@
 
 #include "platform/dateien.hpp"
 #include "platform/text.hpp"
+#include "support/dateifehler.hpp"
 #include "support/nur_posix.hpp"
 #include "support/tempordner.hpp"
 
@@ -15,21 +16,13 @@ namespace fs = std::filesystem;
 using testhilfe::datei_lesen;
 using testhilfe::datei_schreiben;
 using testhilfe::existiert;
+using testhilfe::fehler_von;
 using testhilfe::TempOrdner;
 
 class Dateitest : public ::testing::Test {
 protected:
     TempOrdner ordner;
     Dateidienste dateien{ordner.pfad(), ordner / "keine-mounts"};
-
-    int fehler_von(const std::function<void()>& tat) {
-        try {
-            tat();
-        } catch (const Dateifehler& f) {
-            return f.nummer();
-        }
-        return 0;
-    }
 };
 
 TEST_F(Dateitest, PfadteileOhneRuecksichtAufGrossUndKlein) {

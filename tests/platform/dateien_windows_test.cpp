@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dateien.hpp"
+#include "support/dateifehler.hpp"
 #include "support/tempordner.hpp"
 
 namespace lexim {
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 using testhilfe::datei_lesen;
 using testhilfe::datei_schreiben;
 using testhilfe::existiert;
+using testhilfe::fehler_von;
 using testhilfe::TempOrdner;
 
 std::error_code windowsfehler(DWORD code) { return {static_cast<int>(code), std::system_category()}; }
@@ -76,15 +78,6 @@ class Windowsdateien : public ::testing::Test {
 protected:
     TempOrdner ordner;
     Dateidienste dateien{ordner.pfad()};
-
-    int fehler_von(const std::function<void()>& tat) {
-        try {
-            tat();
-        } catch (const Dateifehler& fehler) {
-            return fehler.nummer();
-        }
-        return 0;
-    }
     DWORD attribute(const std::string& name) { return ::GetFileAttributesW((ordner / name).c_str()); }
 };
 
