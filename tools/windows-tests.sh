@@ -98,7 +98,7 @@ export WINEPREFIX="$praefix"
 # first program; started here, they hold none of the output pipes through which ctest waits for a test's end.
 trap 'for p in "$praefix" "$cd_praefix"; do WINEPREFIX="$p" "$wineserver" -k 2>/dev/null || true; done' EXIT
 for p in "$praefix" "$cd_praefix"; do
-  WINEPREFIX="$p" "$wineserver" -p
+  WINEPREFIX="$p" "$wineserver" -p 2>/dev/null || true  # one that runs already (a run before) serves as well
   WINEPREFIX="$p" "$wine" cmd /c exit </dev/null >/dev/null 2>&1
 done
 
