@@ -1,10 +1,10 @@
 #include "lesepruefung.hpp"
 
-#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -585,9 +585,16 @@ public:
     Eigenordner() {
         std::error_code egal;
         const fs::path basis = fs::is_directory("/dev/shm", egal) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string muster = (basis / "lexim-fuzz-XXXXXX").string();
-        if (!::mkdtemp(muster.data())) std::abort();
-        pfad = muster;
+        // A name no one else has taken: create_directory makes the folder only when it is not there yet.
+        std::mt19937_64 zufall{std::random_device{}()};
+        for (int versuch = 0; versuch < 100; ++versuch) {
+            pfad = basis / ("lexim-fuzz-" + std::to_string(zufall() % 1000000000000ull));
+            if (fs::create_directory(pfad, egal)) {
+                fs::permissions(pfad, fs::perms::owner_all, egal);
+                return;
+            }
+        }
+        std::abort();
     }
     ~Eigenordner() {
         std::error_code egal;

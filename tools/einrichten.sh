@@ -7,6 +7,10 @@ lexim_pakete=(cmake make g++ qt6-base-dev qt6-charts-dev qt6-translations-l10n l
 # ... and what the tests, the benchmarks and the checks of the installation and the Debian package need besides
 # (test.sh).
 lexim_testpakete=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream lintian dpkg-dev file)
+# ... and what the Windows build under Wine needs (tools/windows-tests.sh): the cross compiler, Wine, GoogleTest's
+# sources, and for the sources of SQLite and pugixml Debian's source packages (dpkg-source unpacks them, tclsh
+# makes SQLite's single-file form).
+lexim_windowspakete=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 googletest dpkg-dev tcl)
 
 pakete_einrichten() {
   local fehlend=() paket

@@ -7,15 +7,16 @@
 #include "app/anwendung.hpp"
 #include "app/befehlszeile.hpp"
 #include "app/oberflaechenstart.hpp"
+#include "platform/prozess.hpp"
 
 int main(int argc, char* argv[]) {
-    const auto wahl = lexim::befehlszeile_auswerten(std::vector<std::string>(argv + 1, argv + argc));
+    const auto wahl = lexim::befehlszeile_auswerten(lexim::befehlszeile(argc, argv));
     if (wahl.beenden) {
         std::cout << wahl.ausgabe;
         return 0;
     }
     const auto app = lexim::oberflaeche_starten(argc, argv);
-    lexim::Anwendung anwendung(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
+    lexim::Anwendung anwendung(lexim::programmdatei_ordner(argc > 0 ? argv[0] : nullptr));
     if (const auto ende = anwendung.starten()) return *ende;
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "app/trainerstart.hpp"
 
+#include "platform/pfadtext.hpp"
 #include "platform/text.hpp"
 
 namespace lexim {
@@ -17,15 +18,15 @@ std::variant<Startfreigabe, int> start_vorbereiten(const std::filesystem::path& 
     switch (freigabe.sperre.nehmen(daten)) {
         case Sperre::Ergebnis::genommen: return freigabe;
         case Sperre::Ergebnis::belegt:
-            dialoge.meldung("=LEXIM= ist mit diesem Datenordner bereits geöffnet:" + nl + daten.string() + nl + nl +
-                                "Bitte arbeiten Sie im geöffneten Fenster weiter.",
+            dialoge.meldung("=LEXIM= ist mit diesem Datenordner bereits geöffnet:" + nl + utf8_aus_pfad(daten) + nl +
+                                nl + "Bitte arbeiten Sie im geöffneten Fenster weiter.",
                             "=LEXIM= läuft bereits", stil::information);
             return startende::schon_geoeffnet;
         case Sperre::Ergebnis::fehler: break;
     }
-    dialoge.meldung("Die Sperrdatei des Datenordners kann nicht geöffnet werden:" + nl + (daten / sperrdatei).string() +
-                        nl + nl + fehlertext(freigabe.sperre.fehlernummer()) + nl + nl +
-                        "Bitte entfernen Sie sie oder geben Sie sie zum Lesen frei.",
+    dialoge.meldung("Die Sperrdatei des Datenordners kann nicht geöffnet werden:" + nl +
+                        utf8_aus_pfad(daten / sperrdatei) + nl + nl + fehlertext(freigabe.sperre.fehlernummer()) + nl +
+                        nl + "Bitte entfernen Sie sie oder geben Sie sie zum Lesen frei.",
                     "=LEXIM= – Datenordner", stil::stopp);
     return startende::fehler;
 }

@@ -2,6 +2,7 @@
 
 #include "catalogue/rdoleser.hpp"
 #include "kern/arbeitsdateien.hpp"
+#include "platform/pfadtext.hpp"
 #include "platform/satzdatei.hpp"
 #include "platform/text.hpp"
 
@@ -56,7 +57,7 @@ std::string schreibfehler_text(const Dateifehler& fehler, const std::filesystem:
                                   ? "Bitte prüfen Sie die Datei in diesem Ordner und"
                                   : "Bitte geben Sie den Ordner zum Schreiben frei und";
     return "Die Arbeitsdatei „" + fehler.name() + "“ kann nicht geschrieben werden!" + nl + nl +
-           "Ordner: " + datenordner.string() + nl + "Ursache: " + fehlertext(nummer) + nl + nl + bitte + nl +
+           "Ordner: " + utf8_aus_pfad(datenordner) + nl + "Ursache: " + fehlertext(nummer) + nl + nl + bitte + nl +
            "klicken Sie danach auf OK!";
 }
 

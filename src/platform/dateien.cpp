@@ -1,13 +1,11 @@
 #include "platform/dateien.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <fstream>
 #include <system_error>
 
+#include "platform/dateisystem.hpp"
+#include "platform/pfadtext.hpp"
 #include "platform/text.hpp"
 
 namespace lexim {
@@ -31,8 +29,8 @@ std::string fehlertext(int nummer) {
     }
 }
 
-int fehlernummer_aus(const std::error_code& fehler, const fs::path& pfad) {
-    switch (fehler.value()) {
+int dateisystem::fehlernummer_aus_errno(int code, const fs::path& pfad) {
+    switch (code) {
         case ENOENT: {
             std::error_code egal;
             const bool ordner_da = pfad.has_parent_path() ? fs::is_directory(pfad.parent_path(), egal) : true;
@@ -43,12 +41,18 @@ int fehlernummer_aus(const std::error_code& fehler, const fs::path& pfad) {
         case EPERM:
         case EROFS: return fehlernummer::keine_berechtigung;
         case ENOSPC:
-        case EDQUOT: return fehlernummer::datentraeger_voll;
+#ifdef EDQUOT
+        case EDQUOT:
+#endif
+            return fehlernummer::datentraeger_voll;
         case EISDIR:
         case EBUSY: return fehlernummer::zugriffsfehler;
         case ENXIO:
         case ENODEV:
-        case ENOMEDIUM: return fehlernummer::laufwerk_nicht_bereit;
+#ifdef ENOMEDIUM
+        case ENOMEDIUM:
+#endif
+            return fehlernummer::laufwerk_nicht_bereit;
         default: return fehlernummer::ein_ausgabe;
     }
 }
@@ -58,60 +62,17 @@ namespace {
 // One path part inside a folder, found without regard to case; the exact spelling wins.
 std::optional<fs::path> teil_finden(const fs::path& ordner, const std::string& teil) {
     std::error_code fehler;
-    if (fs::exists(ordner / teil, fehler)) return ordner / teil;
+    const fs::path genau = ordner / pfad_aus_utf8(teil);
+    if (fs::exists(genau, fehler)) return genau;
     const std::string gesucht = grossbuchstaben(teil);
     for (fs::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
-        if (grossbuchstaben(it->path().filename().string()) == gesucht) return it->path();
+        if (grossbuchstaben(utf8_aus_pfad(it->path().filename())) == gesucht) return it->path();
     }
     return std::nullopt;
 }
 
 void ergebnis_pruefen(const std::error_code& fehler, const fs::path& pfad, std::string_view name) {
     if (fehler) throw Dateifehler(fehlernummer_aus(fehler, pfad), std::string(name));
-}
-
-std::error_code errno_fehler() { return {errno, std::generic_category()}; }
-
-// The descriptor of `pfad` opened for writing as `schreibziel_anlegen` describes it; -1 with errno on failure.
-int ohne_verweis_oeffnen(const fs::path& pfad, bool leeren) {
-    struct stat stand {};
-    if (::lstat(pfad.c_str(), &stand) == 0) {
-        if (S_ISLNK(stand.st_mode)) {
-            if (::unlink(pfad.c_str()) != 0) return -1;
-        } else if (!S_ISREG(stand.st_mode)) {
-            errno = S_ISDIR(stand.st_mode) ? EISDIR : EBUSY;  // both: error 75
-            return -1;
-        }
-    }
-    // O_NOFOLLOW: a link made since the check is refused, not followed.
-    return ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (leeren ? O_TRUNC : 0), 0666);
-}
-
-std::error_code alles_schreiben(int datei, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t geschrieben = ::write(datei, bytes.data(), bytes.size());
-        if (geschrieben < 0) {
-            if (errno == EINTR) continue;
-            return errno_fehler();
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(geschrieben));
-    }
-    return {};
-}
-
-// A file the user made read-only: no write permission for us, or none for anybody (which also holds for an
-// administrator, whom the system would let write anyway).
-bool schreibgeschuetzt(const fs::path& pfad, const struct stat& stand) {
-    return (stand.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(pfad.c_str(), W_OK) != 0;
-}
-
-// After a rename the new name lives in the folder; only syncing the folder makes it survive a power loss. A
-// failure here changes nothing that could still be undone (the file is in place), so it is not reported.
-void ordner_sichern(const fs::path& ordner) {
-    const int datei = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (datei < 0) return;
-    ::fsync(datei);
-    ::close(datei);
 }
 
 // A file exists when it can be opened for reading.
@@ -130,12 +91,6 @@ std::vector<fs::path> laufwerksordner(const Trainerordner& ordner) {
 
 }  // namespace
 
-void schreibziel_anlegen(const fs::path& pfad, std::string_view name, bool leeren) {
-    const int datei = ohne_verweis_oeffnen(pfad, leeren);
-    if (datei < 0) ergebnis_pruefen(errno_fehler(), pfad, name);
-    ::close(datei);
-}
-
 bool laufwerksname(std::string_view name) {
     return name.size() >= 2 && name[1] == ':' &&
            ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
@@ -151,7 +106,7 @@ Dateidienste::Dateidienste(Trainerordner ordner, fs::path mounttabelle)
 
 fs::path Dateidienste::aufloesen(std::string_view name, Zugriff zugriff) const {
     if (!laufwerksname(name)) {
-        const fs::path relativ{std::string(name)};
+        const fs::path relativ = pfad_aus_utf8(name);
         fs::path pfad = datenordner_ / relativ;
         if (zugriff == Zugriff::lesen && datenordner_ != programmordner_) {
             std::error_code egal;
@@ -180,7 +135,7 @@ fs::path Dateidienste::aufloesen(std::string_view name, Zugriff zugriff) const {
         if (gefunden) {
             pfad = *gefunden;
         } else if (i + 1 == teile.size()) {
-            pfad /= teile[i];
+            pfad /= pfad_aus_utf8(teile[i]);
         } else {
             throw Dateifehler(fehlernummer::pfad_nicht_gefunden, std::string(name));
         }
@@ -215,8 +170,7 @@ void Dateidienste::kopieren(std::string_view quelle, std::string_view ziel) {
     }
     schreibvorgang(nach, ziel);
     schreibziel_anlegen(nach, ziel, false);
-    fs::copy_file(von, nach, fs::copy_options::overwrite_existing, fehler);
-    ergebnis_pruefen(fehler, nach, ziel);
+    ergebnis_pruefen(dateisystem::kopieren(von, nach), nach, ziel);
 }
 
 void Dateidienste::loeschen(std::string_view name) {
@@ -255,7 +209,7 @@ std::ifstream Dateidienste::lesestrom(std::string_view name) const {
         ergebnis_pruefen(fehler ? fehler : std::make_error_code(std::errc::no_such_file_or_directory), pfad, name);
     }
     std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) ergebnis_pruefen(errno_fehler(), pfad, name);
+    if (!datei) ergebnis_pruefen({errno, std::generic_category()}, pfad, name);
     return datei;
 }
 
@@ -268,38 +222,30 @@ std::string Dateidienste::lesen(std::string_view name) const {
 
 void Dateidienste::ersetzen(std::string_view name, std::string_view bytes) {
     const fs::path ziel = aufloesen(name, Zugriff::schreiben);
-    const fs::path neu = ziel.string() + ".neu~";  // "LISTE.DBF" -> "LISTE.DBF.neu~", in the same folder
-    struct stat alt {};
-    const bool alt_da = ::lstat(ziel.c_str(), &alt) == 0 && S_ISREG(alt.st_mode);
-    if (alt_da && schreibgeschuetzt(ziel, alt)) throw Dateifehler(fehlernummer::keine_berechtigung, std::string(name));
-    schreibvorgang(neu, name);
-    const int datei = ohne_verweis_oeffnen(neu, true);
-    if (datei < 0) ergebnis_pruefen(errno_fehler(), neu, name);
-    std::error_code fehler;
-    if (alt_da && ::fchmod(datei, alt.st_mode & 07777) != 0) fehler = errno_fehler();
-    if (!fehler) fehler = alles_schreiben(datei, bytes);
-    // The bytes must be durable before the rename makes them the file; a full disk may only show here.
-    if (!fehler && ::fsync(datei) != 0 && errno != EINVAL) fehler = errno_fehler();
-    if (::close(datei) != 0 && !fehler) fehler = errno_fehler();
-    if (fehler) {
+    fs::path neu = ziel;
+    neu += ".neu~";  // "LISTE.DBF" -> "LISTE.DBF.neu~", in the same folder
+    const dateisystem::Ziel stand = dateisystem::ziel_pruefen(ziel);
+    if (stand.datei && stand.schreibgeschuetzt) throw Dateifehler(fehlernummer::keine_berechtigung, std::string(name));
+    const auto verwerfen = [&neu] {  // the scratch file only: a folder of that name stays as it was found
         std::error_code egal;
-        fs::remove(neu, egal);
+        if (!fs::is_directory(fs::symlink_status(neu, egal))) fs::remove(neu, egal);
+    };
+    schreibvorgang(neu, name);
+    // The bytes must be durable before the rename makes them the file; a full disk may only show then.
+    if (const std::error_code fehler = dateisystem::neu_schreiben(neu, bytes, stand)) {
+        verwerfen();
         ergebnis_pruefen(fehler, neu, name);
     }
     try {
         schreibvorgang(ziel, name);
     } catch (...) {
-        std::error_code egal;
-        fs::remove(neu, egal);
+        verwerfen();
         throw;
     }
-    fs::rename(neu, ziel, fehler);
-    if (fehler) {
-        std::error_code egal;
-        fs::remove(neu, egal);
+    if (const std::error_code fehler = dateisystem::an_die_stelle_setzen(neu, ziel, stand)) {
+        verwerfen();
+        ergebnis_pruefen(fehler, ziel, name);
     }
-    ergebnis_pruefen(fehler, ziel, name);
-    ordner_sichern(ziel.parent_path());
 }
 
 void Dateidienste::schreibvorgang(const fs::path& pfad, std::string_view name) {

@@ -9,7 +9,12 @@ namespace {
 std::tm ortszeit() {
     const std::time_t jetzt = std::time(nullptr);
     std::tm zeit{};
+    // The thread-safe local time: the one call that differs between the systems here.
+#ifdef _WIN32
+    localtime_s(&zeit, &jetzt);
+#else
     localtime_r(&jetzt, &zeit);
+#endif
     return zeit;
 }
 }  // namespace

@@ -13,14 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A readable folder; a link to nowhere, a plain file or an unreadable entry count as no medium.
-bool lesbarer_ordner(const fs::path& pfad) {
-    std::error_code fehler;
-    if (!fs::is_directory(pfad, fehler) || fehler) return false;
-    fs::directory_iterator probe(pfad, fehler);
-    return !fehler;
-}
-
 // The mounts table escapes blanks, tabs and backslashes as octal sequences (\040).
 std::string oktal_entschluesseln(const std::string& text) {
     std::string ergebnis;
@@ -38,9 +30,14 @@ std::string oktal_entschluesseln(const std::string& text) {
     return ergebnis;
 }
 
-bool optischer_typ(const std::string& typ) { return typ == "iso9660" || typ == "udf"; }
-
 }  // namespace
+
+bool lesbarer_ordner(const fs::path& pfad) {
+    std::error_code fehler;
+    if (!fs::is_directory(pfad, fehler) || fehler) return false;
+    fs::directory_iterator probe(pfad, fehler);
+    return !fehler;
+}
 
 std::vector<Einhaengepunkt> einhaengepunkte_lesen(const fs::path& mounttabelle) {
     std::vector<Einhaengepunkt> punkte;
@@ -71,43 +68,18 @@ std::optional<fs::path> Laufwerkskarte::eintrag(char buchstabe) const {
     return std::nullopt;
 }
 
-std::optional<fs::path> Laufwerkskarte::optische_scheibe(char buchstabe) const {
-    // The optical discs take the letters from D on that laufwerke/ leaves free, in the order of the table.
-    char naechster = 'D';
-    for (const auto& punkt : einhaengepunkte_lesen(mounttabelle_)) {
-        if (!optischer_typ(punkt.typ) || !lesbarer_ordner(punkt.ordner)) continue;
-        while (naechster <= 'Z' && eintrag(naechster)) ++naechster;
-        if (naechster > 'Z') return std::nullopt;
-        if (naechster == buchstabe) return punkt.ordner;
-        ++naechster;
-    }
-    return std::nullopt;
-}
-
-std::optional<fs::path> Laufwerkskarte::datenmedium() const {
-    for (const auto& punkt : einhaengepunkte_lesen(mounttabelle_)) {
-        if (grossbuchstaben(punkt.ordner.filename().string()) == "DATEN" && lesbarer_ordner(punkt.ordner)) {
-            return punkt.ordner;
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<fs::path> Laufwerkskarte::wurzel(char buchstabe) const {
     if (buchstabe >= 'a' && buchstabe <= 'z') buchstabe = static_cast<char>(buchstabe - 'a' + 'A');
     if (buchstabe < 'A' || buchstabe > 'Z') return std::nullopt;
     if (auto pfad = eintrag(buchstabe)) return pfad;
-    if (buchstabe == 'A') return datenmedium();
-    if (buchstabe >= 'D') return optische_scheibe(buchstabe);
-    return std::nullopt;
+    return systemlaufwerk(buchstabe);
 }
 
 std::string Laufwerkskarte::cdlaufwerk() const {
     for (char buchstabe = 'D'; buchstabe <= 'Z'; ++buchstabe) {
         if (eintrag(buchstabe)) return std::string(1, buchstabe);
     }
-    // No letter is taken in laufwerke/, so the first optical disc is D.
-    return optische_scheibe('D') ? "D" : "?";
+    return system_cdlaufwerk();
 }
 
 }  // namespace lexim

@@ -1,13 +1,9 @@
 #include "platform/ordnerwahl.hpp"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <cerrno>
-#include <cstdlib>
 #include <system_error>
 
+#include "platform/ordnerwahl_system.hpp"
+#include "platform/pfadtext.hpp"
 #include "platform/text.hpp"
 
 namespace lexim {
@@ -16,36 +12,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string nl(nl_text);
-
-std::string umgebungswert(const char* name) {
-    const char* wert = std::getenv(name);
-    return wert ? wert : "";
-}
-
-// The effective user may create and delete files in the folder.
-bool beschreibbar(const fs::path& ordner) {
-    return ::faccessat(AT_FDCWD, ordner.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
-}
-
-std::string meldung(const std::string& was, const fs::path& ordner, const std::string& warum = "") {
-    return was + nl + ordner.string() + nl + nl + (warum.empty() ? "" : warum + nl + nl) +
-           "Mit LEXIM_DATEN=ORDNER lässt sich ein anderer Datenordner wählen.";
-}
-
-// Creates the missing folders of a path, each readable by its owner only, as the base directory rules of XDG
-// ask. Gives the error number of the first failure, 0 when the folder is there.
+// Creates the missing folders of a path. Gives the error number of the first failure, 0 when the folder is there.
 int ordner_anlegen(const fs::path& ordner) {
     std::error_code fehler;
     if (fs::is_directory(ordner, fehler)) return 0;
     if (ordner.has_parent_path() && ordner.parent_path() != ordner) {
         if (const int nummer = ordner_anlegen(ordner.parent_path())) return nummer;
     }
-    if (::mkdir(ordner.c_str(), 0700) == 0 || errno == EEXIST) return 0;
-    return fehlernummer_aus(std::error_code(errno, std::generic_category()), ordner);
+    return ordnerwahl_system::ordner_erstellen(ordner);
 }
 
-// The data folder is there (created when missing) and may be written; else the message.
+}  // namespace
+
+namespace ordnerwahl_system {
+
+std::string meldung(const std::string& was, const fs::path& ordner, const std::string& warum) {
+    const std::string nl(nl_text);
+    return was + nl + utf8_aus_pfad(ordner) + nl + nl + (warum.empty() ? "" : warum + nl + nl) +
+           "Mit LEXIM_DATEN=ORDNER lässt sich ein anderer Datenordner wählen.";
+}
+
 std::string datenordner_pruefen(const fs::path& ordner, const std::string& herkunft) {
     std::error_code fehler;
     if (fs::symlink_status(ordner, fehler).type() != fs::file_type::not_found && !fs::is_directory(ordner, fehler)) {
@@ -63,16 +49,12 @@ std::string datenordner_pruefen(const fs::path& ordner, const std::string& herku
     return "";
 }
 
-std::string heimatordner(const Umgebung& umgebung) {
-    if (!umgebung.home.empty()) return umgebung.home;
-    if (const passwd* eintrag = ::getpwuid(::geteuid()); eintrag && eintrag->pw_dir) return eintrag->pw_dir;
-    return "";
-}
-
-}  // namespace
+}  // namespace ordnerwahl_system
 
 Umgebung Umgebung::aus_prozess() {
-    return {umgebungswert("LEXIM_DATEN"), umgebungswert("XDG_DATA_HOME"), umgebungswert("HOME")};
+    using ordnerwahl_system::umgebungswert;
+    return {umgebungswert("LEXIM_DATEN"), umgebungswert("XDG_DATA_HOME"), umgebungswert("HOME"),
+            umgebungswert("APPDATA")};
 }
 
 fs::path programmordner_bestimmen(const fs::path& programmdatei_ordner) {
@@ -90,40 +72,19 @@ Ordnerwahl ordner_waehlen(const fs::path& programmdatei_ordner, const Umgebung& 
     const bool eigener_ordner = wahl.ordner.programm == programmdatei_ordner;
 
     if (!umgebung.lexim_daten.empty()) {
+        const fs::path gewaehlt = pfad_aus_utf8(umgebung.lexim_daten);
         std::error_code fehler;
-        fs::path ordner = fs::absolute(umgebung.lexim_daten, fehler);
-        if (fehler) ordner = umgebung.lexim_daten;
+        fs::path ordner = fs::absolute(gewaehlt, fehler);
+        if (fehler) ordner = gewaehlt;
         wahl.ordner.daten = ordner.lexically_normal();
-        wahl.fehler = datenordner_pruefen(wahl.ordner.daten, " aus LEXIM_DATEN");
+        wahl.fehler = ordnerwahl_system::datenordner_pruefen(wahl.ordner.daten, " aus LEXIM_DATEN");
         return wahl;
     }
-    if (eigener_ordner && beschreibbar(wahl.ordner.programm)) {
+    if (eigener_ordner && ordnerwahl_system::beschreibbar(wahl.ordner.programm)) {
         wahl.ordner.daten = wahl.ordner.programm;
         return wahl;
     }
-
-    // XDG: a relative XDG_DATA_HOME is invalid and passed over; a set one must exist, it is the user's choice.
-    const fs::path xdg(umgebung.xdg_data_home);
-    if (xdg.is_absolute()) {
-        wahl.ordner.daten = xdg / "lexim";
-        std::error_code fehler;
-        if (!fs::exists(xdg, fehler)) {
-            wahl.fehler = meldung("Der Ordner aus XDG_DATA_HOME ist nicht vorhanden:", xdg);
-        } else if (!fs::is_directory(xdg, fehler)) {
-            wahl.fehler = meldung("XDG_DATA_HOME nennt keinen Ordner, sondern eine Datei:", xdg);
-        } else {
-            wahl.fehler = datenordner_pruefen(wahl.ordner.daten, "");
-        }
-        return wahl;
-    }
-    const std::string heim = heimatordner(umgebung);
-    if (heim.empty()) {
-        wahl.fehler = "Für den Datenordner ist kein Heimatordner bekannt (HOME ist nicht gesetzt)." + nl + nl +
-                      "Mit LEXIM_DATEN=ORDNER lässt sich ein Datenordner wählen.";
-        return wahl;
-    }
-    wahl.ordner.daten = fs::path(heim) / ".local" / "share" / "lexim";
-    wahl.fehler = datenordner_pruefen(wahl.ordner.daten, "");
+    ordnerwahl_system::nutzerdatenordner_waehlen(wahl, umgebung);
     return wahl;
 }
 

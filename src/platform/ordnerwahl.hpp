@@ -4,7 +4,8 @@
 // - Run from a folder of its own that the user may write (the build's program folder, or a copy of it): the
 //   program folder and the data folder are that folder.
 // - Installed (the executable in PREFIX/bin, its files in PREFIX/share/lexim), or run from a program folder the
-//   user may not write: the data folder is $XDG_DATA_HOME/lexim, else ~/.local/share/lexim, created when missing.
+//   user may not write: the data folder is $XDG_DATA_HOME/lexim, else ~/.local/share/lexim, created when missing;
+//   on Windows it is %APPDATA%\LEXIM (ordnerwahl_posix.cpp, ordnerwahl_windows.cpp).
 // - LEXIM_DATEN=FOLDER chooses the data folder in every case, created when missing.
 
 #include <filesystem>
@@ -14,11 +15,12 @@
 
 namespace lexim {
 
-// The environment variables the choice depends on; empty means unset.
+// The environment variables the choice depends on, as UTF-8; empty means unset.
 struct Umgebung {
     std::string lexim_daten;    // LEXIM_DATEN
     std::string xdg_data_home;  // XDG_DATA_HOME
     std::string home;           // HOME
+    std::string appdata = {};   // APPDATA (Windows)
 
     static Umgebung aus_prozess();
 };

@@ -1,7 +1,9 @@
 #pragma once
-// One running trainer per data folder: an advisory lock (flock) on the file "LEXIM.LCK" in the data folder. The
-// system releases the lock with the process, so a trainer that crashed or was killed never blocks the next start.
+// One running trainer per data folder: a lock on the file "LEXIM.LCK" in the data folder, an advisory flock on
+// POSIX (sperre_posix.cpp), LockFileEx on Windows (sperre_windows.cpp). The system releases the lock with the
+// process, so a trainer that crashed or was killed never blocks the next start.
 
+#include <cstdint>
 #include <filesystem>
 
 namespace lexim {
@@ -27,14 +29,16 @@ public:
     // is never read or written, and it stays when the lock is released.
     Ergebnis nehmen(const std::filesystem::path& datenordner);
 
-    bool gehalten() const { return fd_ >= 0; }
+    bool gehalten() const { return griff_ != kein_griff; }
     // The classic error number of the last failure (70, 75, ...), 0 when there was none.
     int fehlernummer() const { return fehlernummer_; }
 
 private:
     void freigeben() noexcept;
 
-    int fd_ = -1;
+    // The open lock file: a descriptor on POSIX, a HANDLE on Windows; -1 is neither.
+    static constexpr std::intptr_t kein_griff = -1;
+    std::intptr_t griff_ = kein_griff;
     int fehlernummer_ = 0;
 };
 

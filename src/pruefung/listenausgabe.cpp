@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/pfadtext.hpp"
 #include "platform/text.hpp"
 #include "pruefung/ergebnisliste.hpp"
 
@@ -56,7 +57,7 @@ int ergebnisliste_ausgeben(const std::filesystem::path& datei, std::ostream& aus
     std::error_code egal;
     const std::filesystem::path voll = std::filesystem::absolute(datei, egal);
     Dateidienste dateien(voll.parent_path());
-    return ausgeben(dateien, voll.filename().string(), datei.string(), aus, fehler);
+    return ausgeben(dateien, utf8_aus_pfad(voll.filename()), utf8_aus_pfad(datei), aus, fehler);
 }
 
 }  // namespace lexim

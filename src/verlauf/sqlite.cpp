@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/pfadtext.hpp"
+
 namespace lexim {
 
 Sqlfehler::Sqlfehler(int code, const std::string& text) : std::runtime_error(text), code_(code & 0xFF) {}
@@ -10,7 +12,7 @@ bool Sqlfehler::beschaedigt() const { return code_ == SQLITE_CORRUPT || code_ ==
 
 Verbindung::Verbindung(const std::filesystem::path& datei, bool schreiben, const char* vfs) {
     const int art = schreiben ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-    const int code = sqlite3_open_v2(datei.string().c_str(), &db_, art, vfs);
+    const int code = sqlite3_open_v2(utf8_aus_pfad(datei).c_str(), &db_, art, vfs);
     if (code != SQLITE_OK) {
         const std::string text = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         sqlite3_close(db_);

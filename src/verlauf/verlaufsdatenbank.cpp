@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "platform/pfadtext.hpp"
 #include "platform/text.hpp"
 #include "verlauf/sqlite.hpp"
 #include "verlauf/verlaufsschema.hpp"
@@ -109,7 +110,7 @@ bool Verlaufsdatenbank::oeffnen() {
         return true;
     } catch (const NeuereVerlaufsversion&) {
         schliessen();
-        ausfallen("Die Datei " + in_anfuehrung(datei_.string()) +
+        ausfallen("Die Datei " + in_anfuehrung(utf8_aus_pfad(datei_)) +
                   " stammt von einer neueren Version von =LEXIM= und wird nicht verändert.");
         return false;
     } catch (const Sqlfehler& fehler) {
@@ -120,14 +121,14 @@ bool Verlaufsdatenbank::oeffnen() {
         }
     } catch (const std::exception& fehler) {
         schliessen();
-        ausfallen("Die Datei " + in_anfuehrung(datei_.string()) + " kann nicht geöffnet werden (" + fehler.what() +
-                  ").");
+        ausfallen("Die Datei " + in_anfuehrung(utf8_aus_pfad(datei_)) + " kann nicht geöffnet werden (" +
+                  fehler.what() + ").");
         return false;
     }
 
     // Damaged: kept aside under a new name, and a new history begun in its place.
     const std::string beiseite = beiseitelegen();
-    const std::string befund = "Die Datei " + in_anfuehrung(datei_.string()) + " ist beschädigt.";
+    const std::string befund = "Die Datei " + in_anfuehrung(utf8_aus_pfad(datei_)) + " ist beschädigt.";
     if (beiseite.empty()) {
         ausfallen(befund + " Sie konnte nicht beiseitegelegt werden und bleibt, wie sie ist.");
         return false;
@@ -162,14 +163,14 @@ bool Verlaufsdatenbank::schuetzen(Tat&& tat) {
             return false;
         }
         const std::string beiseite = beiseitelegen();
-        const std::string befund = "Die Datei " + in_anfuehrung(datei_.string()) + " ist beschädigt.";
+        const std::string befund = "Die Datei " + in_anfuehrung(utf8_aus_pfad(datei_)) + " ist beschädigt.";
         ausfallen(beiseite.empty() ? befund + " Sie konnte nicht beiseitegelegt werden und bleibt, wie sie ist."
                                    : befund + " Sie wurde unter dem Namen " + in_anfuehrung(beiseite) +
                                          " beiseitegelegt; beim nächsten Start beginnt ein neuer Lernverlauf.");
     } catch (const std::exception& fehler) {
         schliessen();
-        ausfallen("Die Datei " + in_anfuehrung(datei_.string()) + " kann nicht geschrieben werden (" + fehler.what() +
-                  ").");
+        ausfallen("Die Datei " + in_anfuehrung(utf8_aus_pfad(datei_)) + " kann nicht geschrieben werden (" +
+                  fehler.what() + ").");
     }
     return false;
 }
@@ -184,7 +185,7 @@ void Verlaufsdatenbank::ausfallen(const std::string& grund) {
 std::string Verlaufsdatenbank::stoerung_abholen() { return std::exchange(stoerung_, std::string()); }
 
 std::string Verlaufsdatenbank::ursache(const Sqlfehler& fehler) const {
-    const std::string datei = in_anfuehrung(datei_.string());
+    const std::string datei = in_anfuehrung(utf8_aus_pfad(datei_));
     std::error_code egal;
     switch (fehler.code()) {
         case SQLITE_BUSY:
@@ -208,27 +209,27 @@ std::string Verlaufsdatenbank::ursache(const Sqlfehler& fehler) const {
 
 std::string Verlaufsdatenbank::beiseitelegen() {
     namespace fs = std::filesystem;
-    const std::string stamm = datei_.stem().string() + "-beschaedigt-" + iso_datum(kalender_.heute());
-    const std::string endung = datei_.extension().string();
+    const std::string stamm = utf8_aus_pfad(datei_.stem()) + "-beschaedigt-" + iso_datum(kalender_.heute());
+    const std::string endung = utf8_aus_pfad(datei_.extension());
     std::error_code fehler;
     for (int nummer = 1; nummer < 1000; ++nummer) {
         std::string name = stamm;
         if (nummer > 1) name += '-' + std::to_string(nummer);
         name += endung;
-        const fs::path neu = datei_.parent_path() / name;
+        const fs::path neu = datei_.parent_path() / pfad_aus_utf8(name);
         bool belegt = false;
         for (const char* zusatz : {"", "-wal", "-shm"}) {
-            if (fs::exists(fs::symlink_status(neu.string() + zusatz, fehler))) belegt = true;
+            if (fs::exists(fs::symlink_status(fs::path(neu) += zusatz, fehler))) belegt = true;
         }
         if (belegt) continue;
         fs::rename(datei_, neu, fehler);
         if (fehler) return {};
         // The journal files belong to the damaged file: a new history must not take them over.
         for (const char* zusatz : {"-wal", "-shm"}) {
-            const fs::path alt = datei_.string() + zusatz;
-            if (fs::exists(fs::symlink_status(alt, fehler))) fs::rename(alt, neu.string() + zusatz, fehler);
+            const fs::path alt = fs::path(datei_) += zusatz;
+            if (fs::exists(fs::symlink_status(alt, fehler))) fs::rename(alt, fs::path(neu) += zusatz, fehler);
         }
-        return neu.filename().string();
+        return utf8_aus_pfad(neu.filename());
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/ordnerwahl.hpp"
+#include "platform/prozess.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 
 namespace {
@@ -12,16 +13,14 @@ namespace {
 // name: chosen by the trainer's own rule (its own folder, or the per-user data folder when it is installed or
 // its folder cannot be written, or LEXIM_DATEN).
 std::filesystem::path datenordner(const char* aufruf) {
-    std::error_code fehler;
-    auto programm = std::filesystem::read_symlink("/proc/self/exe", fehler);
-    if (fehler) programm = std::filesystem::absolute(std::filesystem::path(aufruf ? aufruf : "."), fehler);
-    return lexim::ordner_waehlen(programm.parent_path(), lexim::Umgebung::aus_prozess()).ordner.daten;
+    return lexim::ordner_waehlen(lexim::programmdatei_ordner(aufruf), lexim::Umgebung::aus_prozess()).ordner.daten;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> argumente(argv + 1, argv + argc);
+    lexim::konsole_auf_utf8();
+    const std::vector<std::string> argumente = lexim::befehlszeile(argc, argv);
     std::error_code fehler;
     const auto ordner = std::filesystem::current_path(fehler);
     try {

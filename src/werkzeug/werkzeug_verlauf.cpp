@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "platform/pfadtext.hpp"
 #include "verlauf/verlaufsabfragen.hpp"
 #include "verlauf/verlaufsausgabe.hpp"
 #include "verlauf/verlaufsdatenbank.hpp"
@@ -26,9 +27,9 @@ int befehl_verlauf(Werkzeugaufruf& aufruf) {
         }
     }
     // A name given resolves against the current folder; without one the history of the trainer's data folder.
-    const std::filesystem::path pfad = datei ? std::filesystem::path(*datei) : aufruf.datenordner / verlaufsdatei;
+    const std::filesystem::path pfad = datei ? pfad_aus_utf8(*datei) : aufruf.datenordner / verlaufsdatei;
     const std::filesystem::path voll = pfad.is_absolute() ? pfad : aufruf.dateien.programmordner() / pfad;
-    const std::string name = datei ? *datei : voll.string();
+    const std::string name = datei ? *datei : utf8_aus_pfad(voll);
 
     const Verlaufslesung lesung = verlauf_lesen(voll, [&](Verlaufsleser& leser) {
         if (fragen) {

@@ -91,6 +91,8 @@ TEST_F(Trainerstarttest, SperrdateiAlsOrdner) {
     EXPECT_EQ(std::get<int>(start), 1);
 }
 
+#ifndef _WIN32  // the XDG folders, and modes that bind an ordinary user: POSIX's
+
 TEST_F(Trainerstarttest, UnbrauchbarerDatenordnerEineMeldungUndRueckgabeEins) {
     TempOrdner heim;
     Umgebung umgebung{"", (heim / "fehlt").string(), heim.pfad().string()};
@@ -138,6 +140,8 @@ TEST_F(Trainerstarttest, UnlesbareSperrdatei) {
                   "\r\n\r\nDer Zugriff wurde verweigert (schreibgeschützt?).\r\n\r\n"
                   "Bitte entfernen Sie sie oder geben Sie sie zum Lesen frei.");
 }
+
+#endif
 
 }  // namespace
 }  // namespace lexim

@@ -5,6 +5,7 @@
 #include "catalogue/bereitstellen.hpp"
 #include "support/fragenbau.hpp"
 #include "support/meldungstexte.hpp"
+#include "support/nur_posix.hpp"
 #include "support/tempordner.hpp"
 #include "support/testdialoge.hpp"
 
@@ -192,6 +193,7 @@ TEST_F(Bereitstellen, CdOkNachEinlegenDerCdGelingt) {
 }
 
 TEST_F(Bereitstellen, CdMitUnbekanntemLaufwerkIstKeinEingelegterDatentraeger) {
+    LEXIM_NUR_POSIX("„?:\\kvt\\UST1.DAT“ als Dateiname");
     zustand.laufwerk = "?";
     datei_schreiben(ordner / "?:\\kvt\\UST1.DAT", "darf nicht gelesen werden");
     dialoge.erwarte_meldung("Die =LEXIM= CD ist nicht eingelegt!" + NL + NL +

@@ -9,6 +9,7 @@
 #include "catalogue/bereitstellen.hpp"
 #include "support/fragenbau.hpp"
 #include "support/meldungstexte.hpp"
+#include "support/nur_posix.hpp"
 #include "support/tempordner.hpp"
 #include "support/testdialoge.hpp"
 
@@ -82,7 +83,7 @@ protected:
     // How many write (or read) operations a staging without faults makes.
     int vorgaenge(bool schreiben) {
         testhilfe::TempOrdner o;
-        fs::copy(ordner.pfad(), o.pfad(), fs::copy_options::recursive);
+        testhilfe::ordner_kopieren(ordner.pfad(), o.pfad());
         Dateidienste d(o.pfad(), o / "keine-mounts");
         (schreiben ? d.fehlerplan().schreibfehler_nach : d.fehlerplan().lesefehler_nach) = 1000;
         Programmzustand z = zustand;
@@ -216,6 +217,7 @@ TEST_P(Bereitstellungsfehler, LeeresLaufwerkNenntDenPfad) {
 // data folder) is not written through: it is replaced by the working copy, without a box, and its target stays
 // as it was.
 TEST_P(Bereitstellungsfehler, VerweisUnterDemNamenDerArbeitskopieWirdErsetzt) {
+    LEXIM_NUR_POSIX("symbolische Verweise");
     for (const fs::path ziel : {fs::path("/dev/full"), hilfsordner / "fremd.txt"}) {
         SCOPED_TRACE(ziel.string());
         datei_schreiben(hilfsordner / "fremd.txt", "fremd");

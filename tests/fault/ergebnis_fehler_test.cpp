@@ -10,6 +10,7 @@
 
 #include "pruefung/ergebnis_speichern.hpp"
 #include "pruefung/ergebnisliste.hpp"
+#include "support/nur_posix.hpp"
 #include "support/tempordner.hpp"
 #include "support/testdialoge.hpp"
 
@@ -101,7 +102,7 @@ protected:
     // How many write (or read) operations a save without faults makes, on a copy of the folder.
     int vorgaenge(bool schreiben) {
         testhilfe::TempOrdner o;
-        fs::copy(ordner.pfad(), o.pfad(), fs::copy_options::recursive);
+        testhilfe::ordner_kopieren(ordner.pfad(), o.pfad());
         Dateidienste d(o.pfad(), o / "keine-mounts");
         (schreiben ? d.fehlerplan().schreibfehler_nach : d.fehlerplan().lesefehler_nach) = 1000;
         testhilfe::TestDialoge box;
@@ -165,6 +166,7 @@ TEST_P(Speicherfehler, SchreibgeschuetzterProgrammordner) {
 // A link planted under the scratch file's name (to a device that is always full, or to a file outside the
 // data folder) is not written through: the save replaces the link and succeeds, the link's target stays.
 TEST_P(Speicherfehler, VerweisUnterDemNamenDerHilfsdateiWirdNichtBeschrieben) {
+    LEXIM_NUR_POSIX("symbolische Verweise");
     testhilfe::TempOrdner draussen;
     for (const fs::path ziel : {fs::path("/dev/full"), draussen / "fremd.txt"}) {
         SCOPED_TRACE(ziel.string());
@@ -190,6 +192,7 @@ TEST_P(Speicherfehler, VerweisUnterDemNamenDerHilfsdateiWirdNichtBeschrieben) {
 // save fails with 70 and the usual message, the list keeps its bytes and its mode. A writable list keeps its
 // mode across the save.
 TEST_P(Speicherfehler, SchreibgeschuetzteListeBleibtWieSieIst) {
+    LEXIM_NUR_POSIX("Dateimodi (dateien_windows_test: Attribute)");
     if (GetParam().saetze < 0) GTEST_SKIP() << "ohne Liste gibt es nichts zu schützen";
     fs::permissions(ordner / "LISTE.DBF", fs::perms(0444));
     bis_zum_namen();

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "platform/dateien.hpp"
+#include "platform/text.hpp"
+#include "support/dateifehler.hpp"
+#include "support/nur_posix.hpp"
 #include "support/tempordner.hpp"
 
 namespace lexim {
@@ -13,26 +16,23 @@ namespace fs = std::filesystem;
 using testhilfe::datei_lesen;
 using testhilfe::datei_schreiben;
 using testhilfe::existiert;
+using testhilfe::fehler_von;
 using testhilfe::TempOrdner;
 
 class Dateitest : public ::testing::Test {
 protected:
     TempOrdner ordner;
     Dateidienste dateien{ordner.pfad(), ordner / "keine-mounts"};
-
-    int fehler_von(const std::function<void()>& tat) {
-        try {
-            tat();
-        } catch (const Dateifehler& f) {
-            return f.nummer();
-        }
-        return 0;
-    }
 };
 
 TEST_F(Dateitest, PfadteileOhneRuecksichtAufGrossUndKlein) {
     datei_schreiben(ordner / "laufwerke/D/Kvt/ust1.dat", "x");
+#ifdef _WIN32  // the system finds every spelling itself, and a name keeps the spelling asked for
+    EXPECT_EQ(grossbuchstaben(dateien.aufloesen("D:\\kvt\\UST1.DAT").lexically_normal().string()),
+              grossbuchstaben((ordner / "laufwerke/D/Kvt/ust1.dat").lexically_normal().string()));
+#else
     EXPECT_EQ(dateien.aufloesen("D:\\kvt\\UST1.DAT"), ordner / "laufwerke/D/Kvt/ust1.dat");
+#endif
     EXPECT_TRUE(dateien.vorhanden("d:\\KVT\\Ust1.Dat"));
     EXPECT_EQ(dateien.lesen("D:\\kvt\\UST1.DAT"), "x");
 }
@@ -89,6 +89,7 @@ TEST_F(Dateitest, ErsetzenLaesstBeiFehlerDenAltenInhalt) {
 // A link planted in the data folder under the name of a working file is never written through: every operation
 // that creates a working file replaces the link by a file of its own, the link's target stays as it was.
 TEST_F(Dateitest, VerweiseImOrdnerWerdenNieDurchschrieben) {
+    LEXIM_NUR_POSIX("symbolische Verweise");
     TempOrdner draussen;
     datei_schreiben(ordner / "laufwerke/D/kvt/UST1.DAT", "Katalog");
     struct Fall {
@@ -136,6 +137,7 @@ TEST_F(Dateitest, ArbeitsdateiNurAnStelleEinerDatei) {
 // Replacing keeps the mode of the file; a file without write permission is not replaced (70), though the rename
 // would only need the folder.
 TEST_F(Dateitest, ErsetzenBehaeltDenModusUndLaesstSchreibgeschuetztesStehen) {
+    LEXIM_NUR_POSIX("Dateimodi (dateien_windows_test: Attribute)");
     datei_schreiben(ordner / "LISTE.DBF", "alt");
     for (const auto modus : {fs::perms(0600), fs::perms(0640), fs::perms(0664)}) {
         fs::permissions(ordner / "LISTE.DBF", modus);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/satzdatei.hpp"
+#include "support/nur_posix.hpp"
 #include "support/tempordner.hpp"
 
 namespace lexim {
@@ -59,6 +60,7 @@ TEST_F(Satzdateitest, BearbeitenLegtEineFehlendeDateiAn) {
 
 // "ZUFALL.TMP" or a working copy planted as a link: writing never reaches the link's target, in either mode.
 TEST_F(Satzdateitest, VerweisUnterDemNamenWirdNichtBeschrieben) {
+    LEXIM_NUR_POSIX("symbolische Verweise");
     TempOrdner draussen;
     for (const Oeffnung oeffnung : {Oeffnung::neu, Oeffnung::bearbeiten}) {
         datei_schreiben(draussen / "ziel", "fremdfremd");

@@ -2,7 +2,6 @@
 // cannot serve is a failure with its cause, never a silent start.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "platform/sperre.hpp"
 #include "support/fremdprozess.hpp"
@@ -75,6 +74,8 @@ TEST(Sperre, SperrdateiAlsOrdnerIstEinFehler) {
     EXPECT_FALSE(sperre.gehalten());
 }
 
+#ifndef _WIN32  // modes that bind an ordinary user: POSIX's
+
 TEST(Sperre, UnlesbareSperrdateiIstEinFehler) {
     TempOrdner ordner;
     datei_schreiben(ordner / "LEXIM.LCK", "");
@@ -89,6 +90,8 @@ TEST(Sperre, UnlesbareSperrdateiIstEinFehler) {
     EXPECT_EQ(ergebnis.rueckgabe, 0);
     EXPECT_EQ(ergebnis.bericht, "70");
 }
+
+#endif
 
 }  // namespace
 }  // namespace lexim

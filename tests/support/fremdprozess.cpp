@@ -6,10 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
 #include "platform/sperre.hpp"
+#include "support/tempordner.hpp"
 
 namespace lexim::testhilfe {
 
@@ -67,6 +70,36 @@ Kindergebnis als_gewoehnlicher_nutzer(const std::function<int(std::string& beric
     return ergebnis;
 }
 
+Programmlauf programm_ausfuehren(const fs::path& programm, const std::vector<std::string>& argumente,
+                                 const fs::path& ordner) {
+    TempOrdner ablage;
+    const fs::path aus = ablage / "aus";
+    const fs::path fehler = ablage / "fehler";
+    const pid_t kind = ::fork();
+    if (kind < 0) throw std::runtime_error("Kein Kindprozess");
+    if (kind == 0) {
+        std::vector<char*> argv{const_cast<char*>(programm.c_str())};
+        for (const std::string& argument : argumente) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        const int leer = ::open("/dev/null", O_RDONLY);
+        const int a = ::open(aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int f = ::open(fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (leer < 0 || a < 0 || f < 0 || ::dup2(leer, 0) < 0 || ::dup2(a, 1) < 0 || ::dup2(f, 2) < 0 ||
+            ::chdir(ordner.c_str()) != 0) {
+            std::_Exit(127);
+        }
+        ::execv(programm.c_str(), argv.data());
+        std::_Exit(127);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    Programmlauf lauf;
+    if (WIFEXITED(status)) lauf.rueckgabe = WEXITSTATUS(status);
+    lauf.aus = datei_lesen(aus);
+    lauf.fehler = datei_lesen(fehler);
+    return lauf;
+}
+
 void fuer_alle_oeffnen(const fs::path& ordner, bool beschreibbar) {
     constexpr fs::perms lesen = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
@@ -81,9 +114,9 @@ Sperrprozess::Sperrprozess(const fs::path& datenordner) {
     int bereit[2];
     int warten[2];
     if (::pipe(bereit) != 0 || ::pipe(warten) != 0) throw std::runtime_error("Keine Pipe für den Sperrprozess");
-    pid_ = ::fork();
-    if (pid_ < 0) throw std::runtime_error("Kein Sperrprozess");
-    if (pid_ == 0) {
+    const pid_t kind = ::fork();
+    if (kind < 0) throw std::runtime_error("Kein Sperrprozess");
+    if (kind == 0) {
         // Only the two pipe ends stay open: a descriptor inherited from the test (the write end of another
         // Sperrprozess, a lock of the test) must not outlive the test's own use of it.
         for (int fd = 3; fd < 1024; ++fd) {
@@ -98,6 +131,7 @@ Sperrprozess::Sperrprozess(const fs::path& datenordner) {
         }
         std::_Exit(0);
     }
+    prozess_ = kind;
     ::close(bereit[1]);
     ::close(warten[0]);
     schluss_ = warten[1];
@@ -106,15 +140,15 @@ Sperrprozess::Sperrprozess(const fs::path& datenordner) {
 }
 
 Sperrprozess::~Sperrprozess() {
-    if (schluss_ >= 0) ::close(schluss_);  // the child ends when its pipe closes
-    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    if (schluss_ >= 0) ::close(static_cast<int>(schluss_));  // the child ends when its pipe closes
+    if (prozess_ > 0) ::waitpid(static_cast<pid_t>(prozess_), nullptr, 0);
 }
 
 void Sperrprozess::toeten() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
+    if (prozess_ <= 0) return;
+    ::kill(static_cast<pid_t>(prozess_), SIGKILL);
+    ::waitpid(static_cast<pid_t>(prozess_), nullptr, 0);
+    prozess_ = -1;
     haelt_ = false;
 }
 

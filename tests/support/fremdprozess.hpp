@@ -2,11 +2,11 @@
 // Other processes for tests that need one: a check run as an ordinary user (so that file permissions count also
 // when the tests run as root), and a second trainer that holds the lock of a data folder until it is killed.
 
-#include <sys/types.h>
-
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace lexim::testhilfe {
 
@@ -15,16 +15,33 @@ struct Kindergebnis {
     std::string bericht;  // what `tat` wrote into its report
 };
 
-// Runs `tat` in a child process as the user "nobody" (uid and gid 65534) when the tests run as root, else as
+#ifndef _WIN32
+
+// Only on POSIX: runs `tat` in a child process as the user "nobody" (uid and gid 65534) when the tests run as root, else as
 // the user the tests run as. The child must not use test assertions; it reports through its return value and
 // `bericht`. Folders it needs must be open to every user (see fuer_alle_oeffnen).
 Kindergebnis als_gewoehnlicher_nutzer(const std::function<int(std::string& bericht)>& tat);
 
-// Opens a folder of the test (and the folders above it up to the temp folder) for every user to enter and read.
+// Only on POSIX: opens a folder of the test (and the folders above it up to the temp folder) for every user to
+// enter and read.
 // With `beschreibbar` every user may write into it; without, no one but root may, its owner included.
 void fuer_alle_oeffnen(const std::filesystem::path& ordner, bool beschreibbar = false);
 
-// A process that holds the lock of a data folder, as a running trainer does.
+#endif
+
+// A run of a built program: its exit code (-1 when it did not end normally) and what it wrote.
+struct Programmlauf {
+    int rueckgabe = -1;
+    std::string aus;
+    std::string fehler;
+};
+
+// Runs `programm` with the arguments in the folder `ordner`, its input empty, and waits for its end.
+Programmlauf programm_ausfuehren(const std::filesystem::path& programm, const std::vector<std::string>& argumente,
+                                 const std::filesystem::path& ordner);
+
+// A process that holds the lock of a data folder, as a running trainer does: a child of the test on POSIX
+// (fremdprozess.cpp), the program lexim-sperrhalter on Windows (fremdprozess_windows.cpp).
 class Sperrprozess {
 public:
     // Returns when the child holds the lock (or has failed to take it: then `haelt()` is false).
@@ -34,12 +51,12 @@ public:
     Sperrprozess& operator=(const Sperrprozess&) = delete;
 
     bool haelt() const { return haelt_; }
-    // SIGKILL, as a crash would end it: no clean-up of any kind runs.
+    // Ended as a crash would end it (SIGKILL, TerminateProcess): no clean-up of any kind runs.
     void toeten();
 
 private:
-    pid_t pid_ = -1;
-    int schluss_ = -1;  // write end of the pipe the child waits on
+    std::intptr_t prozess_ = -1;  // the process id on POSIX, the process handle on Windows
+    std::intptr_t schluss_ = -1;  // write end of the pipe the child waits on
     bool haelt_ = false;
 };
 

@@ -1,6 +1,5 @@
 #include "support/tempordner.hpp"
 
-#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -10,10 +9,21 @@ namespace lexim::testhilfe {
 
 namespace fs = std::filesystem;
 
+// A folder of a name no one else has taken: create_directory makes it only when it is not there yet. Its mode is
+// the owner's alone, as mkdtemp gives it.
 TempOrdner::TempOrdner() {
-    std::string muster = (fs::temp_directory_path() / "lexim-test-XXXXXX").string();
-    if (!::mkdtemp(muster.data())) throw std::runtime_error("Kein temporärer Ordner: " + muster);
-    pfad_ = muster;
+    static std::mt19937_64 zufall{std::random_device{}()};
+    const fs::path temp = fs::temp_directory_path();
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        const fs::path pfad = temp / ("lexim-test-" + std::to_string(zufall() % 1000000000000ull));
+        std::error_code fehler;
+        if (fs::create_directory(pfad, fehler)) {
+            fs::permissions(pfad, fs::perms::owner_all, fehler);
+            pfad_ = pfad;
+            return;
+        }
+    }
+    throw std::runtime_error("Kein temporärer Ordner in " + temp.string());
 }
 
 TempOrdner::~TempOrdner() {
@@ -47,6 +57,17 @@ bool existiert(const fs::path& pfad) {
     return fs::exists(pfad, egal);
 }
 
+void ordner_kopieren(const fs::path& von, const fs::path& nach) {
+    for (const auto& eintrag : fs::recursive_directory_iterator(von)) {
+        const fs::path ziel = nach / fs::relative(eintrag.path(), von);
+        if (eintrag.is_directory()) {
+            fs::create_directories(ziel);
+        } else {
+            datei_schreiben(ziel, datei_lesen(eintrag.path()));
+        }
+    }
+}
+
 fs::path quellordner() {
     const char* wert = std::getenv("LEXIM_QUELLORDNER");
     return wert ? fs::path(wert) : fs::current_path();
@@ -55,6 +76,14 @@ fs::path quellordner() {
 fs::path programmordner_des_builds() {
     const char* wert = std::getenv("LEXIM_PROGRAMMORDNER");
     return wert ? fs::path(wert) : fs::current_path();
+}
+
+fs::path gebautes_programm(const std::string& name) {
+#ifdef _WIN32
+    return programmordner_des_builds() / (name + ".exe");
+#else
+    return programmordner_des_builds() / name;
+#endif
 }
 
 }  // namespace lexim::testhilfe

@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/fremdprozess.hpp"
 #include "support/tempordner.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 
@@ -29,13 +28,13 @@ protected:
         return ende;
     }
 
-    // The exit code of the built tool, run in the folder (its output is dropped); -1 when it did not end normally.
+    // The exit code of the built tool, run in the folder with the arguments separated by blanks (its output is
+    // dropped); -1 when it did not end normally.
     int ausfuehren(const std::string& argumente) const {
-        const auto werkzeug = programmordner_des_builds() / "lexim-daten";
-        const std::string befehl =
-            "cd '" + ordner.pfad().string() + "' && '" + werkzeug.string() + "' " + argumente + " >/dev/null 2>&1";
-        const int status = std::system(befehl.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::vector<std::string> teile;
+        std::istringstream woerter(argumente);
+        for (std::string wort; woerter >> wort;) teile.push_back(wort);
+        return programm_ausfuehren(gebautes_programm("lexim-daten"), teile, ordner.pfad()).rueckgabe;
     }
 };
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <algorithm>
 #include <sstream>
 
 #include "catalogue/bereitstellen.hpp"
 #include "catalogue/satzpruefung.hpp"
+#include "platform/pfadtext.hpp"
 #include "pruefung/ergebnisliste.hpp"
 #include "support/fragenbau.hpp"
 #include "support/tempordner.hpp"
@@ -67,7 +67,7 @@ TEST_F(Datenwerkzeug, FalscheAufrufeGebenEineZeileUndRueckgabewertZwei) {
 }
 
 TEST_F(Datenwerkzeug, DasGebauteWerkzeugLiefertDieRueckgabewerte) {
-    const fs::path werkzeug = testhilfe::programmordner_des_builds() / "lexim-daten";
+    const fs::path werkzeug = testhilfe::gebautes_programm("lexim-daten");
     ASSERT_TRUE(existiert(werkzeug)) << werkzeug;
     datei_schreiben(ordner / "gut.RDO", rdo_zeile("eins") + rdo_zeile("zwei") + rdo_zeile("drei"));
     EXPECT_EQ(ausfuehren("--help"), 0);
@@ -77,6 +77,19 @@ TEST_F(Datenwerkzeug, DasGebauteWerkzeugLiefertDieRueckgabewerte) {
     EXPECT_EQ(ausfuehren("pruefen GUT.DAT"), 0);
     EXPECT_EQ(ausfuehren("zeigen GUT.DAT 3"), 0);
     EXPECT_EQ(ausfuehren("zeigen FEHLT.DAT"), 1);
+}
+
+// Names with umlauts on the command line reach the tool as they were typed: on Windows through the system's
+// UTF-16 command line, which the code page of argv could not carry.
+TEST_F(Datenwerkzeug, DasGebauteWerkzeugNimmtNamenMitUmlauten) {
+    datei_schreiben(ordner.pfad() / pfad_aus_utf8("Übung.RDO"), rdo_zeile("eins") + rdo_zeile("zwei"));
+    EXPECT_EQ(ausfuehren("umsetzen Übung.RDO Prüfung.DAT"), 0);
+    EXPECT_EQ(datei_lesen(ordner.pfad() / pfad_aus_utf8("Prüfung.DAT")).size(), 2u * 3735u);
+    const auto lauf = testhilfe::programm_ausfuehren(testhilfe::gebautes_programm("lexim-daten"),
+                                                     {"zeigen", "Größe.DAT"}, ordner.pfad());
+    EXPECT_EQ(lauf.rueckgabe, 1);
+    EXPECT_NE(lauf.fehler.find("Größe.DAT"), std::string::npos)
+        << "die Meldung nennt den Namen in UTF-8: " << lauf.fehler;
 }
 
 // ---- umsetzen ----

@@ -1,6 +1,6 @@
 // The progress chart drawn with Qt Charts: per topic a line of the share of points of every finished session,
 // circles for exercises and squares for tests in the colour of their line, the grade bands on the right as faint
-// lines across the chart. Built as a library of its own, loaded when the progress window first opens.
+// lines across the chart. Built as the library lexim-diagramm, loaded when the progress window first opens.
 
 #include "app/verlaufsdiagramm.hpp"
 

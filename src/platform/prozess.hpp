@@ -1,0 +1,21 @@
+#pragma once
+// What a program learns about itself from the system, one file per system (prozess_posix.cpp,
+// prozess_windows.cpp): where its executable lies, and its command line as the program's UTF-8 texts.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace lexim {
+
+// The folder of the running executable; `aufruf` (argv[0]) serves only where the system cannot tell.
+std::filesystem::path programmdatei_ordner(const char* aufruf);
+
+// The arguments after the program name, as UTF-8. On Windows they are taken from the system's UTF-16 command
+// line, where argv holds them in the code page of the moment, which cannot carry every name.
+std::vector<std::string> befehlszeile(int argc, char** argv);
+
+// Makes the console show the program's UTF-8 output as such (Windows); elsewhere it already does.
+void konsole_auf_utf8();
+
+}  // namespace lexim
