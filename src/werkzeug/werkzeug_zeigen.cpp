@@ -1,6 +1,8 @@
 // lexim-daten zeigen DATEI.DAT [NUMMER]: the questions of a catalogue, readable.
 
 #include <algorithm>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <thread>
@@ -111,23 +113,40 @@ int befehl_zeigen(Werkzeugaufruf& aufruf) {
         }
         const std::size_t von = nummer ? *nummer : 1;
         const std::size_t bis = nummer ? *nummer : anzahl;
-        // Blocks of about 1 MB are read one after the other and put into text on several threads at once (the
-        // conversion is the work), then written in their order.
-        constexpr std::size_t saetze_je_block = 256;
-        const std::size_t faeden = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+        // Blocks of about 3.7 MB are read and put into text on several threads at once, each thread with a
+        // handle of its own on the file, then written in their order.
+        constexpr std::size_t saetze_je_block = 1024;
+        const std::size_t faeden = std::clamp<std::size_t>(
+            std::min<std::size_t>(std::thread::hardware_concurrency(), (bis - von) / saetze_je_block + 1), 1, 4);
+        std::vector<Satzdatei*> leser{&datei};
+        std::vector<std::unique_ptr<Satzdatei>> weitere;
+        while (leser.size() < faeden) {
+            weitere.push_back(std::make_unique<Satzdatei>(aufruf.dateien, name, Aufgabensatz::laenge));
+            leser.push_back(weitere.back().get());
+        }
         std::vector<std::string> bloecke(faeden), texte(faeden);
+        std::vector<std::exception_ptr> fehler(faeden);
         for (std::size_t runde = von; runde <= bis; runde += faeden * saetze_je_block) {
-            std::vector<std::thread> arbeit;
+            std::vector<std::thread> arbeit;  // one thread per block of this round; the last round may have fewer
             for (std::size_t k = 0; k < faeden; ++k) {
                 const std::size_t erster = runde + k * saetze_je_block;
-                texte[k].clear();
                 if (erster > bis) break;
-                datei.lesen_mehrere(erster, std::min(saetze_je_block, bis - erster + 1), bloecke[k]);
-                arbeit.emplace_back([&, k, erster] { block_zeigen(texte[k], bloecke[k], erster, von, anzahl); });
+                texte[k].clear();
+                const std::size_t menge = std::min(saetze_je_block, bis - erster + 1);
+                arbeit.emplace_back([&, k, erster, menge] {
+                    try {
+                        leser[k]->lesen_mehrere(erster, menge, bloecke[k]);
+                        block_zeigen(texte[k], bloecke[k], erster, von, anzahl);
+                    } catch (...) {
+                        fehler[k] = std::current_exception();
+                    }
+                });
             }
             for (std::thread& faden : arbeit) faden.join();
-            for (const std::string& text : texte)
-                aufruf.aus.write(text.data(), static_cast<std::streamsize>(text.size()));
+            for (std::size_t k = 0; k < arbeit.size(); ++k) {
+                if (fehler[k]) std::rethrow_exception(fehler[k]);
+                aufruf.aus.write(texte[k].data(), static_cast<std::streamsize>(texte[k].size()));
+            }
         }
     } catch (const Dateifehler& fehler) {
         aufruf.melden(dateimeldung(name, fehler));

@@ -204,6 +204,25 @@ TEST_F(Zeigen, AlleFragenUndKeineSteuerzeichen) {
     EXPECT_NE(aus.find("Zweite \xEF\xBF\xBD[31mFrage"), std::string::npos);
 }
 
+// A catalogue of several rounds of blocks, the last round with a single question: every question once, in order
+// (a round with fewer blocks than threads once printed the blocks of the round before again).
+TEST_F(Zeigen, VieleFragenJedeEinmalInIhrerFolge) {
+    constexpr int anzahl = 4 * 1024 + 1;
+    std::vector<Aufgabensatz> saetze;
+    for (int i = 1; i <= anzahl; ++i) saetze.push_back(testhilfe::frage("Frage Nr. " + std::to_string(i), "A"));
+    testhilfe::katalog_schreiben(ordner / "VIELE.DAT", saetze);
+    ASSERT_EQ(aufrufen({"zeigen", "VIELE.DAT"}), 0);
+    int gesehen = 0;
+    for (std::size_t stelle = aus.find("  Frage:    "); stelle != std::string::npos;
+         stelle = aus.find("  Frage:    ", stelle + 1)) {
+        ++gesehen;
+        const std::size_t ende = aus.find('\n', stelle);
+        ASSERT_EQ(aus.substr(stelle + 12, ende - stelle - 12), "Frage Nr. " + std::to_string(gesehen));
+    }
+    EXPECT_EQ(gesehen, anzahl);
+    EXPECT_EQ(aus.rfind("Frage 4097 von 4097\n"), aus.find("Frage 4097 von 4097\n"));
+}
+
 TEST_F(Zeigen, NummerJenseitsDesKatalogs) {
     EXPECT_EQ(aufrufen({"zeigen", "K.DAT", "3"}), 1);
     EXPECT_EQ(fehler, "lexim-daten: K.DAT enthält 2 Fragen; die Frage 3 gibt es nicht.\n");
