@@ -6,6 +6,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lexim {
 
 namespace {
@@ -209,37 +213,51 @@ std::array<Utf8folge, 256> druckfolgen() {
 
 }  // namespace
 
+namespace {
+
+// The place of the first byte among p[0..15] that is not plain printable ASCII (0x20 to 0x7E), 16 when there is none.
+std::size_t erstes_nicht_schlichtes(const char* p) {
+#if defined(__SSE2__)
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i verschoben = _mm_sub_epi8(block, _mm_set1_epi8(0x20));  // printable: 0x00 to 0x5E
+    // Unsigned "greater than 0x5E": the maximum with 0x5F is the byte itself.
+    const __m128i fremd = _mm_cmpeq_epi8(_mm_max_epu8(verschoben, _mm_set1_epi8(0x5F)), verschoben);
+    const unsigned maske = static_cast<unsigned>(_mm_movemask_epi8(fremd));
+    return maske == 0 ? 16 : static_cast<std::size_t>(__builtin_ctz(maske));
+#else
+    for (std::size_t k = 0; k < 16; ++k) {
+        if (static_cast<unsigned char>(static_cast<unsigned char>(p[k]) - 0x20) > 0x5E) return k;
+    }
+    return 16;
+#endif
+}
+
+}  // namespace
+
 void cp1252_ohne_steuerzeichen_anhaengen(std::string& ergebnis, std::string_view bytes) {
     static const std::array<Utf8folge, 256> folgen = druckfolgen();
-    // Room for the longest form first. Sixteen plain printable ASCII bytes (0x20 to 0x7E) are copied as they are (a
-    // test of fixed length, which the compiler turns into vector operations); any other byte becomes its sequence:
-    // four bytes stored, as many kept as it has.
-    const auto schlicht16 = [](const char* p) {
-        unsigned char fremd = 0;
-        for (int k = 0; k < 16; ++k)
-            fremd |= static_cast<unsigned char>(static_cast<unsigned char>(p[k] - 0x20) > 0x5E);
-        return fremd == 0;
-    };
+    // Room for the longest form first (three bytes each). Sixteen bytes are copied as they are and kept up to the
+    // first one that is not plain printable ASCII; that one becomes its sequence (four bytes stored, as many kept
+    // as it has), and the next sixteen follow it. German text with an umlaut every few words costs a step per
+    // umlaut, not per byte.
     const std::size_t alt = ergebnis.size();
     ergebnis.resize(alt + 3 * bytes.size() + 1);
     char* aus = ergebnis.data() + alt;
-    const auto einzeln = [&aus](const char* p, std::size_t n) {
-        for (std::size_t k = 0; k < n; ++k) {
-            const Utf8folge& folge = folgen[static_cast<unsigned char>(p[k])];
-            std::memcpy(aus, folge.bytes.data(), 4);
-            aus += folge.laenge;
-        }
+    const auto einzeln = [&aus](char byte) {
+        const Utf8folge& folge = folgen[static_cast<unsigned char>(byte)];
+        std::memcpy(aus, folge.bytes.data(), 4);
+        aus += folge.laenge;
     };
-    std::size_t i = 0;
-    for (; i + 16 <= bytes.size(); i += 16) {
-        if (schlicht16(bytes.data() + i)) {
-            std::memcpy(aus, bytes.data() + i, 16);
-            aus += 16;
-        } else {
-            einzeln(bytes.data() + i, 16);
-        }
+    const char* p = bytes.data();
+    const char* const ende = p + bytes.size();
+    while (ende - p >= 16) {
+        const std::size_t schlicht = erstes_nicht_schlichtes(p);
+        std::memcpy(aus, p, 16);  // within the room: 16 <= 3 * (bytes left)
+        aus += schlicht;
+        p += schlicht;
+        if (schlicht < 16) einzeln(*p++);
     }
-    einzeln(bytes.data() + i, bytes.size() - i);
+    while (p < ende) einzeln(*p++);
     ergebnis.resize(static_cast<std::size_t>(aus - ergebnis.data()));
 }
 

@@ -128,5 +128,24 @@ TEST(Steuerzeichen, AusCodepage1252InEinemGangWieInZweien) {
               "„Straße“ €");
 }
 
+// The conversion steps over plain ASCII sixteen bytes at a time: a byte of every kind at every place of such a
+// step, alone and with a neighbour, comes out as in two passes.
+TEST(Steuerzeichen, JedeStelleInDenSechzehnerschritten) {
+    for (const char fremd : {'\x00', '\x1F', '\x7F', '\x80', '\x81', '\x9B', '\xE4', '\xFF', ' ', '~'}) {
+        for (std::size_t stelle = 0; stelle < 48; ++stelle) {
+            for (const std::size_t breite : {1u, 2u, 17u}) {
+                std::string text(48, 'a');
+                text.replace(stelle, std::min(breite, 48 - stelle), std::min(breite, 48 - stelle), fremd);
+                for (const std::size_t laenge : {stelle + 1, std::size_t{48}}) {
+                    const std::string teil = text.substr(0, laenge);
+                    ASSERT_EQ(cp1252_ohne_steuerzeichen(teil), ohne_steuerzeichen(cp1252_nach_utf8(teil)))
+                        << "Byte " << static_cast<int>(static_cast<unsigned char>(fremd)) << " an Stelle " << stelle
+                        << ", " << breite << " breit, Länge " << laenge;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lexim
