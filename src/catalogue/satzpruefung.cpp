@@ -5,6 +5,10 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/text.hpp"
 
 namespace lexim {
@@ -99,13 +103,29 @@ constexpr std::array<bool, 256> fremde_bytes = [] {
     return tabelle;
 }();
 
-// The first byte of `text` at or after `von` that `fremde_bytes` marks, or the length of the text. Eight bytes are
-// tested at a time for the three ranges such a byte lies in (below 0x20, 0x7F, 0x80 to 0x9F), so German text with
-// its umlauts (0xC0 and above) passes word by word; only a word with a suspect byte is looked at byte by byte.
+// The first byte of `text` at or after `von` that `fremde_bytes` marks, or the length of the text. Sixteen bytes
+// (SSE2; eight elsewhere) are tested at a time for the three ranges such a byte lies in (below 0x20, 0x7F, 0x80 to
+// 0x9F), so German text with its umlauts (0xC0 and above) passes in steps; only a suspect byte is looked up.
 std::size_t erstes_fremdes_byte(std::string_view text, std::size_t von) {
+    std::size_t i = von;
+#if defined(__SSE2__)
+    const __m128i kante = _mm_set1_epi8(static_cast<char>(0xA0));  // 0x20 with the top bit turned over
+    for (; i + 16 <= text.size(); i += 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        const __m128i unter_20 = _mm_cmplt_epi8(_mm_xor_si128(b, _mm_set1_epi8(static_cast<char>(0x80))), kante);
+        const __m128i gleich_7f = _mm_cmpeq_epi8(b, _mm_set1_epi8(0x7F));
+        const __m128i von_80_bis_9f = _mm_cmpeq_epi8(_mm_and_si128(b, _mm_set1_epi8(static_cast<char>(0xE0))),
+                                                     _mm_set1_epi8(static_cast<char>(0x80)));
+        auto verdacht =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(unter_20, gleich_7f), von_80_bis_9f)));
+        for (; verdacht != 0; verdacht &= verdacht - 1) {
+            const std::size_t j = i + static_cast<std::size_t>(__builtin_ctz(verdacht));
+            if (fremde_bytes[static_cast<unsigned char>(text[j])]) return j;
+        }
+    }
+#else
     constexpr std::uint64_t eins = 0x0101010101010101ULL, hoch = 0x8080808080808080ULL;
     const auto null_darin = [](std::uint64_t w) { return (w - eins) & ~w & hoch; };
-    std::size_t i = von;
     for (; i + 8 <= text.size(); i += 8) {
         std::uint64_t w;
         std::memcpy(&w, text.data() + i, 8);
@@ -115,6 +135,7 @@ std::size_t erstes_fremdes_byte(std::string_view text, std::size_t von) {
             if (fremde_bytes[static_cast<unsigned char>(text[j])]) return j;
         }
     }
+#endif
     for (; i < text.size(); ++i) {
         if (fremde_bytes[static_cast<unsigned char>(text[i])]) return i;
     }

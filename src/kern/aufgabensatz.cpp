@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/text.hpp"
 
 namespace lexim {
@@ -26,14 +30,27 @@ std::string_view Aufgabensatz::roh_feld(std::string_view satz, Feld f) {
     if (satz.size() < lage.anfang + lage.breite) return {};
     const char* anfang = satz.data() + lage.anfang;
     std::size_t ende = lage.breite;
-    // Most of a field is blank padding: 32 bytes at a time (a loop of fixed length without an early end, which the
-    // compiler turns into a few vector operations), then byte by byte.
-    const auto leer32 = [](const char* p) {
+    // Most of a field is blank padding: sixteen bytes at a time from the end (SSE2: the last byte that is no blank
+    // straight from the mask), then byte by byte.
+#if defined(__SSE2__)
+    const __m128i leer = _mm_set1_epi8(' ');
+    while (ende >= 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(anfang + ende - 16));
+        const auto belegt = static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi8(block, leer)) & 0xFFFF);
+        if (belegt != 0) {
+            ende -= 16 - (32 - static_cast<std::size_t>(__builtin_clz(belegt)));
+            break;
+        }
+        ende -= 16;
+    }
+#else
+    const auto leer16 = [](const char* p) {
         unsigned char abweichung = 0;
-        for (int k = 0; k < 32; ++k) abweichung |= static_cast<unsigned char>(p[k] ^ ' ');
+        for (int k = 0; k < 16; ++k) abweichung |= static_cast<unsigned char>(p[k] ^ ' ');
         return abweichung == 0;
     };
-    while (ende >= 32 && leer32(anfang + ende - 32)) ende -= 32;
+    while (ende >= 16 && leer16(anfang + ende - 16)) ende -= 16;
+#endif
     while (ende > 0 && anfang[ende - 1] == ' ') --ende;
     std::size_t start = 0;
     while (start < ende && anfang[start] == ' ') ++start;

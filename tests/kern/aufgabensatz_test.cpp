@@ -159,5 +159,21 @@ TEST(Aufgabensatz, RohesFeldIstGetrimmtOhneUmwandlung) {
     EXPECT_EQ(Aufgabensatz::roh_feld("zu kurz", Aufgabensatz::antwortf), "");
 }
 
+// The blank padding is skipped sixteen bytes at a time from the end: the last byte that is no blank, at every
+// place of the field, ends the trimmed field.
+TEST(Aufgabensatz, RohesFeldEndetAmLetztenZeichenJederStelle) {
+    const std::size_t breite = Aufgabensatz::lagen[Aufgabensatz::antworta].breite;
+    for (std::size_t stelle = 0; stelle < breite; ++stelle) {
+        Aufgabensatz satz;
+        satz.setzen_roh(Aufgabensatz::antwortb, std::string(breite, 'b'));  // the neighbour counts for nothing
+        std::string feld(stelle + 1, ' ');
+        feld.front() = 'a';
+        feld.back() = '\xE4';
+        satz.setzen_roh(Aufgabensatz::antworta, feld);
+        const std::string erwartet = stelle == 0 ? "\xE4" : feld;
+        ASSERT_EQ(Aufgabensatz::roh_feld(satz.bytes(), Aufgabensatz::antworta), erwartet) << "Stelle " << stelle;
+    }
+}
+
 }  // namespace
 }  // namespace lexim

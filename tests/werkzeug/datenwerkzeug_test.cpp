@@ -302,11 +302,11 @@ TEST(Satzbefunde, JederVerstossWirdGemeldet) {
 TEST_F(Datenwerkzeug, PruefenFindetJedesFremdeByteAnSeinerStelle) {
     for (int b = 0; b < 256; ++b) {
         const bool fremd = b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-        for (std::size_t stelle : {1u, 6u, 8u, 9u, 15u, 17u}) {
+        for (std::size_t stelle : {1u, 6u, 8u, 9u, 15u, 16u, 17u, 31u, 32u, 47u, 50u}) {
             Aufgabensatz satz = testhilfe::frage("Frage", "A");
             std::string text =
                 "Gr\xFC\xDF"
-                "e und mehr Text: \xE4\xF6\xFC \x80 \x84\x93";
+                "e und mehr Text: \xE4\xF6\xFC \x80 \x84\x93 und noch \xFC\xFC\xFC weiter fort";
             text[stelle] = static_cast<char>(b);
             satz.setzen_roh(Aufgabensatz::fragetext, text);
             const auto befunde = satz_befunde(satz);
