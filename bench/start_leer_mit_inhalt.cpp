@@ -1,5 +1,5 @@
 // Yardsticks of the start-up measurement: a bare QMainWindow with what the trainer's main window shows in its
-// first frame – a menu bar of seven entries – and, when a picture file is given, a picture in the middle, without
+// first frame – a menu bar of eight entries – and, when a picture file is given, a picture in the middle, without
 // any of the trainer's code. The difference to the bare window is what Qt needs for the first text (and
 // picture); the difference to the trainer is the trainer's own start. The window fills the screen, as the
 // trainer's main window does.
@@ -17,7 +17,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     lexim::bench::ErstesBild ende(app);
     QMainWindow fenster;
-    for (const char* eintrag : {"&Ende", "&Lernen", "&Üben", "Prüfen &1", "Prüfen &2", "&Statistik", "&Information"}) {
+    for (const char* eintrag : {"&Ende", "&Lernen", "&Üben", "Prüfen &1", "Prüfen &2", "&Statistik", "&Information",
+                                "E&xtras"}) {
         fenster.menuBar()->addMenu(QString::fromUtf8(eintrag));
     }
     auto* bild = new QLabel;
