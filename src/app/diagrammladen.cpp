@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 std::vector<fs::path> diagrammorte(const fs::path& programmdatei_ordner) {
     std::vector<fs::path> orte{programmdatei_ordner / diagrammbibliothek};
     if (programmdatei_ordner.filename() == "bin") {
-        orte.push_back(programmdatei_ordner.parent_path() / "lib" / "lexim" / diagrammbibliothek);
+        orte.push_back(programmdatei_ordner.parent_path() / "lib" / "lexim" / "module" / diagrammbibliothek);
     }
     return orte;
 }

@@ -13,7 +13,7 @@ namespace lexim {
 inline constexpr const char* diagrammbibliothek = "liblexim-diagramm.so";
 
 // Where the library may lie, first the first: beside the program (the build, a program folder of its own), then
-// PREFIX/lib/lexim when the program is PREFIX/bin/lexim (installed).
+// PREFIX/lib/lexim/module when the program is PREFIX/bin/lexim (installed).
 std::vector<std::filesystem::path> diagrammorte(const std::filesystem::path& programmdatei_ordner);
 
 struct Diagrammladung {

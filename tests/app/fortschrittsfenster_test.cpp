@@ -282,7 +282,7 @@ TEST_F(Fortschrittstest, OhneDieBibliothekDesDiagrammsEineBox) {
     t.dialoge.erwarte_meldung(
         "Das Diagramm des Lernverlaufs kann nicht gezeigt werden.\r\n\r\nDie Datei liblexim-diagramm.so fehlt "
         "(gesucht: " + (leer / "bin" / "liblexim-diagramm.so").string() + ", " +
-            (leer / "lib" / "lexim" / "liblexim-diagramm.so").string() + ").",
+            (leer / "lib" / "lexim" / "module" / "liblexim-diagramm.so").string() + ").",
         "Lernverlauf", 16);
     extras.lernverlauf_zeigen();
     EXPECT_EQ(extras.fenster(), nullptr);

@@ -15,8 +15,8 @@ datei() { [ -f "$prefix/$1" ] || melden "fehlt: $1"; }
 for f in bin/lexim bin/lexim-daten; do
   [ -x "$prefix/$f" ] || melden "kein ausführbares Programm: $f"
 done
-datei "lib/lexim/liblexim-diagramm.so"
-nm -D --defined-only "$prefix/lib/lexim/liblexim-diagramm.so" 2>/dev/null | grep -q ' T lexim_verlaufsdiagramm_anlegen$' ||
+datei "lib/lexim/module/liblexim-diagramm.so"
+nm -D --defined-only "$prefix/lib/lexim/module/liblexim-diagramm.so" 2>/dev/null | grep -q ' T lexim_verlaufsdiagramm_anlegen$' ||
   melden "die Bibliothek des Diagramms gibt lexim_verlaufsdiagramm_anlegen nicht heraus"
 for f in LXKVTHLP.HLP E_L_KST.HLP U_G_VST.HLP face01.ico face03.ico laufwerke/D/system/xxx.xxx; do
   datei "share/lexim/$f"
