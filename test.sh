@@ -6,21 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/einrichten.sh
 
+echo "== Schichten: jedes #include von src/ nach tools/schichten.txt"
+tools/schichten.sh
+
 pakete_einrichten "${lexim_testpakete[@]}"
 export QT_QPA_PLATFORM=offscreen
-
-echo "== Schichten: nur src/app/ bindet app/ ein"
-if grep -rn '#include "app/' src | grep -v '^src/app/'; then
-  echo "LEXIM: Diese Dateien außerhalb von src/app/ binden app/ ein." >&2
-  exit 1
-fi
-
-echo "== Systemnah: POSIX- und Windows-Header nur in src/platform/"
-if grep -rnE '#include <(unistd|fcntl|pwd|grp|dirent|dlfcn|spawn|poll|termios|signal|windows|shellapi)\.h>|#include <sys/' src |
-   grep -v '^src/platform/'; then
-  echo "LEXIM: Diese Dateien außerhalb von src/platform/ rufen das System selbst auf." >&2
-  exit 1
-fi
 
 echo "== Build und Tests"
 bauen build -DCMAKE_BUILD_TYPE=Release -DLEXIM_TESTS=ON -DLEXIM_BENCH=ON

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "kern/programmzustand.hpp"
-#include "platform/plattform.hpp"
-#include "support/tempordner.hpp"
+#include "dienste/plattform.hpp"
+#include "testhilfe/tempordner.hpp"
 
 namespace lexim::bench {
 

@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "benchumgebung.hpp"
-#include "catalogue/bereitstellen.hpp"
-#include "catalogue/mischen.hpp"
-#include "catalogue/rdoleser.hpp"
-#include "platform/satzdatei.hpp"
+#include "katalog/bereitstellen.hpp"
+#include "katalog/mischen.hpp"
+#include "katalog/rdoleser.hpp"
+#include "dateien/satzdatei.hpp"
 
 namespace lexim::bench {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "answering/auswertung.hpp"
-#include "answering/fragendatei.hpp"
+#include "antworten/auswertung.hpp"
+#include "antworten/fragendatei.hpp"
 #include "benchumgebung.hpp"
 #include "kern/arbeitsdateien.hpp"
 #include "pruefung/ergebnisliste.hpp"

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "app/anwendung.hpp"
+#include "anwendung/anwendung.hpp"
 #include "erstes_bild.hpp"
 
 int main(int argc, char* argv[]) {

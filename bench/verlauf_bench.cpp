@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "answering/fragendatei.hpp"
-#include "answering/verlaufsbericht.hpp"
+#include "antworten/fragendatei.hpp"
+#include "antworten/verlaufsbericht.hpp"
 #include "benchumgebung.hpp"
 #include "kern/arbeitsdateien.hpp"
 #include "verlauf/verlaufsdatenbank.hpp"

@@ -6,10 +6,10 @@
 #include <QScreen>
 #include <QShortcut>
 
-#include "catalogue/bereitstellen.hpp"
+#include "katalog/bereitstellen.hpp"
 #include "kern/hinweis.hpp"
-#include "platform/oberflaeche.hpp"
-#include "platform/text.hpp"
+#include "oberflaeche/oberflaeche.hpp"
+#include "text/text.hpp"
 
 namespace lexim {
 

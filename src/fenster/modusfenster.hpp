@@ -9,7 +9,7 @@
 #include <string>
 
 #include "kern/programmzustand.hpp"
-#include "platform/plattform.hpp"
+#include "dienste/plattform.hpp"
 
 namespace lexim {
 

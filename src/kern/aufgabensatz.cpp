@@ -8,7 +8,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/text.hpp"
+#include "text/text.hpp"
 
 namespace lexim {
 

@@ -1,6 +1,6 @@
 #include "kern/hinweis.hpp"
 
-#include "platform/text.hpp"
+#include "text/text.hpp"
 
 namespace lexim {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/text.hpp"
+#include "text/text.hpp"
 #include "pruefung/ergebnisliste.hpp"
 
 namespace lexim {

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "answering/pruefungsform.hpp"
+#include "antworten/pruefungsform.hpp"
 #include "kern/fensterzustand.hpp"
-#include "platform/dateien.hpp"
-#include "platform/dialoge.hpp"
-#include "platform/kalender.hpp"
+#include "dateien/dateien.hpp"
+#include "dienste/dialoge.hpp"
+#include "dienste/kalender.hpp"
 #include "pruefung/ergebnissatz.hpp"
 
 namespace lexim {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/satzdatei.hpp"
+#include "dateien/satzdatei.hpp"
 
 namespace lexim {
 

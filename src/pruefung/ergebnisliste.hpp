@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dateien.hpp"
+#include "dateien/dateien.hpp"
 #include "pruefung/ergebnissatz.hpp"
 
 namespace lexim {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "answering/pruefungsform.hpp"
-#include "platform/kalender.hpp"
+#include "antworten/pruefungsform.hpp"
+#include "dienste/kalender.hpp"
 
 namespace lexim {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/pfadtext.hpp"
-#include "platform/text.hpp"
+#include "text/pfadtext.hpp"
+#include "text/text.hpp"
 #include "pruefung/ergebnisliste.hpp"
 
 namespace lexim {

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "platform/dateien.hpp"
+#include "dateien/dateien.hpp"
 
 namespace lexim {
 

@@ -1,10 +1,10 @@
 #include "pruefung/pruefungsdatei.hpp"
 
-#include "answering/fragendatei.hpp"
+#include "antworten/fragendatei.hpp"
 #include "kern/arbeitsdateien.hpp"
 #include "kern/aufgabensatz.hpp"
 #include "kern/fragestatus.hpp"
-#include "platform/satzdatei.hpp"
+#include "dateien/satzdatei.hpp"
 
 namespace lexim {
 

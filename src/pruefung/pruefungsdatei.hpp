@@ -2,7 +2,7 @@
 // The deferred questions of test I in the question set "ZUFALL.TMP". (The rewrite of the questions still open
 // when an exercise or test ends is `stati_ersetzen` of the question area.)
 
-#include "platform/dateien.hpp"
+#include "dateien/dateien.hpp"
 
 namespace lexim {
 

@@ -3,9 +3,9 @@
 #include <QEvent>
 #include <QPixmap>
 
-#include "answering/fragebild.hpp"
-#include "catalogue/mischen.hpp"
-#include "platform/oberflaeche.hpp"
+#include "antworten/fragebild.hpp"
+#include "katalog/mischen.hpp"
+#include "oberflaeche/oberflaeche.hpp"
 #include "pruefung/ergebnis_speichern.hpp"
 #include "pruefung/pruefungstexte.hpp"
 

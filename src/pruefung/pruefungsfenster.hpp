@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <optional>
 
-#include "answering/antwortfenster.hpp"
-#include "answering/auswertung.hpp"
-#include "answering/pruefungsform.hpp"
-#include "platform/bildfeld.hpp"
+#include "antworten/antwortfenster.hpp"
+#include "antworten/auswertung.hpp"
+#include "antworten/pruefungsform.hpp"
+#include "oberflaeche/bildfeld.hpp"
 
 namespace lexim {
 

@@ -1,6 +1,6 @@
 #include "pruefung/pruefungstexte.hpp"
 
-#include "platform/text.hpp"
+#include "text/text.hpp"
 
 namespace lexim {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "answering/auswertung.hpp"
-#include "answering/bewertung.hpp"
-#include "answering/pruefungsform.hpp"
+#include "antworten/auswertung.hpp"
+#include "antworten/bewertung.hpp"
+#include "antworten/pruefungsform.hpp"
 
 namespace lexim {
 

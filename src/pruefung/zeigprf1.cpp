@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "answering/fragendatei.hpp"
-#include "platform/oberflaeche.hpp"
-#include "platform/text.hpp"
+#include "antworten/fragendatei.hpp"
+#include "oberflaeche/oberflaeche.hpp"
+#include "text/text.hpp"
 #include "pruefung/pruefungsdatei.hpp"
 #include "pruefung/pruefungstexte.hpp"
 

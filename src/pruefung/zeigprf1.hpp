@@ -4,7 +4,7 @@
 // is deselected by itself. After the second pass the test is evaluated, can be reviewed with the solutions and
 // its result saved.
 
-#include "answering/uhr.hpp"
+#include "antworten/uhr.hpp"
 #include "pruefung/pruefungsfenster.hpp"
 
 namespace lexim {

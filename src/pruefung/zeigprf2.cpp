@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "answering/fragebild.hpp"
-#include "answering/fragendatei.hpp"
-#include "platform/bildfeld.hpp"
-#include "platform/oberflaeche.hpp"
-#include "platform/text.hpp"
+#include "antworten/fragebild.hpp"
+#include "antworten/fragendatei.hpp"
+#include "oberflaeche/bildfeld.hpp"
+#include "oberflaeche/oberflaeche.hpp"
+#include "text/text.hpp"
 #include "pruefung/pruefungsdatei.hpp"
 #include "pruefung/pruefungstexte.hpp"
 

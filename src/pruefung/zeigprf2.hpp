@@ -3,7 +3,7 @@
 // the questions, answers them in any order, erases and answers again, and can look for the next open question.
 // "Fer&tig" or the end of the budget evaluates the test; then it can be reviewed and its result saved.
 
-#include "answering/uhr.hpp"
+#include "antworten/uhr.hpp"
 #include "pruefung/pruefungsfenster.hpp"
 
 namespace lexim {

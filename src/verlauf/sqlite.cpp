@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include "platform/pfadtext.hpp"
+#include "text/pfadtext.hpp"
 
 namespace lexim {
 

@@ -1,6 +1,6 @@
 #include "verlauf/verlaufsabfragen.hpp"
 
-#include "platform/text.hpp"
+#include "text/text.hpp"
 #include "verlauf/sqlite.hpp"
 #include "verlauf/verlaufsschema.hpp"
 

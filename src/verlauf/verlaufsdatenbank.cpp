@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "platform/pfadtext.hpp"
-#include "platform/text.hpp"
+#include "text/pfadtext.hpp"
+#include "text/text.hpp"
 #include "verlauf/sqlite.hpp"
 #include "verlauf/verlaufsschema.hpp"
 

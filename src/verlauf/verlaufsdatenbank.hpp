@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/kalender.hpp"
-#include "platform/lernverlauf.hpp"
+#include "dienste/kalender.hpp"
+#include "dienste/lernverlauf.hpp"
 
 namespace lexim {
 

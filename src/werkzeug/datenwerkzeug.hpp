@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dateien.hpp"
+#include "dateien/dateien.hpp"
 
 namespace lexim {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <iostream>
 
-#include "platform/ordnerwahl.hpp"
-#include "platform/prozess.hpp"
+#include "system/ordnerwahl.hpp"
+#include "system/prozess.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include <ostream>
 
-#include "catalogue/austausch/ausgabefrage.hpp"
-#include "catalogue/austausch/fremdformat.hpp"
-#include "catalogue/austausch/gift_schreiber.hpp"
-#include "catalogue/austausch/moodlexml_schreiber.hpp"
+#include "katalog/austausch/ausgabefrage.hpp"
+#include "katalog/austausch/fremdformat.hpp"
+#include "katalog/austausch/gift_schreiber.hpp"
+#include "katalog/austausch/moodlexml_schreiber.hpp"
 #include "kern/aufgabensatz.hpp"
-#include "platform/satzdatei.hpp"
+#include "dateien/satzdatei.hpp"
 #include "werkzeug/austauschbericht.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 

@@ -3,9 +3,9 @@
 
 #include <ostream>
 
-#include "catalogue/austausch/fremdformat.hpp"
-#include "catalogue/austausch/uebernahme.hpp"
-#include "catalogue/rdoschreiber.hpp"
+#include "katalog/austausch/fremdformat.hpp"
+#include "katalog/austausch/uebernahme.hpp"
+#include "katalog/rdoschreiber.hpp"
 #include "werkzeug/austauschbericht.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 

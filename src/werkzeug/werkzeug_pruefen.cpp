@@ -2,10 +2,10 @@
 
 #include <ostream>
 
-#include "catalogue/satzpruefung.hpp"
+#include "katalog/satzpruefung.hpp"
 #include "kern/aufgabensatz.hpp"
-#include "platform/satzdatei.hpp"
-#include "platform/text.hpp"
+#include "dateien/satzdatei.hpp"
+#include "text/text.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 
 namespace lexim {

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <ostream>
 
-#include "catalogue/rdoleser.hpp"
+#include "katalog/rdoleser.hpp"
 #include "kern/aufgabensatz.hpp"
-#include "platform/satzdatei.hpp"
+#include "dateien/satzdatei.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 
 namespace lexim {

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "platform/pfadtext.hpp"
+#include "text/pfadtext.hpp"
 #include "verlauf/verlaufsabfragen.hpp"
 #include "verlauf/verlaufsausgabe.hpp"
 #include "verlauf/verlaufsdatenbank.hpp"

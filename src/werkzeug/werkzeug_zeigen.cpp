@@ -10,8 +10,8 @@
 
 #include "kern/aufgabensatz.hpp"
 #include "kern/hinweis.hpp"
-#include "platform/satzdatei.hpp"
-#include "platform/text.hpp"
+#include "dateien/satzdatei.hpp"
+#include "text/text.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 
 namespace lexim {

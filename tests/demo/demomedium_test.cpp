@@ -4,13 +4,13 @@
 #include <set>
 #include <string>
 
-#include "app/themen.hpp"
+#include "katalog/themen.hpp"
 #include "kern/aufgabensatz.hpp"
-#include "platform/dateien.hpp"
-#include "platform/hilfedatei.hpp"
-#include "platform/satzdatei.hpp"
-#include "platform/text.hpp"
-#include "support/tempordner.hpp"
+#include "dateien/dateien.hpp"
+#include "hilfe/hilfedatei.hpp"
+#include "dateien/satzdatei.hpp"
+#include "text/text.hpp"
+#include "testhilfe/tempordner.hpp"
 
 namespace lexim {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "kern/aufgabensatz.hpp"
-#include "platform/satzdatei.hpp"
-#include "support/fragenbau.hpp"
-#include "support/tempordner.hpp"
+#include "dateien/satzdatei.hpp"
+#include "testhilfe/fragenbau.hpp"
+#include "testhilfe/tempordner.hpp"
 
 namespace lexim {
 namespace {

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "kern/fragenschluessel.hpp"
-#include "support/fragenbau.hpp"
-#include "support/tempordner.hpp"
+#include "testhilfe/fragenbau.hpp"
+#include "testhilfe/tempordner.hpp"
 
 namespace lexim {
 namespace {

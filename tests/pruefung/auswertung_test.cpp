@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "answering/auswertung.hpp"
+#include "antworten/auswertung.hpp"
 #include "kern/aufgabensatz.hpp"
-#include "support/tempordner.hpp"
+#include "testhilfe/tempordner.hpp"
 
 namespace lexim {
 namespace {

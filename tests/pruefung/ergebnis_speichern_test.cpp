@@ -4,8 +4,8 @@
 
 #include "pruefung/ergebnis_speichern.hpp"
 #include "pruefung/ergebnisliste.hpp"
-#include "support/tempordner.hpp"
-#include "support/testdialoge.hpp"
+#include "testhilfe/tempordner.hpp"
+#include "testhilfe/testdialoge.hpp"
 
 namespace lexim {
 namespace {

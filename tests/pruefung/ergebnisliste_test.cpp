@@ -4,7 +4,7 @@
 #include <string>
 
 #include "pruefung/ergebnisliste.hpp"
-#include "support/tempordner.hpp"
+#include "testhilfe/tempordner.hpp"
 
 namespace lexim {
 namespace {

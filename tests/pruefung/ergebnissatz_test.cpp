@@ -3,7 +3,7 @@
 #include <string>
 
 #include "pruefung/ergebnissatz.hpp"
-#include "support/testdialoge.hpp"
+#include "testhilfe/testdialoge.hpp"
 
 namespace lexim {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "pruefung/ergebnisliste.hpp"
 #include "pruefung/listenausgabe.hpp"
-#include "support/tempordner.hpp"
+#include "testhilfe/tempordner.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 
 namespace lexim {

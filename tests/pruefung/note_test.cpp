@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "answering/bewertung.hpp"
+#include "antworten/bewertung.hpp"
 
 namespace lexim {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "answering/fragendatei.hpp"
+#include "antworten/fragendatei.hpp"
 #include "kern/aufgabensatz.hpp"
 #include "pruefung/pruefungsdatei.hpp"
 #include "pruefung/pruefungstexte.hpp"
-#include "support/tempordner.hpp"
+#include "testhilfe/tempordner.hpp"
 
 namespace lexim {
 namespace {

@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "catalogue/mischen.hpp"
+#include "katalog/mischen.hpp"
 #include "kern/arbeitsdateien.hpp"
-#include "support/fragenbau.hpp"
-#include "support/gui_hilfen.hpp"
+#include "testhilfe/fragenbau.hpp"
+#include "testhilfe/gui_hilfen.hpp"
 
 namespace lexim::testhilfe {
 

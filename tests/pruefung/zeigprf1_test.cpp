@@ -3,7 +3,7 @@
 
 #include <QPlainTextEdit>
 
-#include "platform/oberflaeche.hpp"
+#include "oberflaeche/oberflaeche.hpp"
 #include "pruefung/ergebnisliste.hpp"
 #include "pruefung/zeigprf1.hpp"
 #include "pruefungstest.hpp"

@@ -3,8 +3,8 @@
 
 #include <QPlainTextEdit>
 
-#include "platform/oberflaeche.hpp"
-#include "platform/text.hpp"
+#include "oberflaeche/oberflaeche.hpp"
+#include "text/text.hpp"
 #include "pruefung/ergebnisliste.hpp"
 #include "pruefung/zeigprf2.hpp"
 #include "pruefungstest.hpp"

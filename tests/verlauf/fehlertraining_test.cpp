@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/themenstart.hpp"
-#include "exercise/zeigueb.hpp"
-#include "support/fensterverlauf.hpp"
-#include "support/verlaufsbau.hpp"
+#include "anwendung/themenstart.hpp"
+#include "ueben/zeigueb.hpp"
+#include "testhilfe/fensterverlauf.hpp"
+#include "testhilfe/verlaufsbau.hpp"
 
 namespace lexim {
 namespace {

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "exercise/zeigueb.hpp"
+#include "ueben/zeigueb.hpp"
 #include "kern/fragenschluessel.hpp"
 #include "pruefung/ergebnisliste.hpp"
 #include "pruefung/zeigprf1.hpp"
 #include "pruefung/zeigprf2.hpp"
-#include "support/fensterverlauf.hpp"
+#include "testhilfe/fensterverlauf.hpp"
 
 namespace lexim {
 namespace {

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/tempordner.hpp"
-#include "support/verlaufsbau.hpp"
+#include "testhilfe/tempordner.hpp"
+#include "testhilfe/verlaufsbau.hpp"
 #include "verlauf/verlaufsausgabe.hpp"
 #include "verlaufstest.hpp"
 

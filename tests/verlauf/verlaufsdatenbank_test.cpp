@@ -3,7 +3,7 @@
 
 #include <sqlite3.h>
 
-#include "support/stoervfs.hpp"
+#include "testhilfe/stoervfs.hpp"
 #include "verlauf/verlaufsschema.hpp"
 #include "verlaufstest.hpp"
 

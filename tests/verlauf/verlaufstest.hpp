@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/lernverlauf.hpp"
-#include "support/tempordner.hpp"
-#include "support/testdialoge.hpp"
+#include "dienste/lernverlauf.hpp"
+#include "testhilfe/tempordner.hpp"
+#include "testhilfe/testdialoge.hpp"
 #include "verlauf/sqlite.hpp"
 #include "verlauf/verlaufsabfragen.hpp"
 #include "verlauf/verlaufsdatenbank.hpp"

@@ -5,12 +5,12 @@
 
 #include <sstream>
 
-#include "app/themen.hpp"
-#include "catalogue/rdoleser.hpp"
-#include "catalogue/satzpruefung.hpp"
-#include "support/fragenbau.hpp"
-#include "support/tempordner.hpp"
-#include "support/werkzeugtest.hpp"
+#include "katalog/themen.hpp"
+#include "katalog/rdoleser.hpp"
+#include "katalog/satzpruefung.hpp"
+#include "testhilfe/fragenbau.hpp"
+#include "testhilfe/tempordner.hpp"
+#include "testhilfe/werkzeugtest.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 
 namespace lexim {

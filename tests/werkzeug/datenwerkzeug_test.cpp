@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <sstream>
 
-#include "catalogue/bereitstellen.hpp"
-#include "catalogue/satzpruefung.hpp"
-#include "platform/pfadtext.hpp"
+#include "katalog/bereitstellen.hpp"
+#include "katalog/satzpruefung.hpp"
+#include "text/pfadtext.hpp"
 #include "pruefung/ergebnisliste.hpp"
-#include "support/fragenbau.hpp"
-#include "support/tempordner.hpp"
-#include "support/testdialoge.hpp"
-#include "support/werkzeugtest.hpp"
+#include "testhilfe/fragenbau.hpp"
+#include "testhilfe/tempordner.hpp"
+#include "testhilfe/testdialoge.hpp"
+#include "testhilfe/werkzeugtest.hpp"
 #include "verlauf/verlaufsdatenbank.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 

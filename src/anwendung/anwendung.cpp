@@ -1,0 +1,45 @@
+#include "anwendung/anwendung.hpp"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "anwendung/programmstart.hpp"
+#include "anwendung/trainerstart.hpp"
+#include "dateien/einstellungen.hpp"
+#include "oberflaeche/farbwahl.hpp"
+#include "hilfe/hilfebetrachter.hpp"
+#include "oberflaeche/oberflaeche.hpp"
+
+namespace lexim {
+
+Anwendung::Anwendung(std::filesystem::path programmdatei_ordner)
+    : programmdatei_ordner_(std::move(programmdatei_ordner)) {
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    schriften_einrichten();
+}
+
+Anwendung::~Anwendung() = default;
+
+std::optional<int> Anwendung::starten() {
+    auto vorbereitung = start_vorbereiten(programmdatei_ordner_, Umgebung::aus_prozess(), dialoge_);
+    if (const int* ende = std::get_if<int>(&vorbereitung)) return *ende;
+    auto& freigabe = std::get<Startfreigabe>(vorbereitung);
+    sperre_ = std::move(freigabe.sperre);
+    dateien_ = std::make_unique<Dateidienste>(freigabe.ordner);
+    hilfe_ = std::make_unique<Hilfeanzeige>(*dateien_);
+    verlauf_ = std::make_unique<Verlaufsdatenbank>(verlaufsordner() / verlaufsdatei, kalender_);
+    plattform_ = std::make_unique<Plattform>(Plattform{dialoge_, *hilfe_, *dateien_, zufall_, kalender_, *verlauf_});
+    // Every name without a folder is the data folder's from here on.
+    std::error_code egal;
+    std::filesystem::current_path(freigabe.ordner.daten, egal);
+
+    programmstart(programm_, *dateien_);
+    hoher_kontrast_setzen(Einstellungen(*dateien_).hoher_kontrast());  // before the first window takes its colours
+    menue_ = std::make_unique<Menue>(programm_, *plattform_);
+    QObject::connect(menue_.get(), &Menue::programmende, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    menue_->show();
+    menue_->aktivierung();
+    return std::nullopt;
+}
+
+}  // namespace lexim

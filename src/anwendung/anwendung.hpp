@@ -1,0 +1,45 @@
+#pragma once
+// The application: the real platform services, the shared state and the main window, put together once.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "anwendung/menue.hpp"
+#include "kern/programmzustand.hpp"
+#include "oberflaeche/dialoge_qt.hpp"
+#include "dienste/plattform.hpp"
+#include "system/sperre.hpp"
+#include "verlauf/verlaufsdatenbank.hpp"
+
+namespace lexim {
+
+class Anwendung {
+public:
+    // `programmdatei_ordner`: the folder of the executable.
+    explicit Anwendung(std::filesystem::path programmdatei_ordner);
+    ~Anwendung();
+    // Start-up: the folders and the data folder's lock, then the main window is shown. A start that must not go
+    // on has said why in a message box; the result is then the program's exit code.
+    std::optional<int> starten();
+    Menue& menue() { return *menue_; }
+
+    // The folder of the learning history: the data folder.
+    std::filesystem::path verlaufsordner() const { return dateien_->datenordner(); }
+
+private:
+    std::filesystem::path programmdatei_ordner_;
+    QtDialoge dialoge_;
+    EchterZufall zufall_;
+    SystemKalender kalender_;
+    // Released last, after everything that writes into the data folder.
+    Sperre sperre_;
+    std::unique_ptr<Dateidienste> dateien_;
+    std::unique_ptr<Hilfe> hilfe_;
+    std::unique_ptr<Verlaufsdatenbank> verlauf_;
+    std::unique_ptr<Plattform> plattform_;
+    Programmzustand programm_;
+    std::unique_ptr<Menue> menue_;
+};
+
+}  // namespace lexim

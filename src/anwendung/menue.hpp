@@ -1,0 +1,95 @@
+#pragma once
+// The main window: full screen, dark red, the title picture in the middle and the menu bar with the modes.
+// It lives from start to "&Ende"; a close request from the window system is ignored.
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <memory>
+
+#include "anwendung/modusoeffner.hpp"
+#include "kern/programmzustand.hpp"
+#include "oberflaeche/bildfeld.hpp"
+#include "dienste/plattform.hpp"
+
+namespace lexim {
+
+class Extras;
+class Mischanzeige;
+class Statistikansicht;
+class Themenstart;
+
+class Menue : public QMainWindow {
+    Q_OBJECT
+public:
+    Menue(Programmzustand& programm, Plattform& plattform, QWidget* eltern = nullptr);
+    ~Menue() override;
+
+    // "&Hoher Kontrast": the colour choice for every window opened from now on, remembered in the data folder.
+    // A choice that cannot be remembered says so and holds for this run.
+    void kontrast_umschalten(bool an);
+
+    // The layout applied each time the window becomes active: whole screen, pictures centred, title shown.
+    void aktivierung();
+    // The title picture into `Bldtitel`; the window does it itself right after its first frame.
+    void titelbild_laden();
+    // "&Ende": hides the statistics and ends the program.
+    void menuend();
+    // A mode menu opens: the statistics go, and the drive is asked for while it is not known.
+    void modusmenue_geoeffnet();
+    void statistik_verbergen();
+    // F1: the program description in the main help file.
+    void hilfetaste();
+    static constexpr int hilfekontext_programm = 2;
+    Statistikansicht& statistik() { return *statistik_; }
+
+    // The mode windows open through this opener; tests put their own in.
+    void oeffner_setzen(Modusoeffner& oeffner);
+    Mischanzeige& mischanzeige() { return *mischanzeige_; }
+    // The entries of "E&xtras" that read the learning history.
+    Extras& extras() { return *extras_; }
+
+    Programmzustand& programm() { return programm_; }
+    Plattform& plattform() { return plattform_; }
+    QWidget* flaeche() const { return flaeche_; }
+
+    QLabel* Bldtitel;
+    Bildfeld* bldstatistik;
+    Bildfeld* bldzufall;
+
+    QAction* menuend_eintrag;
+    QMenu* menulern;
+    QMenu* menuueb;
+    QMenu* menuprue1;
+    QMenu* menuprue2;
+    QAction* menustat;
+    QMenu* mnuinfo;
+    // After the seven menus of the program: the learning history.
+    QMenu* mnuextras;
+    QAction* mnuverlauf;   // "&Lernverlauf..."
+    QMenu* mnufehler;      // "&Fehlertraining": the drill's topics
+    QAction* mnuexport;    // "Verlauf e&xportieren..."
+    QAction* mnukontrast;  // "&Hoher Kontrast", checkable
+
+signals:
+    void programmende();
+
+protected:
+    bool event(QEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void bilder_zentrieren();
+
+    Programmzustand& programm_;
+    Plattform& plattform_;
+    QWidget* flaeche_;
+    std::unique_ptr<Mischanzeige> mischanzeige_;
+    std::unique_ptr<Modusoeffner> fensteroeffner_;
+    std::unique_ptr<Themenstart> themenstart_;
+    std::unique_ptr<Extras> extras_;
+    Statistikansicht* statistik_;
+    bool beenden_ = false;
+};
+
+}  // namespace lexim

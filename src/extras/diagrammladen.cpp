@@ -1,0 +1,46 @@
+#include "extras/diagrammladen.hpp"
+
+#include <QLibrary>
+
+#include "oberflaeche/oberflaeche.hpp"
+
+namespace lexim {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> diagrammorte(const fs::path& programmdatei_ordner) {
+    std::vector<fs::path> orte{programmdatei_ordner / diagrammbibliothek};
+    if (programmdatei_ordner.filename() == "bin") {
+        orte.push_back(programmdatei_ordner.parent_path() / "lib" / "lexim" / "module" / diagrammbibliothek);
+    }
+    return orte;
+}
+
+Diagrammladung diagramm_laden(const std::vector<fs::path>& orte) {
+    Diagrammladung ladung;
+    for (const fs::path& ort : orte) {
+        std::error_code egal;
+        if (!fs::is_regular_file(ort, egal)) continue;
+        // Never unloaded: the chart's code must stay while its objects live, and a second load is free.
+        QLibrary bibliothek(QString::fromStdString(ort.string()));
+        if (!bibliothek.load()) {
+            ladung.fehler = "Die Datei " + ort.string() + " lässt sich nicht laden: " +
+                            utf8(bibliothek.errorString()) + ".";
+            return ladung;
+        }
+        const auto anlegen = reinterpret_cast<Diagrammanlage>(bibliothek.resolve(diagramm_anlegen_name));
+        if (!anlegen) {
+            ladung.fehler = "Die Datei " + ort.string() + " ist nicht die Bibliothek des Diagramms.";
+            return ladung;
+        }
+        ladung.diagramm.reset(anlegen());
+        if (!ladung.diagramm) ladung.fehler = "Das Diagramm ließ sich nicht anlegen.";
+        return ladung;
+    }
+    std::string gesucht;
+    for (const fs::path& ort : orte) gesucht += (gesucht.empty() ? "" : ", ") + ort.string();
+    ladung.fehler = std::string("Die Datei ") + diagrammbibliothek + " fehlt (gesucht: " + gesucht + ").";
+    return ladung;
+}
+
+}  // namespace lexim

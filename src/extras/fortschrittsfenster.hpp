@@ -1,0 +1,59 @@
+#pragma once
+// The progress chart: one window beside the program with a line chart of the share of points of every finished
+// session per topic (exercises and tests told apart by their marks, the grade bands as faint lines), a list to
+// show or hide the topics, and the table of figures per topic, which is what screen readers read (the chart
+// says the same in its description). Escape closes it.
+
+#include <QWidget>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "extras/fortschritt.hpp"
+#include "extras/verlaufsdiagramm.hpp"
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QTableWidget;
+
+namespace lexim {
+
+class Fortschrittsfenster : public QWidget {
+    Q_OBJECT
+public:
+    // The chart comes from its library (extras/diagrammladen.hpp).
+    explicit Fortschrittsfenster(std::unique_ptr<Verlaufsdiagramm> diagramm, QWidget* eltern = nullptr);
+    ~Fortschrittsfenster() override;
+
+    // Shows these figures in place of the ones before; a topic hidden in the list stays hidden.
+    void anzeigen(const Fortschritt& fortschritt);
+    // Shown, in front, with the keyboard focus.
+    void vorholen();
+
+    const Fortschritt& fortschritt() const { return fortschritt_; }
+    // The series of a topic: its line, the marks of its exercises and those of its tests.
+    std::vector<QObject*> reihen_von(const std::string& datei) const;
+
+    QListWidget* themenliste;
+    QWidget* diagramm;  // the chart view
+    QLabel* zeichenerklaerung;
+    QTableWidget* tabelle;
+    QPushButton* schliessen;
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    void tabelle_fuellen();
+    void liste_fuellen();
+    void thema_geschaltet(QListWidgetItem* eintrag);
+
+    std::unique_ptr<Verlaufsdiagramm> diagramm_;
+    Fortschritt fortschritt_;
+    std::set<std::string> verborgen_;  // catalogues whose series the user hid
+};
+
+}  // namespace lexim

@@ -1,0 +1,203 @@
+#include "oberflaeche/dialoge_qt.hpp"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QTranslator>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "oberflaeche/oberflaeche.hpp"
+#include "oberflaeche/sofortknopf.hpp"
+
+namespace lexim {
+
+namespace {
+
+QString titeltext(const std::string& titel) { return titel.empty() ? QString(programmtitel) : qtext(titel); }
+
+QMessageBox::Icon symbol(int stilnummer) {
+    switch (stilnummer & 0x70) {
+        case stil::stopp: return QMessageBox::Critical;
+        case stil::frage: return QMessageBox::Question;
+        case stil::ausruf: return QMessageBox::Warning;
+        case stil::information: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+struct Knopf {
+    const char* text;
+    int ergebnis;
+};
+
+// The buttons of a style, in the order of the box: the first is the default, the last answers Escape.
+std::vector<Knopf> knoepfe_von(int stilnummer) {
+    switch (stilnummer & 0x07) {
+        case stil::ok_abbrechen: return {{"OK", antwort::ok}, {"Abbrechen", antwort::abbrechen}};
+        case stil::ja_nein: return {{"&Ja", antwort::ja}, {"&Nein", antwort::nein}};
+        default: return {{"OK", antwort::ok}};
+    }
+}
+
+QRect bildschirm() {
+    const QScreen* schirm =
+        QApplication::activeWindow() ? QApplication::activeWindow()->screen() : QGuiApplication::primaryScreen();
+    return schirm ? schirm->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+// A message box grows with its text and has no scroll bar: a text that needs more than half the screen's
+// height (a contents file of thousands of lines) would push the box and its buttons off the screen.
+bool passt_in_meldungsbox(const QString& text, const QRect& schirm) {
+    const QFontMetrics masse(QApplication::font("QMessageBox"));
+    const QRect platz(0, 0, schirm.width() * 2 / 3, 0);
+    return masse.boundingRect(platz, Qt::TextWordWrap | Qt::TextExpandTabs, text).height() <= schirm.height() / 2;
+}
+
+// The same message in a box that fits the screen: the text scrolls inside, icon, title and buttons as in the
+// message box.
+int lange_meldung(const QString& text, const QString& titel, int stilnummer, const std::vector<Knopf>& knoepfe) {
+    const QRect schirm = bildschirm();
+    QDialog box(QApplication::activeWindow());
+    box.setWindowTitle(titel);
+    auto* bild = new QLabel;
+    const QMessageBox::Icon art = symbol(stilnummer);
+    if (art != QMessageBox::NoIcon) {
+        const QStyle::StandardPixmap zeichen = art == QMessageBox::Critical   ? QStyle::SP_MessageBoxCritical
+                                               : art == QMessageBox::Question ? QStyle::SP_MessageBoxQuestion
+                                               : art == QMessageBox::Warning  ? QStyle::SP_MessageBoxWarning
+                                                                              : QStyle::SP_MessageBoxInformation;
+        const int groesse = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+        bild->setPixmap(box.style()->standardIcon(zeichen, nullptr, &box).pixmap(groesse, groesse));
+    }
+    bild->setAlignment(Qt::AlignTop);
+    auto* feld = new QPlainTextEdit;
+    feld->setObjectName("meldungstext");
+    feld->setAccessibleName("Meldungstext");
+    feld->setReadOnly(true);
+    feld->setPlainText(QString(text).replace("\r\n", "\n"));
+
+    auto* leiste = new QHBoxLayout;
+    leiste->addStretch(1);
+    QPushButton* erster = nullptr;
+    for (const auto& k : knoepfe) {
+        auto* knopf = new Sofortknopf(QString::fromUtf8(k.text));
+        leiste->addWidget(knopf);
+        QObject::connect(knopf, &QPushButton::clicked, &box, [&box, e = k.ergebnis] { box.done(e); });
+        if (!erster) erster = knopf;
+    }
+    erster->setDefault(true);
+
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(bild);
+    oben->addWidget(feld, 1);
+    auto* rahmen = new QVBoxLayout(&box);
+    rahmen->addLayout(oben, 1);
+    rahmen->addLayout(leiste);
+    box.resize(std::min(640, schirm.width() * 2 / 3), schirm.height() * 2 / 3);
+    erster->setFocus();
+    const int ergebnis = box.exec();
+    // Escape and the window's close button reject the box: the answer of the last button, as in a message box.
+    return ergebnis == QDialog::Rejected ? knoepfe.back().ergebnis : ergebnis;
+}
+
+}  // namespace
+
+int QtDialoge::meldung(const std::string& text, const std::string& titel, int stilnummer) {
+    const QString inhalt = qtext(text);
+    const std::vector<Knopf> knoepfe = knoepfe_von(stilnummer);
+    if (!passt_in_meldungsbox(inhalt, bildschirm()))
+        return lange_meldung(inhalt, titeltext(titel), stilnummer, knoepfe);
+
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(titeltext(titel));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(inhalt);
+    box.setIcon(symbol(stilnummer));
+
+    std::vector<std::pair<QPushButton*, int>> zuordnung;
+    for (const auto& k : knoepfe) {
+        // The button order of the box is the order above, so that the first button stands first and is default.
+        auto* knopf = new Sofortknopf(QString::fromUtf8(k.text));  // "&Ja"/"&Nein" answer at once
+        box.addButton(knopf, QMessageBox::ActionRole);
+        zuordnung.emplace_back(knopf, k.ergebnis);
+    }
+    box.setDefaultButton(zuordnung.front().first);
+    box.setEscapeButton(zuordnung.back().first);  // Cancel, No, or the only OK
+    box.exec();
+    for (const auto& [knopf, ergebnis] : zuordnung) {
+        if (box.clickedButton() == knopf) return ergebnis;
+    }
+    return zuordnung.back().second;
+}
+
+std::optional<std::string> QtDialoge::eingabe(const std::string& prompt, const std::string& titel,
+                                              const std::string& vorgabe) {
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(titeltext(titel));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setLabelText(qtext(prompt));
+    box.setTextValue(qtext(vorgabe));
+    box.setOkButtonText("OK");
+    box.setCancelButtonText("Abbrechen");
+    if (auto* beschriftung = box.findChild<QLabel*>()) beschriftung->setTextFormat(Qt::PlainText);
+    // The default answer opens selected, so that typing replaces it.
+    QTimer::singleShot(0, &box, [&box] {
+        if (auto* feld = box.findChild<QLineEdit*>()) feld->selectAll();
+    });
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    const std::string antworttext = utf8(box.textValue());
+    if (antworttext.empty()) return std::nullopt;
+    return antworttext;
+}
+
+std::optional<std::string> QtDialoge::speichern_unter(const std::string& titel, const std::string& vorschlag,
+                                                      const std::string& dateiarten) {
+    // Qt's own texts of the dialog (tool tips, columns, its menus) in German while it is open, when the
+    // translations are installed; the captions below are German in any case.
+    QTranslator deutsch;
+    const bool uebersetzt =
+        deutsch.load(QLocale(QLocale::German), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(&deutsch);
+
+    std::optional<std::string> gewaehlt;
+    {
+        QFileDialog box(QApplication::activeWindow(), titeltext(titel));
+        box.setOption(QFileDialog::DontUseNativeDialog);
+        box.setOption(QFileDialog::DontConfirmOverwrite);
+        box.setAcceptMode(QFileDialog::AcceptSave);
+        box.setFileMode(QFileDialog::AnyFile);
+        box.setNameFilter(qtext(dateiarten));
+        const QFileInfo vorgabe(qtext(vorschlag));
+        box.setDefaultSuffix(vorgabe.suffix());
+        box.setDirectory(vorgabe.absolutePath());
+        box.selectFile(vorgabe.fileName());
+        box.setLabelText(QFileDialog::LookIn, "Suchen in:");
+        box.setLabelText(QFileDialog::FileName, "Dateiname:");
+        box.setLabelText(QFileDialog::FileType, "Dateityp:");
+        box.setLabelText(QFileDialog::Accept, "&Speichern");
+        box.setLabelText(QFileDialog::Reject, "Abbrechen");
+        if (box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty()) {
+            gewaehlt = utf8(box.selectedFiles().front());
+        }
+    }
+    if (uebersetzt) QCoreApplication::removeTranslator(&deutsch);
+    return gewaehlt;
+}
+
+}  // namespace lexim

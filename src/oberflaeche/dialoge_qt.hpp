@@ -1,0 +1,19 @@
+#pragma once
+// Message boxes and input boxes as real Qt dialogs with German buttons.
+
+#include "dienste/dialoge.hpp"
+
+namespace lexim {
+
+class QtDialoge : public Dialoge {
+public:
+    int meldung(const std::string& text, const std::string& titel, int stil) override;
+    std::optional<std::string> eingabe(const std::string& prompt, const std::string& titel,
+                                       const std::string& vorgabe = "") override;
+    // The file dialog of Qt (not the system's, so that every caption is German), without its own question
+    // before replacing a file.
+    std::optional<std::string> speichern_unter(const std::string& titel, const std::string& vorschlag,
+                                               const std::string& dateiarten) override;
+};
+
+}  // namespace lexim

@@ -1,0 +1,93 @@
+// The command line of the built programs: --help and --version in German without a display, and a start
+// without a display that ends with one German line and exit code 1 instead of Qt's abort.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "anwendung/befehlszeile.hpp"
+#include "testhilfe/tempordner.hpp"
+
+namespace lexim {
+namespace {
+
+namespace fs = std::filesystem;
+using testhilfe::datei_lesen;
+
+TEST(Befehlszeile, HilfeUndVersionBeendenSofort) {
+    const auto hilfe = befehlszeile_auswerten({"--help"});
+    EXPECT_TRUE(hilfe.beenden);
+    EXPECT_EQ(hilfe.ausgabe.rfind("Aufruf: lexim [--help | --version]\n", 0), 0u);
+    EXPECT_NE(hilfe.ausgabe.find("LEXIM_DATEN=ORDNER"), std::string::npos);
+    EXPECT_NE(hilfe.ausgabe.find("$XDG_DATA_HOME/lexim"), std::string::npos);
+    EXPECT_EQ(befehlszeile_auswerten({"-h"}).ausgabe, hilfe.ausgabe);
+    const auto version = befehlszeile_auswerten({"--version"});
+    EXPECT_TRUE(version.beenden);
+    EXPECT_EQ(version.ausgabe.rfind("lexim (=LEXIM=) ", 0), 0u);
+    // Anything else is Qt's (-platform offscreen, -style ...): the program starts.
+    EXPECT_FALSE(befehlszeile_auswerten({}).beenden);
+    EXPECT_FALSE(befehlszeile_auswerten({"-platform", "offscreen"}).beenden);
+}
+
+struct Lauf {
+    int rueckgabe = -1;
+    std::string aus;
+    std::string fehler;
+};
+
+// Runs a built program of the program folder with the given environment changes ("-u NAME" removes one).
+Lauf ausfuehren(const std::string& programm, const std::string& umgebung, const std::string& argumente) {
+    testhilfe::TempOrdner ordner;
+    const fs::path pfad = testhilfe::programmordner_des_builds() / programm;
+    const std::string befehl = "env " + umgebung + " '" + pfad.string() + "' " + argumente + " >'" +
+                               (ordner / "aus").string() + "' 2>'" + (ordner / "fehler").string() + "' </dev/null";
+    const int status = std::system(befehl.c_str());
+    Lauf lauf;
+    lauf.rueckgabe = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    lauf.aus = datei_lesen(ordner / "aus");
+    lauf.fehler = datei_lesen(ordner / "fehler");
+    return lauf;
+}
+
+const std::string ohne_anzeige = "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+
+TEST(Befehlszeile, GebautesProgrammOhneAnzeige) {
+    const Lauf version = ausfuehren("lexim", ohne_anzeige, "--version");
+    EXPECT_EQ(version.rueckgabe, 0);
+    EXPECT_EQ(version.aus.rfind("lexim (=LEXIM=) ", 0), 0u) << version.aus;
+    EXPECT_EQ(version.fehler, "");
+    const Lauf hilfe = ausfuehren("lexim", ohne_anzeige, "--help");
+    EXPECT_EQ(hilfe.rueckgabe, 0);
+    EXPECT_EQ(hilfe.aus.rfind("Aufruf: lexim", 0), 0u) << hilfe.aus;
+
+    const Lauf start = ausfuehren("lexim", ohne_anzeige, "");
+    EXPECT_EQ(start.rueckgabe, 1);
+    EXPECT_EQ(start.aus, "");
+    EXPECT_EQ(start.fehler,
+              "lexim: Keine grafische Anzeige – weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt; =LEXIM= braucht einen "
+              "Bildschirm.\n");
+}
+
+TEST(Befehlszeile, GebautesProgrammMitUnerreichbarerAnzeige) {
+    const Lauf start = ausfuehren("lexim", ohne_anzeige + " DISPLAY=:4711", "");
+    EXPECT_EQ(start.rueckgabe, 1);
+    EXPECT_EQ(start.fehler,
+              "lexim: Die grafische Anzeige „:4711“ ist nicht erreichbar; =LEXIM= braucht einen "
+              "Bildschirm.\n")
+        << "eine Zeile, keine Meldungen von Qt";
+}
+
+TEST(Befehlszeile, DatenwerkzeugVersion) {
+    const Lauf version = ausfuehren("lexim-daten", ohne_anzeige, "--version");
+    EXPECT_EQ(version.rueckgabe, 0);
+    EXPECT_EQ(version.aus.rfind("lexim-daten (=LEXIM=) ", 0), 0u) << version.aus;
+    const Lauf fehlt = ausfuehren("lexim-daten", ohne_anzeige, "liste /nicht/vorhanden/LISTE.DBF");
+    EXPECT_EQ(fehlt.rueckgabe, 1);
+    EXPECT_EQ(fehlt.fehler,
+              "lexim-daten: /nicht/vorhanden/LISTE.DBF kann nicht gelesen werden: Der Pfad wurde nicht "
+              "gefunden. (Fehler 76)\n");
+}
+
+}  // namespace
+}  // namespace lexim

@@ -1,0 +1,322 @@
+// The progress chart window on a history in the temp data folder: one window, its table equal to the history's
+// figures, its series, the keyboard, following the sessions that end while it is open; and the boxes instead
+// of a window when there is nothing to show or the history cannot be read.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractSeries>
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTableWidget>
+#include <QTest>
+
+#include "extras/diagrammladen.hpp"
+#include "extras/extras.hpp"
+#include "extras/fortschrittsfenster.hpp"
+#include "anwendung/menue.hpp"
+#include "testhilfe/gui_hilfen.hpp"
+#include "testhilfe/verlaufsbau.hpp"
+#include "verlauf/verlaufsdatenbank.hpp"
+
+namespace lexim {
+namespace {
+
+using testhilfe::beliebig;
+
+// The chart's library as the build puts it beside the program.
+std::vector<std::filesystem::path> diagramm_des_builds() {
+    return {testhilfe::programmordner_des_builds() / diagrammbibliothek};
+}
+
+bool sichtbar(QObject* reihe) { return qobject_cast<QAbstractSeries*>(reihe)->isVisible(); }
+
+const std::string keiner =
+    "Es gibt noch keinen Lernverlauf.\r\n\r\nEr zeigt jede Übung und Prüfung, die bis zu ihrem Ergebnis bearbeitet "
+    "wurde.";
+
+Sitzungsbeginn uebung_ust2() {
+    Sitzungsbeginn b;
+    b.thema = "Umsatzsteuer, §§ 2, 3, und § 3a UStG";
+    b.datei = "UST2.DAT";
+    b.fragen = 20;
+    b.moeglich = 30;
+    return b;
+}
+
+class Fortschrittstest : public testhilfe::Fenstertest {
+protected:
+    void SetUp() override { extras.diagrammorte = diagramm_des_builds(); }
+    void TearDown() override {
+        if (extras.fenster()) extras.fenster()->close();
+        testhilfe::Fenstertest::TearDown();
+    }
+    // UST1.DAT: an exercise at 10:00 (4 of 5 points, grade 3) and a test I at 10:30 (1 of 2, grade 4); BUCH1.DAT:
+    // an exercise at 10:50 (all right); UST2.DAT: abandoned.
+    void verlauf_anlegen() {
+        testhilfe::sitzung_eintragen(db, t.kalender, "UST1.DAT", 0,
+                                     {{"k1", "A", "A"}, {"k2", "A", "B"}, {"k3", "A", "A"}, {"k4", "AC", "CA"}}, 3);
+        testhilfe::sitzung_eintragen(db, t.kalender, "UST1.DAT", 30, {{"k1", "A", "A"}, {"k5", "A", "#"}}, 4,
+                                     Sitzungsart::pruefung1);
+        buchfuehrung(50);
+        const Sitzungsnummer abgebrochen = db.sitzung_begonnen(uebung_ust2());
+        db.sitzung_beendet(abgebrochen, false);
+        ASSERT_EQ(db.stoerung_abholen(), "");
+    }
+    void buchfuehrung(int minute) {
+        testhilfe::sitzung_eintragen(db, t.kalender, "BUCH1.DAT", minute, {{"b1", "B", "B"}}, 1);
+    }
+    Fortschrittsfenster& fenster() {
+        EXPECT_NE(extras.fenster(), nullptr);
+        return *extras.fenster();
+    }
+    std::vector<QStringList> tabelle() {
+        std::vector<QStringList> zeilen;
+        QTableWidget* t = fenster().tabelle;
+        for (int z = 0; z < t->rowCount(); ++z) {
+            QStringList zeile;
+            for (int s = 0; s < t->columnCount(); ++s) zeile << t->item(z, s)->text();
+            zeilen.push_back(zeile);
+        }
+        return zeilen;
+    }
+
+    testhilfe::Testplattform t;
+    Verlaufsdatenbank db{t.ordner / verlaufsdatei, t.kalender};
+    Plattform plattform{t.dialoge, t.hilfe, t.dateien, t.zufall, t.kalender, db};
+    Programmzustand zustand;
+    Extras extras{zustand, plattform};
+};
+
+TEST_F(Fortschrittstest, DieTabelleGibtDieZahlenDesVerlaufs) {
+    verlauf_anlegen();
+    extras.lernverlauf_zeigen();
+    ASSERT_TRUE(fenster().isVisible());
+    QStringList koepfe;
+    for (int s = 0; s < fenster().tabelle->columnCount(); ++s) {
+        koepfe << fenster().tabelle->horizontalHeaderItem(s)->text();
+    }
+    EXPECT_EQ(koepfe, (QStringList{"Thema", "Sitzungen", "Zuletzt", "Durchschnitt", "Beste Note", "Letzte Note",
+                                   "Zuletzt falsch beantwortet"}));
+    // Umsatzsteuer I: 80 % and 50 %; k2 and k5 missed at their latest answer. Nothing of the abandoned UST2.DAT.
+    EXPECT_EQ(tabelle(), (std::vector<QStringList>{{"Umsatzsteuer I", "2", "05.03.1997 10:31", "65,0 %",
+                                                    "3 (befriedigend)", "4 (ausreichend)", "2"},
+                                                   {QString::fromUtf8("Buchführung I"), "1", "05.03.1997 10:50",
+                                                    "100,0 %", "1 (sehr gut)", "1 (sehr gut)", "0"}}));
+
+    // The same figures as the history's own reading.
+    const auto zahlen = Verlaufsleser(t.ordner / verlaufsdatei).themenzahlen();
+    ASSERT_EQ(zahlen.size(), 2u);
+    EXPECT_EQ(tabelle()[0][1].toInt(), zahlen[1].sitzungen) << zahlen[1].datei;
+    EXPECT_EQ(tabelle()[0][6].toInt(), zahlen[1].falsch);
+}
+
+TEST_F(Fortschrittstest, EineLinieJeThemaUndDieArtAmZeichen) {
+    verlauf_anlegen();
+    extras.lernverlauf_zeigen();
+    const auto reihen = fenster().reihen_von("UST1.DAT");
+    ASSERT_EQ(reihen.size(), 3u);
+    auto* linie = qobject_cast<QLineSeries*>(reihen[0]);
+    auto* uebungen = qobject_cast<QScatterSeries*>(reihen[1]);
+    auto* pruefungen = qobject_cast<QScatterSeries*>(reihen[2]);
+    ASSERT_TRUE(linie && uebungen && pruefungen);
+    ASSERT_EQ(linie->count(), 2);
+    EXPECT_DOUBLE_EQ(linie->at(0).y(), 80.0);
+    EXPECT_DOUBLE_EQ(linie->at(1).y(), 50.0);
+    EXPECT_LT(linie->at(0).x(), linie->at(1).x()) << "nach der Zeit";
+    ASSERT_EQ(uebungen->count(), 1);
+    EXPECT_DOUBLE_EQ(uebungen->at(0).y(), 80.0);
+    EXPECT_EQ(uebungen->markerShape(), QScatterSeries::MarkerShapeCircle);
+    ASSERT_EQ(pruefungen->count(), 1);
+    EXPECT_DOUBLE_EQ(pruefungen->at(0).y(), 50.0);
+    EXPECT_EQ(pruefungen->markerShape(), QScatterSeries::MarkerShapeRectangle);
+    EXPECT_EQ(uebungen->color(), linie->color()) << "die Zeichen in der Farbe ihrer Linie";
+    EXPECT_EQ(linie->name(), "Umsatzsteuer I");
+    EXPECT_EQ(fenster().reihen_von("BUCH1.DAT").size(), 3u);
+    EXPECT_TRUE(fenster().reihen_von("UST2.DAT").empty());
+}
+
+TEST_F(Fortschrittstest, DieThemenlisteZeigtUndVerbirgtEinThema) {
+    verlauf_anlegen();
+    extras.lernverlauf_zeigen();
+    QListWidget* liste = fenster().themenliste;
+    ASSERT_EQ(liste->count(), 2);
+    EXPECT_EQ(liste->item(1)->text(), QString::fromUtf8("Buchführung I"));
+    liste->item(1)->setCheckState(Qt::Unchecked);
+    for (QObject* s : fenster().reihen_von("BUCH1.DAT")) EXPECT_FALSE(sichtbar(s));
+    for (QObject* s : fenster().reihen_von("UST1.DAT")) EXPECT_TRUE(sichtbar(s));
+    // Hidden stays hidden when the window shows the history anew.
+    extras.lernverlauf_zeigen();
+    EXPECT_EQ(fenster().themenliste->item(1)->checkState(), Qt::Unchecked);
+    for (QObject* s : fenster().reihen_von("BUCH1.DAT")) EXPECT_FALSE(sichtbar(s));
+    fenster().themenliste->item(1)->setCheckState(Qt::Checked);
+    for (QObject* s : fenster().reihen_von("BUCH1.DAT")) EXPECT_TRUE(sichtbar(s));
+}
+
+TEST_F(Fortschrittstest, EinFensterDasWiederVorkommt) {
+    verlauf_anlegen();
+    extras.lernverlauf_zeigen();
+    Fortschrittsfenster* erstes = extras.fenster();
+    extras.lernverlauf_zeigen();
+    EXPECT_EQ(extras.fenster(), erstes);
+    EXPECT_EQ(testhilfe::offene_fenster(), 1);
+    EXPECT_FALSE(erstes->isModal()) << "neben dem Programm";
+    erstes->close();
+    extras.lernverlauf_zeigen();
+    EXPECT_EQ(extras.fenster(), erstes);
+    EXPECT_TRUE(erstes->isVisible());
+}
+
+TEST_F(Fortschrittstest, EscapeSchliesstAusJedemTeil) {
+    verlauf_anlegen();
+    extras.lernverlauf_zeigen();
+    for (QWidget* teil :
+         std::vector<QWidget*>{fenster().themenliste, fenster().diagramm, fenster().tabelle, fenster().schliessen}) {
+        extras.lernverlauf_zeigen();
+        ASSERT_TRUE(fenster().isVisible());
+        QTest::keyClick(teil, Qt::Key_Escape);
+        EXPECT_FALSE(fenster().isVisible()) << teil->objectName().toStdString();
+    }
+    extras.lernverlauf_zeigen();
+    testhilfe::klicken(fenster().schliessen);
+    EXPECT_FALSE(fenster().isVisible());
+}
+
+TEST_F(Fortschrittstest, JederTeilMitDerTabulatortasteErreichbar) {
+    verlauf_anlegen();
+    extras.lernverlauf_zeigen();
+    Fortschrittsfenster& f = fenster();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.themenliste->setFocus();
+    std::vector<QWidget*> reihe;
+    for (int i = 0; i < 4; ++i) {
+        reihe.push_back(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(reihe, (std::vector<QWidget*>{f.themenliste, f.diagramm, f.tabelle, f.schliessen}));
+    EXPECT_EQ(QApplication::focusWidget(), f.themenliste) << "und wieder von vorn";
+}
+
+TEST_F(Fortschrittstest, DeutscheNamenFuerVorleserUndDasDiagrammSagtWasDieTabelleSagt) {
+    verlauf_anlegen();
+    extras.lernverlauf_zeigen();
+    Fortschrittsfenster& f = fenster();
+    EXPECT_EQ(f.windowTitle(), "=LEXIM= Lernverlauf");
+    EXPECT_EQ(f.themenliste->accessibleName(), "Themen im Diagramm");
+    EXPECT_EQ(f.tabelle->accessibleName(), "Zahlen je Thema");
+    EXPECT_EQ(f.diagramm->accessibleName(), "Diagramm: Anteil der erreichten Punkte je Sitzung");
+    EXPECT_EQ(f.schliessen->accessibleName(), QString::fromUtf8("Schließen"));
+    const QString beschreibung = f.diagramm->accessibleDescription();
+    EXPECT_TRUE(
+        beschreibung.contains(QString::fromUtf8("Umsatzsteuer I: Übung am 05.03.1997 10:03 80,0 %, Note 3 "
+                                                "(befriedigend); Prüfung am 05.03.1997 10:31 50,0 %")))
+        << beschreibung.toStdString();
+    EXPECT_TRUE(beschreibung.contains(QString::fromUtf8("Buchführung I: Übung am 05.03.1997 10:50 100,0 %")));
+    int beschriftungen = 0;
+    for (QLabel* l : f.findChildren<QLabel*>()) {
+        if (!l->buddy()) continue;
+        ++beschriftungen;
+        EXPECT_TRUE(l->text().contains('&')) << "Zugriffstaste für " << l->text().toStdString();
+    }
+    EXPECT_EQ(beschriftungen, 2) << "Themen und Tabelle sind mit Alt und ihrem Buchstaben zu erreichen";
+}
+
+TEST_F(Fortschrittstest, EineSitzungDieEndetErscheintImOffenenFenster) {
+    verlauf_anlegen();
+    extras.lernverlauf_zeigen();
+    ASSERT_EQ(tabelle()[1][1], "1");
+    buchfuehrung(70);  // ends while the window is open
+    EXPECT_EQ(tabelle()[1][1], "2");
+    EXPECT_EQ(tabelle()[1][2], "05.03.1997 11:10");
+    EXPECT_EQ(fenster().reihen_von("BUCH1.DAT")[0]->property("lexim_datei").toString(), "BUCH1.DAT");
+    fenster().close();
+    buchfuehrung(80);  // a closed window reads nothing, and shows the history as it is when chosen again
+    extras.lernverlauf_zeigen();
+    EXPECT_EQ(tabelle()[1][1], "3");
+}
+
+TEST_F(Fortschrittstest, OhneBeendeteSitzungEineBoxUndKeinFenster) {
+    t.dialoge.erwarte_meldung(keiner, "Lernverlauf", 64);
+    extras.lernverlauf_zeigen();  // no file at all
+    const Sitzungsnummer s = db.sitzung_begonnen(uebung_ust2());
+    db.sitzung_beendet(s, false);
+    t.dialoge.erwarte_meldung(keiner, "Lernverlauf", 64);
+    extras.lernverlauf_zeigen();  // only an abandoned session
+    EXPECT_EQ(extras.fenster(), nullptr);
+    EXPECT_EQ(testhilfe::offene_fenster(), 0);
+}
+
+TEST_F(Fortschrittstest, EinUnlesbarerVerlaufEineMeldungUndNichtsVerloren) {
+    const auto datei = t.ordner / verlaufsdatei;
+    const std::string bytes = "SQLite format 3" + std::string(3000, '\x01');
+    testhilfe::datei_schreiben(datei, bytes);
+    t.dialoge.erwarte_meldung(beliebig, "Lernverlauf", 48);
+    extras.lernverlauf_zeigen();
+    ASSERT_EQ(t.dialoge.gezeigt().size(), 1u);
+    EXPECT_EQ(t.dialoge.gezeigt()[0].text.rfind("Der Lernverlauf „" + datei.string() + "“ ", 0), 0u);
+    EXPECT_NE(t.dialoge.gezeigt()[0].text.find("Die Datei bleibt, wie sie ist"), std::string::npos);
+    EXPECT_EQ(extras.fenster(), nullptr);
+    EXPECT_EQ(testhilfe::datei_lesen(datei), bytes);
+}
+
+TEST_F(Fortschrittstest, DerMenueeintragOeffnetDasFenster) {
+    verlauf_anlegen();
+    Menue menue{zustand, plattform};
+    menue.extras().diagrammorte = diagramm_des_builds();
+    menue.mnuverlauf->trigger();
+    ASSERT_NE(menue.extras().fenster(), nullptr);
+    EXPECT_TRUE(menue.extras().fenster()->isVisible());
+    menue.extras().fenster()->close();
+}
+
+// Without its library the window stays shut and a box names the file and the places looked at; the program goes
+// on, and the entry tries again when chosen again.
+TEST_F(Fortschrittstest, OhneDieBibliothekDesDiagrammsEineBox) {
+    verlauf_anlegen();
+    testhilfe::TempOrdner leer;
+    extras.diagrammorte = diagrammorte(leer / "bin");
+    t.dialoge.erwarte_meldung(
+        "Das Diagramm des Lernverlaufs kann nicht gezeigt werden.\r\n\r\nDie Datei liblexim-diagramm.so fehlt "
+        "(gesucht: " + (leer / "bin" / "liblexim-diagramm.so").string() + ", " +
+            (leer / "lib" / "lexim" / "module" / "liblexim-diagramm.so").string() + ").",
+        "Lernverlauf", 16);
+    extras.lernverlauf_zeigen();
+    EXPECT_EQ(extras.fenster(), nullptr);
+
+    // A file of that name that is no such library: the loader's reason, then the same box.
+    testhilfe::datei_schreiben(leer / "bin" / "liblexim-diagramm.so", "kein ELF");
+    t.dialoge.erwarte_meldung(beliebig, "Lernverlauf", 16);
+    extras.lernverlauf_zeigen();
+    ASSERT_EQ(t.dialoge.gezeigt().size(), 2u);
+    EXPECT_NE(t.dialoge.gezeigt()[1].text.find("Die Datei " + (leer / "bin" / "liblexim-diagramm.so").string() +
+                                                " lässt sich nicht laden: "),
+              std::string::npos)
+        << t.dialoge.gezeigt()[1].text;
+    EXPECT_EQ(extras.fenster(), nullptr);
+
+    extras.diagrammorte = diagramm_des_builds();
+    extras.lernverlauf_zeigen();
+    ASSERT_NE(extras.fenster(), nullptr);
+    EXPECT_TRUE(extras.fenster()->isVisible());
+}
+
+TEST(Exportvorschlag, ImDokumentenordnerSonstImHeimatordner) {
+    testhilfe::TempOrdner heim;
+    const QByteArray altes_heim = qgetenv("HOME");
+    const QByteArray alte_konfiguration = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QByteArray::fromStdString(heim.pfad().string()));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((heim / ".config").string()));
+    testhilfe::datei_schreiben(heim / ".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    EXPECT_EQ(Extras::exportvorschlag(), (heim / "lexim-verlauf.csv").string()) << "der Ordner fehlt";
+    std::filesystem::create_directory(heim / "Dokumente");
+    EXPECT_EQ(Extras::exportvorschlag(), (heim / "Dokumente" / "lexim-verlauf.csv").string());
+    qputenv("HOME", altes_heim);
+    qputenv("XDG_CONFIG_HOME", alte_konfiguration);
+}
+
+}  // namespace
+}  // namespace lexim

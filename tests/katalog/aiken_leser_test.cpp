@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "katalog/austausch/aiken_leser.hpp"
+#include "einlesefehler_faelle.hpp"
+
+namespace lexim {
+namespace {
+
+TEST(AikenLeser, FrageOptionenUndAntwort) {
+    const auto fragen = aiken_lesen(
+        "Wie hoch ist der Regelsteuersatz?\r\n"
+        "A. 7 %\r\n"
+        "B. 19 %\r\n"
+        "C) 16 %\r\n"
+        "ANSWER: B\r\n"
+        "\r\n"
+        "Wer schuldet die Umsatzsteuer\r\n"
+        "bei einer Lieferung im Inland?\r\n"
+        "A) Der Kunde\r\n"
+        "B) Das Finanzamt\r\n"
+        "C) Der Unternehmer\r\n"
+        "answer:c\r\n");
+    ASSERT_EQ(fragen.size(), 2u);
+    EXPECT_EQ(fragen[0].nummer, 1u);
+    EXPECT_EQ(fragen[0].zeile, 1u);
+    EXPECT_EQ(fragen[0].typ, "multichoice");
+    EXPECT_EQ(fragen[0].text, "Wie hoch ist der Regelsteuersatz?");
+    ASSERT_EQ(fragen[0].antworten.size(), 3u);
+    EXPECT_EQ(fragen[0].antworten[1].text, "19 %");
+    EXPECT_EQ(fragen[0].antworten[2].text, "16 %");
+    EXPECT_FALSE(fragen[0].antworten[0].richtig);
+    EXPECT_TRUE(fragen[0].antworten[1].richtig);
+    EXPECT_FALSE(fragen[0].antworten[2].richtig);
+    EXPECT_EQ(fragen[1].zeile, 7u);
+    EXPECT_EQ(fragen[1].text, "Wer schuldet die Umsatzsteuer\nbei einer Lieferung im Inland?");
+    EXPECT_TRUE(fragen[1].antworten[2].richtig);
+    EXPECT_FALSE(fragen[1].hindernis);
+}
+
+TEST(AikenLeser, EineFrageZeileWieEineOptionIstFragetext) {
+    const auto fragen = aiken_lesen("A. Müller kauft ein Auto. Was gilt?\nA. a\nB. b\nC. c\nANSWER: A\n");
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_EQ(fragen[0].text, "A. Müller kauft ein Auto. Was gilt?");
+    EXPECT_EQ(fragen[0].antworten.size(), 3u);
+}
+
+TEST(AikenLeser, AntwortzeilenDieKeineAntwortNennen) {
+    const auto fragen = aiken_lesen(
+        "F1\nA. a\nB. b\nC. c\nANSWER: D\n\nF2\nA. a\nB. b\nC. c\nANSWER: A, C\n\n"
+        "F3\nANSWER: A\n");
+    ASSERT_EQ(fragen.size(), 3u);
+    EXPECT_EQ(fragen[0].hindernis, "„ANSWER: D“ nennt keine der Antworten");
+    EXPECT_EQ(fragen[1].hindernis, "„ANSWER: A, C“ nennt nicht genau einen Buchstaben");
+    EXPECT_FALSE(fragen[2].hindernis) << "ohne Antworten sagt es die Regel der Antwortzahl";
+    EXPECT_TRUE(fragen[2].antworten.empty());
+}
+
+TEST(AikenLeser, FrageOhneAntwortzeileMitIhrerZeile) {
+    const std::vector<testhilfe::Einlesefehlerfall> faelle = {
+        {"nächste Frage beginnt", "F1\nA. a\nB. b\nANSWER: A\n\nF2\nA. a\nB. b\n\nF3\nA. a\nANSWER: A\n", 6, 1,
+         "Die Frage hat keine Zeile „ANSWER:“ (in Zeile 10 beginnt schon die nächste)."},
+        {"Datei endet", "F1\nA. a\nB. b\nANSWER: A\nF2\nA. x\nB. y", 5, 1,
+         "Die Frage hat keine Zeile „ANSWER:“ (die Datei endet vorher)."},
+        {"nur Fragetext", "Nur eine Frage", 1, 1, "Die Frage hat keine Zeile „ANSWER:“ (die Datei endet vorher)."},
+        {"ANSWER ohne Frage", "\n\nANSWER: A\n", 3, 1, "„ANSWER:“ ohne eine Frage davor."},
+    };
+    testhilfe::einlesefehler_pruefen(faelle, aiken_lesen);
+}
+
+TEST(AikenLeser, ZeilenErkennen) {
+    EXPECT_EQ(aiken_option("A. Text"), (std::pair<char, std::string_view>{'A', "Text"}));
+    EXPECT_EQ(aiken_option("F)\tText "), (std::pair<char, std::string_view>{'F', "Text"}));
+    EXPECT_EQ(aiken_option("a. Text"), std::nullopt);
+    EXPECT_EQ(aiken_option("A.Text"), std::nullopt);
+    EXPECT_EQ(aiken_option("AB. Text"), std::nullopt);
+    EXPECT_EQ(aiken_antwort("ANSWER: B"), "B");
+    EXPECT_EQ(aiken_antwort("Answer :b"), "b");
+    EXPECT_EQ(aiken_antwort("ANSWERS: B"), std::nullopt);
+    EXPECT_EQ(aiken_antwort("ANSWER B"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace lexim
