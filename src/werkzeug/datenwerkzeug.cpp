@@ -63,12 +63,17 @@ const std::vector<Datenbefehl>& datenbefehle() {
          "--fragen eine Zeile je beantwortete Frage; --csv als CSV für Tabellenprogramme (UTF-8 mit BOM, "
          "Semikolon, Dezimalkomma, CR LF).",
          0, 3, befehl_verlauf},
+        {"plan", "[--behalten R] [DATEI|-]",
+         "rechnet Wiederholungen (CSV karte,tag,note; ohne DATEI oder mit - von der Standardeingabe) mit dem "
+         "Gedächtnismodell des Plans nach: je Wiederholung Stabilität, Schwierigkeit und nächstes Intervall in Tagen "
+         "(CSV karte,schritt,stabilitaet,schwierigkeit,intervall); R ist das gewünschte Behalten, vorgegeben 0.9.",
+         0, 3, befehl_plan},
     };
     return tabelle;
 }
 
 int datenwerkzeug(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
-                  const std::filesystem::path& ordner, const std::filesystem::path& datenordner) {
+                  const std::filesystem::path& ordner, const std::filesystem::path& datenordner, std::istream* ein) {
     Dateidienste dateien(ordner, "/nicht-vorhanden");
     if (!argumente.empty() && (argumente[0] == "--help" || argumente[0] == "-h" || argumente[0] == "hilfe")) {
         hilfe_zeigen(aus);
@@ -78,7 +83,7 @@ int datenwerkzeug(const std::vector<std::string>& argumente, std::ostream& aus, 
         aus << versionszeile(programmname) << '\n';
         return werkzeugende::ok;
     }
-    Werkzeugaufruf aufruf{{}, aus, fehler, dateien, datenordner.empty() ? ordner : datenordner};
+    Werkzeugaufruf aufruf{{}, aus, fehler, dateien, datenordner.empty() ? ordner : datenordner, ein};
     if (argumente.empty()) {
         aufruf.melden("Kein Befehl angegeben; " + std::string(programmname) + " --help zeigt die Befehle.");
         return werkzeugende::aufruf;

@@ -28,6 +28,7 @@ struct Werkzeugaufruf {
     std::ostream& fehler;
     Dateidienste& dateien;
     std::filesystem::path datenordner;  // the trainer's data folder (the learning history)
+    std::istream* ein = nullptr;        // what a command reads as standard input; nullptr: std::cin
 
     // One German line on the error stream, prefixed by the tool's name.
     void melden(const std::string& text) const;
@@ -45,9 +46,11 @@ struct Datenbefehl {
 const std::vector<Datenbefehl>& datenbefehle();
 
 // Runs the tool on its command line (without the program name); returns the exit code. `ordner`: the current
-// folder; `datenordner`: the data folder of the trainer whose learning history `verlauf` reads (empty: `ordner`).
+// folder; `datenordner`: the data folder of the trainer whose learning history `verlauf` reads (empty: `ordner`);
+// `ein`: the standard input of `plan` (nullptr: std::cin).
 int datenwerkzeug(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
-                  const std::filesystem::path& ordner, const std::filesystem::path& datenordner = {});
+                  const std::filesystem::path& ordner, const std::filesystem::path& datenordner = {},
+                  std::istream* ein = nullptr);
 
 // The commands.
 int befehl_umsetzen(Werkzeugaufruf& aufruf);
@@ -56,6 +59,7 @@ int befehl_pruefen(Werkzeugaufruf& aufruf);
 int befehl_verlauf(Werkzeugaufruf& aufruf);
 int befehl_einlesen(Werkzeugaufruf& aufruf);
 int befehl_ausgeben(Werkzeugaufruf& aufruf);
+int befehl_plan(Werkzeugaufruf& aufruf);
 
 // The message of a file that cannot be read or written: "X kann nicht gelesen werden: <Ursache>".
 std::string dateimeldung(const std::string& name, const Dateifehler& fehler, bool schreiben = false);

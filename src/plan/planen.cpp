@@ -1,0 +1,16 @@
+#include "plan/planen.hpp"
+
+#include "plan/streuung.hpp"
+
+namespace lexim {
+
+Kartenstand planen(const Fsrs& modell, const std::optional<Kartenstand>& bisher, Tag tag, Note note,
+                   std::string_view schluessel, const Planregel& regel) {
+    Kartenstand stand = wiederholen(modell, bisher, tag, note);
+    const int vergangen = bisher ? tag - bisher->letzte : 0;
+    const int gestreut = streuen(stand.intervall(), vergangen, regel.hoechstintervall, schluessel, tag);
+    stand.faellig = tag + intervall_begrenzen(gestreut, tag, regel);
+    return stand;
+}
+
+}  // namespace lexim
