@@ -45,9 +45,14 @@ const std::vector<Datenbefehl>& datenbefehle() {
          befehl_umsetzen},
         {"zeigen", "DATEI.DAT [NUMMER]", "zeigt alle Fragen eines Katalogs oder die Frage NUMMER lesbar an.", 1, 2,
          befehl_zeigen},
-        {"pruefen", "DATEI.DAT ...",
-         "meldet jeden Datensatz, der nicht dem Katalogformat entspricht; Rückgabewert 1 bei Befunden.", 1, SIZE_MAX,
-         befehl_pruefen},
+        {"pruefen", "[--hinweise] [--streng] DATEI.DAT ...",
+         "meldet jeden Datensatz, der nicht dem Katalogformat entspricht; Rückgabewert 1 bei Befunden. --hinweise "
+         "zeigt dazu, woran ein Prüfling die Lösung ohne Wissen erkennt: Schlüssel mehr als 1,5-mal so lang wie die "
+         "falschen Antworten, in mehr als einem Drittel der Fragen mit einer richtigen Antwort die längste, fast "
+         "immer auf demselben Buchstaben, absolute Wörter (stets, immer, nie, niemals, ausschließlich) nur in "
+         "falschen Antworten; --streng (mit --hinweise): Rückgabewert 1 auch bei einem zu langen Schlüssel und bei "
+         "mehr als einem Drittel längster Schlüssel.",
+         1, SIZE_MAX, befehl_pruefen},
         {"liste", "LISTE.DBF",
          "zeigt die gespeicherten Prüfungsergebnisse, älteste zuerst: Name, Datum, Thema, Fragen, möglich, erreicht, "
          "Note, durch Tabulatoren getrennt.",

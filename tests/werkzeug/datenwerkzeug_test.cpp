@@ -38,7 +38,8 @@ class Datenwerkzeug : public testhilfe::Werkzeugtest {};
 TEST_F(Datenwerkzeug, HilfeNenntAlleBefehle) {
     EXPECT_EQ(aufrufen({"--help"}), 0);
     for (const auto& befehl : datenbefehle()) EXPECT_NE(aus.find(std::string(befehl.name)), std::string::npos);
-    for (const char* name : {"umsetzen QUELLE.RDO ZIEL.DAT", "zeigen DATEI.DAT [NUMMER]", "pruefen DATEI.DAT"}) {
+    for (const char* name :
+         {"umsetzen QUELLE.RDO ZIEL.DAT", "zeigen DATEI.DAT [NUMMER]", "pruefen [--hinweise] [--streng] DATEI.DAT"}) {
         EXPECT_NE(aus.find(name), std::string::npos) << name;
     }
     EXPECT_EQ(fehler, "");
@@ -54,7 +55,10 @@ TEST_F(Datenwerkzeug, FalscheAufrufeGebenEineZeileUndRueckgabewertZwei) {
                                                           {"zeigen", "A.DAT", "abc"},
                                                           {"zeigen", "A.DAT", "0"},
                                                           {"zeigen", "A.DAT", "-3"},
-                                                          {"pruefen"}};
+                                                          {"pruefen"},
+                                                          {"pruefen", "--hinweise"},
+                                                          {"pruefen", "--streng", "--"},
+                                                          {"pruefen", "--bunt", "K.DAT"}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.empty() ? std::string("(nichts)") : fall[0] + (fall.size() > 1 ? " " + fall[1] : ""));
         EXPECT_EQ(aufrufen(fall), 2);
@@ -365,6 +369,77 @@ TEST_F(Datenwerkzeug, PruefenFindetWasAusEinerKaputtenTextdateiWird) {
           "M.DAT, Datensatz 1: Feld ohnehinweis enthält an Stelle 1 das Byte 7F (hex)"}) {
         EXPECT_NE(aus.find(befund), std::string::npos) << befund << "\n" << aus;
     }
+}
+
+// A catalogue whose question 2 gives its key away by length and question 3 by an absolute word, and whose keys are
+// the longest answer in 3 of its 6 single-answer questions.
+std::vector<Aufgabensatz> verratener_katalog() {
+    const std::string x(40, 'x');
+    return {testhilfe::frage("F1", "A", {x + "lang", x, x}),
+            testhilfe::frage("F2", "B", {x, x + x + x, x}),
+            testhilfe::frage("F3", "C", {"Das gilt stets.", "Das gilt hier.", "Das gilt dort."}),
+            testhilfe::frage("F4", "D", {x, x, x, x + "!"}),
+            testhilfe::frage("F5", "A", {x, x, x}),
+            testhilfe::frage("F6", "B", {x, x, x})};
+}
+
+TEST_F(Datenwerkzeug, PruefenMitHinweisenZeigtJedeFrageUndDenKatalog) {
+    testhilfe::katalog_schreiben(ordner / "K.DAT", verratener_katalog());
+    EXPECT_EQ(aufrufen({"pruefen", "--hinweise", "K.DAT"}), 0);  // hints warn
+    EXPECT_EQ(aus,
+              "K.DAT: 6 Datensätze geprüft, keine Befunde.\n"
+              "K.DAT, Frage 2, Hinweis: Die richtige Antwort B ist 3,00-mal so lang wie die falschen im Mittel (120 "
+              "gegen 40 Zeichen); wer rät, wählt die längste. Die falschen Antworten so genau fassen wie die "
+              "richtige oder die richtige kürzen.\n"
+              "K.DAT, Frage 3, Hinweis: Absolute Wörter stehen nur in falschen Antworten („stets“ in A); wer rät, "
+              "streicht sie. Den sachlichen Fehler benennen, nicht das Wort.\n"
+              "K.DAT, Hinweis: Die richtige Antwort ist in 3 von 6 Fragen mit einer richtigen Antwort die längste "
+              "(50 %, mehr als ein Drittel); wer rät, wählt die längste.\n"
+              "K.DAT, Hinweis: Absolute Wörter (stets, immer, nie, niemals, ausschließlich) stehen in 1 von 13 "
+              "falschen Antworten (8 %), aber in 0 von 6 richtigen (0 %).\n"
+              "K.DAT, Kennzahlen: Schlüssel die längste Antwort in 3 von 6 Fragen mit einer richtigen Antwort (50 %); "
+              "Schlüssel mehr als 1,5-mal so lang wie die falschen Antworten in 1 von 6 Fragen; absolute Wörter in 0 "
+              "von 6 richtigen und 1 von 13 falschen Antworten.\n"
+              "K.DAT: 4 Hinweise, davon 2 über den Grenzen der strengen Prüfung.\n");
+    EXPECT_EQ(fehler, "");
+}
+
+TEST_F(Datenwerkzeug, PruefenStrengScheitertNurAnDenGrenzen) {
+    auto fragen = verratener_katalog();
+    testhilfe::katalog_schreiben(ordner / "VERRATEN.DAT", fragen);
+    EXPECT_EQ(aufrufen({"pruefen", "--streng", "VERRATEN.DAT"}), 1);
+    EXPECT_NE(aus.find("VERRATEN.DAT, Frage 2, Hinweis:"), std::string::npos) << aus;
+
+    // Without the long key of question 2 and with only two longest keys, the absolute word is left: it warns.
+    fragen[1] = testhilfe::frage("F2", "B", {"eins", "zwei", "drei"});
+    testhilfe::katalog_schreiben(ordner / "WARNT.DAT", fragen);
+    EXPECT_EQ(aufrufen({"pruefen", "--hinweise", "--streng", "WARNT.DAT"}), 0);
+    EXPECT_NE(aus.find("WARNT.DAT: 2 Hinweise, davon 0 über den Grenzen der strengen Prüfung.\n"), std::string::npos)
+        << aus;
+
+    // Every file is checked; one over the limits fails the call.
+    EXPECT_EQ(aufrufen({"pruefen", "--streng", "WARNT.DAT", "VERRATEN.DAT"}), 1);
+    EXPECT_EQ(ausfuehren("pruefen --streng WARNT.DAT VERRATEN.DAT"), 1);
+    EXPECT_EQ(ausfuehren("pruefen --streng WARNT.DAT"), 0);
+}
+
+TEST_F(Datenwerkzeug, PruefenNimmtNachDoppelstrichJedenNamenAlsDatei) {
+    testhilfe::katalog_schreiben(ordner / "--hinweise", testhilfe::nummerierte_fragen(2));
+    EXPECT_EQ(aufrufen({"pruefen", "--", "--hinweise"}), 0);
+    EXPECT_EQ(aus, "--hinweise: 2 Datensätze geprüft, keine Befunde.\n");
+    EXPECT_EQ(aufrufen({"pruefen", "--bunt", "K.DAT"}), 2);
+    EXPECT_EQ(fehler,
+              "lexim-daten: Unbekannte Angabe „--bunt“. Aufruf: lexim-daten pruefen [--hinweise] [--streng] "
+              "DATEI.DAT ...\n");
+}
+
+TEST_F(Datenwerkzeug, PruefenMitHinweisenGibtKeinSteuerzeichenAus) {
+    const std::string name = "K\x1B]0;Titel\x07.DAT";  // an escape sequence that would set the terminal's title
+    testhilfe::katalog_schreiben(ordner / name, verratener_katalog());
+    EXPECT_EQ(aufrufen({"pruefen", "--hinweise", name}), 0);
+    EXPECT_EQ(aus.find('\x1B'), std::string::npos);
+    EXPECT_EQ(aus.find('\x07'), std::string::npos);
+    EXPECT_NE(aus.find("K\xEF\xBF\xBD]0;Titel\xEF\xBF\xBD.DAT, Frage 2, Hinweis:"), std::string::npos) << aus;
 }
 
 // ---- verlauf ----
