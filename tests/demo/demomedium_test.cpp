@@ -100,8 +100,30 @@ TEST_F(Demomedium, InhaltstexteUndHauptthemenSindDa) {
         }
     }
     const auto haupthilfe = Hilfedatei::aus_html(dateien.lesen("LXKVTHLP.HLP"));
-    for (int kontext : {2, 3, 110, 20, 30, 40, 50}) EXPECT_NE(haupthilfe.thema(kontext), nullptr) << kontext;
+    // The program description, publisher, hotline, the four windows, the Extras, the history and the keyboard.
+    for (int kontext : {2, 3, 110, 20, 30, 40, 50, 60, 70, 80}) {
+        EXPECT_NE(haupthilfe.thema(kontext), nullptr) << kontext;
+    }
     for (const char* gesicht : {"face01.ico", "face03.ico"}) EXPECT_TRUE(dateien.vorhanden(gesicht)) << gesicht;
+}
+
+// A link to a topic that the file does not hold would open the viewer's "not there" message.
+TEST_F(Demomedium, JederVerweisDerHilfeFuehrtZuEinemThema) {
+    for (const char* name : {"LXKVTHLP.HLP", "E_L_KST.HLP", "U_G_VST.HLP"}) {
+        const std::string html = dateien.lesen(name);
+        const auto hilfe = Hilfedatei::aus_html(html);
+        int verweise = 0;
+        for (std::size_t stelle = html.find("href=\"#"); stelle != std::string::npos;
+             stelle = html.find("href=\"#", stelle + 1)) {
+            const std::size_t anfang = stelle + 7;
+            const int kontext = std::stoi(html.substr(anfang, html.find('"', anfang) - anfang));
+            EXPECT_NE(hilfe.thema(kontext), nullptr) << name << ": Verweis auf #" << kontext;
+            ++verweise;
+        }
+        if (std::string(name) == "LXKVTHLP.HLP") {
+            EXPECT_GT(verweise, 10) << "die Seiten verweisen aufeinander";
+        }
+    }
 }
 
 }  // namespace
