@@ -20,6 +20,7 @@
 #include "dateien/einstellungen.hpp"
 #include "oberflaeche/farbwahl.hpp"
 #include "oberflaeche/oberflaeche.hpp"
+#include "oberflaeche/umlauttasten.hpp"
 
 namespace lexim {
 
@@ -121,6 +122,11 @@ Menue::Menue(Programmzustand& programm, Plattform& plattform, QWidget* eltern)
     mnukontrast->setCheckable(true);
     mnukontrast->setChecked(hoher_kontrast());
     connect(mnukontrast, &QAction::toggled, this, &Menue::kontrast_umschalten);
+    mnuextras->addSeparator();
+    mnuueber = mnuextras->addAction(QString::fromUtf8("Über LEX&IM …"));
+    mnuueber->setObjectName("mnuueber");
+
+    umlauttasten_ergaenzen(leiste);  // "&Üben" also by Alt+U
 
     mischanzeige_ = std::make_unique<Zufallsanzeige>(*bldzufall);
     fensteroeffner_ = std::make_unique<Fensteroeffner>(programm_, plattform_, *mischanzeige_, this);

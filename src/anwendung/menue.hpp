@@ -70,6 +70,7 @@ public:
     QMenu* mnufehler;      // "&Fehlertraining": the drill's topics
     QAction* mnuexport;    // "Verlauf e&xportieren..."
     QAction* mnukontrast;  // "&Hoher Kontrast", checkable
+    QAction* mnuueber;     // "Über LEX&IM …"
 
 signals:
     void programmende();

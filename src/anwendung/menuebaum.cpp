@@ -89,6 +89,7 @@ void menuebaum_aufbauen(Menue& menue, Themenstart& start) {
     QObject::connect(menue.mnuextras, &QMenu::aboutToShow, &menue, [&menue] { menue.statistik_verbergen(); });
     QObject::connect(menue.mnuverlauf, &QAction::triggered, &menue, [&menue] { menue.extras().lernverlauf_zeigen(); });
     QObject::connect(menue.mnuexport, &QAction::triggered, &menue, [&menue] { menue.extras().verlauf_exportieren(); });
+    QObject::connect(menue.mnuueber, &QAction::triggered, &menue, [&menue] { menue.extras().ueber_zeigen(); });
 }
 
 QAction* menueeintrag(QMenu* menue, const QString& name) {

@@ -1,11 +1,12 @@
 #include "extras/extras.hpp"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
 
 #include "extras/diagrammladen.hpp"
 #include "extras/fortschrittsfenster.hpp"
+#include "extras/ueberfenster.hpp"
 #include "extras/verlaufsexport.hpp"
 #include "extras/verlaufszugang.hpp"
 #include "oberflaeche/oberflaeche.hpp"
@@ -58,6 +59,14 @@ void Extras::nachfuehren() {
 void Extras::verlauf_exportieren() {
     lexim::verlauf_exportieren(plattform_.verlauf.ablage(), exportvorschlag(), plattform_.dialoge, plattform_.dateien,
                                programm_.nl);
+}
+
+void Extras::ueber_zeigen() {
+    const std::filesystem::path datei = plattform_.verlauf.ablage();
+    const Verlaufslesung lesung = verlauf_lesen(datei, [](Verlaufsleser&) {});
+    Ueberfenster fenster(plattform_.dateien.datenordner(), datei, lesung, plattform_.dialoge,
+                         QApplication::activeWindow());
+    fenster.exec();
 }
 
 std::string Extras::exportvorschlag() {

@@ -27,6 +27,8 @@ public:
     void lernverlauf_zeigen();
     // "Verlauf e&xportieren...": the sessions as CSV, into a file the user names.
     void verlauf_exportieren();
+    // "Über LEX&IM …": version, licence, Qt, the data folder and the history's file, in a dialog.
+    void ueber_zeigen();
 
     // The chart window, once it has been opened.
     Fortschrittsfenster* fenster() const { return fenster_.get(); }

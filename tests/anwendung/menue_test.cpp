@@ -70,6 +70,17 @@ TEST_F(Menuetest, SiebenEintraegeInDerMenueleisteUndExtrasZuletzt) {
                                   "mnuextras"}));
 }
 
+// On a keyboard without Ü (US, UK) Alt+U opens "&Üben"; no other entry of the bar has U as its key.
+TEST_F(Menuetest, AltUOeffnetUeben) {
+    zustand.laufwerk = "D";  // known: opening a mode menu asks nothing
+    menue.show();
+    QApplication::setActiveWindow(&menue);
+    QTest::keyClick(&menue, Qt::Key_U, Qt::AltModifier);
+    EXPECT_TRUE(menue.menuueb->isVisible());
+    EXPECT_FALSE(menue.menulern->isVisible());
+    menue.menuueb->hide();
+}
+
 TEST_F(Menuetest, ExtrasMitLernverlaufFehlertrainingUndExport) {
     QStringList texte, namen;
     for (QAction* a : menue.mnuextras->actions()) {
@@ -77,7 +88,7 @@ TEST_F(Menuetest, ExtrasMitLernverlaufFehlertrainingUndExport) {
         namen << a->objectName();
     }
     EXPECT_EQ(texte, (QStringList{"&Lernverlauf...", "&Fehlertraining", "Verlauf e&xportieren...", "----",
-                                  "&Hoher Kontrast"}));
+                                  "&Hoher Kontrast", "----", QString::fromUtf8("Über LEX&IM …")}));
     EXPECT_EQ(namen.mid(0, 3), (QStringList{"mnuverlauf", "mnufehler", "mnuexport"}));
     EXPECT_EQ(menue.mnuextras->actions()[1]->menu(), menue.mnufehler);
     EXPECT_TRUE(menue.mnukontrast->isCheckable());

@@ -23,6 +23,7 @@
 #include "extras/diagrammladen.hpp"
 #include "extras/extras.hpp"
 #include "extras/fortschrittsfenster.hpp"
+#include "extras/ueberfenster.hpp"
 #include "anwendung/menue.hpp"
 #include "anwendung/statistik.hpp"
 #include "ueben/zeigueb.hpp"
@@ -176,6 +177,7 @@ protected:
         pruefung2(b);
         hilfebetrachter(b);
         lernverlauf(b);
+        ueber(b);
         return b;
     }
 
@@ -295,6 +297,16 @@ protected:
         ASSERT_NE(extras.fenster(), nullptr);
         fenster_pruefen(extras.fenster(), "Lernverlauf", b);
         extras.fenster()->close();
+    }
+
+    // "Über LEX&IM …", without a history yet and with one.
+    void ueber(Befunde& b) {
+        for (const bool vorhanden : {false, true}) {
+            Ueberfenster f{t.ordner.pfad(), t.ordner / verlaufsdatei, Verlaufslesung{vorhanden, ""}, t.dialoge};
+            f.show();
+            fenster_pruefen(&f, vorhanden ? "Über/mit Verlauf" : "Über", b);
+            f.close();
+        }
     }
 
     testhilfe::Testplattform t;
