@@ -3,7 +3,8 @@
 // moved by the question's fuzz (`streuen`) and held within the rule of the exam date and the greatest interval
 // (`intervall_begrenzen`). The history calls this once per answer and keeps the state it returns; rebuilding
 // the states from the history (after a change of the weights or the retention) calls it again for every answer
-// in order and gets the same states, since nothing here depends on the clock or on chance.
+// in order and gets the same states, since nothing here depends on the clock or on chance. An answer dated before
+// the last review (the computer's clock was set back) counts on the day of the last review.
 //
 //   Fsrs modell(0.9);
 //   Planregel regel{tag_aus_iso("2026-06-15"), 365};

@@ -95,6 +95,11 @@ TEST(Planen, DasGestreuteIntervallHaeltDieRegel) {
         EXPECT_LE(frei.intervall(), standard_hoechstintervall);
         EXPECT_EQ(frei, planen(modell, bisher, heute, Note::gut, schluessel, ohne_termin));  // no chance, no clock
     }
+    // The clock set back: the answer counts on the day of the last review, a same-day repeat.
+    const Kartenstand heute_gelernt = planen(modell, bisher, heute, Note::gut, "x", ohne_termin);
+    const Kartenstand zurueck = planen(modell, heute_gelernt, heute - 3, Note::gut, "x", ohne_termin);
+    EXPECT_EQ(zurueck.letzte, heute);
+    EXPECT_EQ(zurueck.gedaechtnis, wiederholen(modell, heute_gelernt, heute, Note::gut).gedaechtnis);
     // Without the limits the fuzz moves the model's interval inside its range, not beyond.
     const Planregel weit{std::nullopt, groesstes_intervall};
     const int modellintervall = wiederholen(modell, bisher, heute, Note::gut).intervall();
