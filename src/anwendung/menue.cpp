@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "extras/extras.hpp"
+#include "extras/lehrerpult.hpp"
 #include "anwendung/fensteroeffner.hpp"
 #include "anwendung/menuebaum.hpp"
 #include "anwendung/programmstart.hpp"
@@ -116,6 +117,9 @@ Menue::Menue(Programmzustand& programm, Plattform& plattform, QWidget* eltern)
     mnufehler->menuAction()->setObjectName("mnufehler");
     mnuexport = mnuextras->addAction("Verlauf e&xportieren...");
     mnuexport->setObjectName("mnuexport");
+    mnuextras->addSeparator();  // the teacher's desk
+    mnueigene = mnuextras->addAction(QString::fromUtf8("Eigene &Kataloge…"));
+    mnueigene->setObjectName("mnueigene");
     mnuextras->addSeparator();  // the display settings follow here
     mnukontrast = mnuextras->addAction("&Hoher Kontrast");
     mnukontrast->setObjectName("mnukontrast");
@@ -132,6 +136,7 @@ Menue::Menue(Programmzustand& programm, Plattform& plattform, QWidget* eltern)
     fensteroeffner_ = std::make_unique<Fensteroeffner>(programm_, plattform_, *mischanzeige_, this);
     themenstart_ = std::make_unique<Themenstart>(programm_, plattform_.dialoge, plattform_.dateien, *fensteroeffner_);
     extras_ = std::make_unique<Extras>(programm_, plattform_);
+    lehrerpult_ = std::make_unique<Lehrerpult>(programm_, plattform_, this);
     menuebaum_aufbauen(*this, *themenstart_);
 
     // The help key of the main window opens the program description of the main help file (no mode window is

@@ -15,6 +15,7 @@
 namespace lexim {
 
 class Extras;
+class Lehrerpult;
 class Mischanzeige;
 class Statistikansicht;
 class Themenstart;
@@ -48,6 +49,8 @@ public:
     Mischanzeige& mischanzeige() { return *mischanzeige_; }
     // The entries of "E&xtras" that read the learning history.
     Extras& extras() { return *extras_; }
+    // The entries of the teacher's desk.
+    Lehrerpult& lehrerpult() { return *lehrerpult_; }
 
     Programmzustand& programm() { return programm_; }
     Plattform& plattform() { return plattform_; }
@@ -69,6 +72,8 @@ public:
     QAction* mnuverlauf;   // "&Lernverlauf..."
     QMenu* mnufehler;      // "&Fehlertraining": the drill's topics
     QAction* mnuexport;    // "Verlauf e&xportieren..."
+    // The teacher's desk.
+    QAction* mnueigene;  // "Eigene &Kataloge…"
     QAction* mnukontrast;  // "&Hoher Kontrast", checkable
     QAction* mnuueber;     // "Über LEX&IM …"
 
@@ -89,6 +94,7 @@ private:
     std::unique_ptr<Modusoeffner> fensteroeffner_;
     std::unique_ptr<Themenstart> themenstart_;
     std::unique_ptr<Extras> extras_;
+    std::unique_ptr<Lehrerpult> lehrerpult_;
     Statistikansicht* statistik_;
     bool beenden_ = false;
 };

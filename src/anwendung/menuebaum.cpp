@@ -3,8 +3,11 @@
 #include <QMenu>
 
 #include "extras/extras.hpp"
+#include "extras/lehrerpult.hpp"
 #include "anwendung/menue.hpp"
+#include "katalog/eigene.hpp"
 #include "katalog/themen.hpp"
+#include "oberflaeche/oberflaeche.hpp"
 #include "anwendung/themenstart.hpp"
 
 namespace lexim {
@@ -24,6 +27,54 @@ void themeneintrag_verbinden(Menue& menue, QAction* eintrag, const Thema& thema,
                              Themenstart& start) {
     QObject::connect(eintrag, &QAction::triggered, eintrag,
                      [&menue, &thema, starten, &start] { starten(menue, start, thema); });
+}
+
+// The own catalogues of the data folder as topic entries, read anew each time the group opens: "&1 Name" for
+// the first nine. A name's "&" is no access key.
+void eigene_fuellen(Menue& menue, QMenu* gruppe, const QString& teil, Themenaufruf starten, Themenstart& start) {
+    gruppe->clear();
+    std::vector<EigenerKatalog> kataloge;
+    try {
+        kataloge = Eigenkataloge(menue.plattform().dateien).liste();
+    } catch (const Dateifehler& fehler) {
+        QAction* leer = gruppe->addAction(
+            qtext("Die eigenen Kataloge können nicht gelesen werden: " + fehlertext(fehler.nummer())));
+        leer->setEnabled(false);
+        return;
+    }
+    if (kataloge.empty()) {
+        QAction* leer = gruppe->addAction(QString::fromUtf8("(noch keine – Extras, Eigene Kataloge…)"));
+        leer->setObjectName(QString("mnu%1eigenleer").arg(teil));
+        leer->setEnabled(false);
+        return;
+    }
+    for (std::size_t i = 0; i < kataloge.size(); ++i) {
+        const EigenerKatalog& katalog = kataloge[i];
+        QString text = qtext(katalog.name).replace('&', "&&");
+        if (i < 9) text = QString("&%1 ").arg(i + 1) + text;
+        QAction* eintrag = gruppe->addAction(text);
+        eintrag->setObjectName(QString("mnu%1eigen%2").arg(teil, qtext(katalog.stamm())));
+        QObject::connect(eintrag, &QAction::triggered, eintrag, [&menue, &start, starten, datei = katalog.dateiname] {
+            Dateidienste& dateien = menue.plattform().dateien;
+            const auto jetzt = Eigenkataloge(dateien).mit_dateiname(datei);
+            if (!jetzt) return;  // removed since the menu opened (by hand)
+            const Eigenthema eigen(*jetzt, dateien.vorhanden(jetzt->inhaltsdatei()));
+            starten(menue, start, eigen.thema());
+        });
+    }
+}
+
+// The group "E&igene Kataloge" after the disc's topics (the letter i is no access key of a mode menu).
+void eigene_gruppe_anlegen(Menue& menue, const Modusteil& modus, Themenstart& start) {
+    modus.menue->addSeparator();
+    QMenu* gruppe = modus.menue->addMenu("E&igene Kataloge");
+    const QString name = QString("mnu%1eigen").arg(modus.teil);
+    gruppe->setObjectName(name);
+    gruppe->menuAction()->setObjectName(name);
+    const QString teil = modus.teil;
+    QObject::connect(gruppe, &QMenu::aboutToShow, &menue, [&menue, gruppe, teil, starten = modus.starten, &start] {
+        eigene_fuellen(menue, gruppe, teil, starten, start);
+    });
 }
 
 void modusmenue_fuellen(Menue& menue, const Modusteil& modus, Themenstart& start) {
@@ -50,6 +101,7 @@ void modusmenue_fuellen(Menue& menue, const Modusteil& modus, Themenstart& start
         eintrag->setObjectName(QString("mnu%1%2").arg(modus.teil, thema.schluessel));
         themeneintrag_verbinden(menue, eintrag, thema, modus.starten, start);
     }
+    eigene_gruppe_anlegen(menue, modus, start);
     QObject::connect(modus.menue, &QMenu::aboutToShow, &menue, [&menue] { menue.modusmenue_geoeffnet(); });
 }
 
@@ -90,6 +142,7 @@ void menuebaum_aufbauen(Menue& menue, Themenstart& start) {
     QObject::connect(menue.mnuverlauf, &QAction::triggered, &menue, [&menue] { menue.extras().lernverlauf_zeigen(); });
     QObject::connect(menue.mnuexport, &QAction::triggered, &menue, [&menue] { menue.extras().verlauf_exportieren(); });
     QObject::connect(menue.mnuueber, &QAction::triggered, &menue, [&menue] { menue.extras().ueber_zeigen(); });
+    QObject::connect(menue.mnueigene, &QAction::triggered, &menue, [&menue] { menue.lehrerpult().eigene_kataloge(); });
 }
 
 QAction* menueeintrag(QMenu* menue, const QString& name) {

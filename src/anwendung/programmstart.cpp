@@ -1,5 +1,6 @@
 #include "anwendung/programmstart.hpp"
 
+#include "katalog/eigene.hpp"
 #include "katalog/themen.hpp"
 #include "katalog/bereitstellen.hpp"
 #include "text/text.hpp"
@@ -23,6 +24,10 @@ void programmstart(Programmzustand& zustand, Dateidienste& dateien) {
     for (const Thema& thema : themen) {
         namen.emplace_back(thema.datei);
         namen.push_back(basisname(thema.datei) + ".RDO");
+    }
+    try {
+        for (const EigenerKatalog& katalog : Eigenkataloge(dateien).liste()) namen.push_back(katalog.arbeitsdatei());
+    } catch (const Dateifehler&) {
     }
     for (const std::string& name : namen) {
         try {

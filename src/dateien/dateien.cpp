@@ -1,5 +1,6 @@
 #include "dateien/dateien.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <system_error>
@@ -173,6 +174,30 @@ std::string Dateidienste::lesen(std::string_view name) const {
     std::string inhalt((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
     if (datei.bad()) throw Dateifehler(fehlernummer::ein_ausgabe, std::string(name));
     return inhalt;
+}
+
+std::vector<std::string> Dateidienste::ordnerinhalt(std::string_view ordner) const {
+    std::vector<std::string> namen;
+    const fs::path pfad = datenordner_ / pfad_aus_utf8(ordner);
+    lesevorgang(ordner);
+    std::error_code fehler;
+    if (!fs::is_directory(pfad, fehler)) return namen;
+    for (fs::directory_iterator it(pfad, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+        std::error_code egal;
+        if (it->is_regular_file(egal)) namen.push_back(utf8_aus_pfad(it->path().filename()));
+    }
+    ergebnis_pruefen(fehler, pfad, ordner);
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+void Dateidienste::ordner_anlegen(std::string_view ordner) {
+    const fs::path pfad = datenordner_ / pfad_aus_utf8(ordner);
+    std::error_code fehler;
+    if (fs::is_directory(pfad, fehler)) return;
+    schreibvorgang(pfad, ordner);
+    fs::create_directories(pfad, fehler);
+    ergebnis_pruefen(fehler, pfad, ordner);
 }
 
 void Dateidienste::ersetzen(std::string_view name, std::string_view bytes) {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "system/dateifehler.hpp"
 #include "system/laufwerke.hpp"
@@ -63,6 +64,12 @@ public:
     std::string lesen(std::string_view name) const;               // the whole file, as bytes
     // The file opened for reading in pieces, after the same checks as `lesen` (a regular file that can be opened).
     std::ifstream lesestrom(std::string_view name) const;
+
+    // The names of the regular files in the data folder's subfolder `ordner` ("eigene"), sorted; none when the
+    // folder is missing. Only the data folder is looked at: what a user made lives there.
+    std::vector<std::string> ordnerinhalt(std::string_view ordner) const;
+    // Creates the data folder's subfolder `ordner` when it is missing.
+    void ordner_anlegen(std::string_view ordner);
 
     // Writes a whole file so that the old content survives any failure: a scratch file beside it is written,
     // flushed and renamed over the target, and the folder is synced, so that the new file also survives a power

@@ -2,8 +2,10 @@
 // Modal message boxes and input boxes. Texts are UTF-8; line breaks are CR LF as in every message.
 //
 // A message box is given by text, title and a style number, the sum of a button set and an icon:
-//   0 OK, 1 OK + Cancel, 4 Yes + No;  16 stop, 32 question, 48 exclamation, 64 information.
-// Used styles: 0, 17, 20, 36, 48, 64, 65, 68. Results: OK 1, Cancel 2, Yes 6, No 7.
+//   0 OK, 1 OK + Cancel, 3 Yes + No + Cancel, 4 Yes + No;  16 stop, 32 question, 48 exclamation,
+//   64 information; 256 makes the second button the default (a question before something is lost).
+// Used styles: 0, 17, 20, 36, 48, 64, 65, 68, and for the teacher's desk 35 and 292. Results: OK 1, Cancel 2,
+// Yes 6, No 7.
 
 #include <optional>
 #include <string>
@@ -20,11 +22,13 @@ inline constexpr int nein = 7;
 namespace stil {
 inline constexpr int nur_ok = 0;
 inline constexpr int ok_abbrechen = 1;
+inline constexpr int ja_nein_abbrechen = 3;
 inline constexpr int ja_nein = 4;
 inline constexpr int stopp = 16;
 inline constexpr int frage = 32;
 inline constexpr int ausruf = 48;
 inline constexpr int information = 64;
+inline constexpr int zweiter_knopf = 256;
 }  // namespace stil
 
 // The title a box without title shows.
@@ -47,6 +51,14 @@ public:
     virtual std::optional<std::string> speichern_unter(const std::string& titel, const std::string& vorschlag,
                                                        const std::string& dateiarten) {
         (void)titel, (void)vorschlag, (void)dateiarten;
+        return std::nullopt;
+    }
+
+    // Asks for a file to open: `ordner` is the folder it starts in, `dateiarten` the types offered, one a line
+    // ("Moodle XML (*.xml)"). The path chosen, or no answer for Cancel; a service that cannot ask answers Cancel.
+    virtual std::optional<std::string> oeffnen(const std::string& titel, const std::string& ordner,
+                                               const std::string& dateiarten) {
+        (void)titel, (void)ordner, (void)dateiarten;
         return std::nullopt;
     }
 };

@@ -64,9 +64,10 @@ std::string schreibfehler_text(const Dateifehler& fehler, const std::filesystem:
 namespace {
 
 // Runs one step of the staging. A failure shows the error dialog: OK runs the step again, Cancel sets
-// `abbruch` and gives false.
-template <class Schritt>
-bool schritt(Programmzustand& zustand, Dialoge& dialoge, const Dateidienste& dateien, bool diskette, Schritt&& tat) {
+// `abbruch` and gives false. `lesetext` gives the message of a failure that is not the data folder's.
+template <class Schritt, class Lesetext>
+bool schritt(Programmzustand& zustand, Dialoge& dialoge, const Dateidienste& dateien, Lesetext&& lesetext,
+             Schritt&& tat) {
     for (;;) {
         int nummer = 0;
         std::string text;
@@ -82,7 +83,7 @@ bool schritt(Programmzustand& zustand, Dialoge& dialoge, const Dateidienste& dat
         } catch (const std::exception&) {
             nummer = fehlernummer::ein_ausgabe;  // anything else the system reports is an other failure too
         }
-        if (text.empty()) text = bereitstellungsfehler_text(diskette, nummer, zustand);
+        if (text.empty()) text = lesetext(nummer);
         const int wahl = dialoge.meldung(text, "FEHLER" + zahl_text(nummer), stil::ok_abbrechen + stil::stopp);
         if (wahl != antwort::ok) {
             zustand.abbruch = true;
@@ -100,10 +101,15 @@ std::string datentraegerpfad(const Programmzustand& zustand, const std::string& 
     return lw + ":\\kvt\\" + name;
 }
 
+// The message of a failure on the data medium.
+auto datentraegertext(const Programmzustand& zustand, bool diskette) {
+    return [&zustand, diskette](int nummer) { return bereitstellungsfehler_text(diskette, nummer, zustand); };
+}
+
 }  // namespace
 
 void katalog_kopieren(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien) {
-    schritt(zustand, dialoge, dateien, false,
+    schritt(zustand, dialoge, dateien, datentraegertext(zustand, false),
             [&] { dateien.kopieren(datentraegerpfad(zustand, zustand.datei), zustand.datei); });
 }
 
@@ -111,7 +117,7 @@ void katalog_umsetzen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& 
     const std::string kopie = basisname(zustand.datei) + ".RDO";
     // Copy and conversion are one step: for the user the failed step is reading the diskette, so OK after a
     // broken file takes it from the diskette again (which may have been mended or changed meanwhile).
-    const bool umgesetzt = schritt(zustand, dialoge, dateien, true, [&] {
+    const bool umgesetzt = schritt(zustand, dialoge, dateien, datentraegertext(zustand, true), [&] {
         dateien.kopieren(datentraegerpfad(zustand, kopie), kopie);
         const std::string text = dateien.lesen(kopie);
         Satzdatei ziel(dateien, zustand.datei, Aufgabensatz::laenge, Oeffnung::neu);
@@ -119,7 +125,19 @@ void katalog_umsetzen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& 
         ziel.schliessen();
     });
     if (!umgesetzt) return;
-    schritt(zustand, dialoge, dateien, true, [&] { dateien.loeschen_falls_vorhanden(kopie); });
+    schritt(zustand, dialoge, dateien, datentraegertext(zustand, true),
+            [&] { dateien.loeschen_falls_vorhanden(kopie); });
+}
+
+void eigenen_katalog_bereitstellen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien,
+                                   const std::string& quelle, const std::string& name) {
+    const auto lesetext = [&](int nummer) {
+        const std::string& nl = zustand.nl;
+        return "Der eigene Katalog „" + name + "“ kann nicht gelesen werden!" + nl + nl +
+               "Datei: " + utf8_aus_pfad(dateien.datenordner() / pfad_aus_utf8(quelle)) + nl +
+               "Ursache: " + fehlertext(nummer) + nl + nl + "Klicken Sie auf OK, um es noch einmal zu versuchen.";
+    };
+    schritt(zustand, dialoge, dateien, lesetext, [&] { dateien.kopieren(quelle, zustand.datei); });
 }
 
 void katalog_bereitstellen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien) {

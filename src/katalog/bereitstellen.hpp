@@ -27,6 +27,11 @@ void katalog_kopieren(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& 
 // from the diskette again before converting it.
 void katalog_umsetzen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien);
 
+// An own catalogue (katalog/eigene.hpp) named `name`: copies `quelle` of the data folder into the working copy
+// `datei`, with the same retry-or-cancel dialog on every failure.
+void eigenen_katalog_bereitstellen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien,
+                                   const std::string& quelle, const std::string& name);
+
 // The text of the error dialog for an error number (53, 71, 76; any other number is an other failure).
 std::string bereitstellungsfehler_text(bool diskette, int nummer, const Programmzustand& zustand);
 

@@ -21,6 +21,9 @@ struct Thema {
     const char* titel_lernen;
     const char* titel_ueben;
     const char* titel_pruefen;  // "" = the value of `thema`
+    // An own catalogue (katalog/eigene.hpp): its file in the data folder, staged in place of the data medium's.
+    // nullptr for the sixteen topics of the disc.
+    const char* quelle = nullptr;
 };
 
 extern const std::array<Thema, 16> themen;

@@ -46,13 +46,21 @@ struct Knopf {
     int ergebnis;
 };
 
-// The buttons of a style, in the order of the box: the first is the default, the last answers Escape.
+// The buttons of a style, in the order of the box: the first is the default (the second with
+// `stil::zweiter_knopf`), the last answers Escape.
 std::vector<Knopf> knoepfe_von(int stilnummer) {
     switch (stilnummer & 0x07) {
         case stil::ok_abbrechen: return {{"OK", antwort::ok}, {"Abbrechen", antwort::abbrechen}};
+        case stil::ja_nein_abbrechen:
+            return {{"&Ja", antwort::ja}, {"&Nein", antwort::nein}, {"Abbrechen", antwort::abbrechen}};
         case stil::ja_nein: return {{"&Ja", antwort::ja}, {"&Nein", antwort::nein}};
         default: return {{"OK", antwort::ok}};
     }
+}
+
+// The place of the default button among `anzahl` buttons.
+std::size_t vorgabeknopf(int stilnummer, std::size_t anzahl) {
+    return (stilnummer & stil::zweiter_knopf) && anzahl > 1 ? 1 : 0;
 }
 
 QRect bildschirm() {
@@ -94,13 +102,14 @@ int lange_meldung(const QString& text, const QString& titel, int stilnummer, con
 
     auto* leiste = new QHBoxLayout;
     leiste->addStretch(1);
-    QPushButton* erster = nullptr;
+    std::vector<QPushButton*> knopfliste;
     for (const auto& k : knoepfe) {
         auto* knopf = new Sofortknopf(QString::fromUtf8(k.text));
         leiste->addWidget(knopf);
         QObject::connect(knopf, &QPushButton::clicked, &box, [&box, e = k.ergebnis] { box.done(e); });
-        if (!erster) erster = knopf;
+        knopfliste.push_back(knopf);
     }
+    QPushButton* erster = knopfliste[vorgabeknopf(stilnummer, knopfliste.size())];
     erster->setDefault(true);
 
     auto* oben = new QHBoxLayout;
@@ -137,7 +146,7 @@ int QtDialoge::meldung(const std::string& text, const std::string& titel, int st
         box.addButton(knopf, QMessageBox::ActionRole);
         zuordnung.emplace_back(knopf, k.ergebnis);
     }
-    box.setDefaultButton(zuordnung.front().first);
+    box.setDefaultButton(zuordnung[vorgabeknopf(stilnummer, zuordnung.size())].first);
     box.setEscapeButton(zuordnung.back().first);  // Cancel, No, or the only OK
     box.exec();
     for (const auto& [knopf, ergebnis] : zuordnung) {
@@ -166,38 +175,66 @@ std::optional<std::string> QtDialoge::eingabe(const std::string& prompt, const s
     return antworttext;
 }
 
+namespace {
+
+// Qt's own texts of a file dialog (tool tips, columns, its menus) in German while it is open, when the
+// translations are installed; the captions the dialog is given are German in any case.
+class DeutscheDateiwahl {
+public:
+    DeutscheDateiwahl()
+        : uebersetzt_(deutsch_.load(QLocale(QLocale::German), "qtbase", "_",
+                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+                      QCoreApplication::installTranslator(&deutsch_)) {}
+    ~DeutscheDateiwahl() {
+        if (uebersetzt_) QCoreApplication::removeTranslator(&deutsch_);
+    }
+    DeutscheDateiwahl(const DeutscheDateiwahl&) = delete;
+    DeutscheDateiwahl& operator=(const DeutscheDateiwahl&) = delete;
+
+private:
+    QTranslator deutsch_;
+    bool uebersetzt_;
+};
+
+void dateidialog_beschriften(QFileDialog& box, const char* annehmen) {
+    box.setOption(QFileDialog::DontUseNativeDialog);
+    box.setLabelText(QFileDialog::LookIn, "Suchen in:");
+    box.setLabelText(QFileDialog::FileName, "Dateiname:");
+    box.setLabelText(QFileDialog::FileType, "Dateityp:");
+    box.setLabelText(QFileDialog::Accept, QString::fromUtf8(annehmen));
+    box.setLabelText(QFileDialog::Reject, "Abbrechen");
+}
+
+}  // namespace
+
+std::optional<std::string> QtDialoge::oeffnen(const std::string& titel, const std::string& ordner,
+                                              const std::string& dateiarten) {
+    const DeutscheDateiwahl deutsch;
+    QFileDialog box(QApplication::activeWindow(), titeltext(titel));
+    dateidialog_beschriften(box, "Ö&ffnen");
+    box.setAcceptMode(QFileDialog::AcceptOpen);
+    box.setFileMode(QFileDialog::ExistingFile);
+    box.setNameFilters(qtext(dateiarten).split('\n', Qt::SkipEmptyParts));
+    box.setDirectory(qtext(ordner));
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
+    return utf8(box.selectedFiles().front());
+}
+
 std::optional<std::string> QtDialoge::speichern_unter(const std::string& titel, const std::string& vorschlag,
                                                       const std::string& dateiarten) {
-    // Qt's own texts of the dialog (tool tips, columns, its menus) in German while it is open, when the
-    // translations are installed; the captions below are German in any case.
-    QTranslator deutsch;
-    const bool uebersetzt =
-        deutsch.load(QLocale(QLocale::German), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-        QCoreApplication::installTranslator(&deutsch);
-
-    std::optional<std::string> gewaehlt;
-    {
-        QFileDialog box(QApplication::activeWindow(), titeltext(titel));
-        box.setOption(QFileDialog::DontUseNativeDialog);
-        box.setOption(QFileDialog::DontConfirmOverwrite);
-        box.setAcceptMode(QFileDialog::AcceptSave);
-        box.setFileMode(QFileDialog::AnyFile);
-        box.setNameFilter(qtext(dateiarten));
-        const QFileInfo vorgabe(qtext(vorschlag));
-        box.setDefaultSuffix(vorgabe.suffix());
-        box.setDirectory(vorgabe.absolutePath());
-        box.selectFile(vorgabe.fileName());
-        box.setLabelText(QFileDialog::LookIn, "Suchen in:");
-        box.setLabelText(QFileDialog::FileName, "Dateiname:");
-        box.setLabelText(QFileDialog::FileType, "Dateityp:");
-        box.setLabelText(QFileDialog::Accept, "&Speichern");
-        box.setLabelText(QFileDialog::Reject, "Abbrechen");
-        if (box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty()) {
-            gewaehlt = utf8(box.selectedFiles().front());
-        }
-    }
-    if (uebersetzt) QCoreApplication::removeTranslator(&deutsch);
-    return gewaehlt;
+    const DeutscheDateiwahl deutsch;
+    QFileDialog box(QApplication::activeWindow(), titeltext(titel));
+    dateidialog_beschriften(box, "&Speichern");
+    box.setOption(QFileDialog::DontConfirmOverwrite);
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    box.setFileMode(QFileDialog::AnyFile);
+    box.setNameFilter(qtext(dateiarten));
+    const QFileInfo vorgabe(qtext(vorschlag));
+    box.setDefaultSuffix(vorgabe.suffix());
+    box.setDirectory(vorgabe.absolutePath());
+    box.selectFile(vorgabe.fileName());
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
+    return utf8(box.selectedFiles().front());
 }
 
 }  // namespace lexim

@@ -14,6 +14,9 @@ public:
     // before replacing a file.
     std::optional<std::string> speichern_unter(const std::string& titel, const std::string& vorschlag,
                                                const std::string& dateiarten) override;
+    // The file dialog of Qt for opening one existing file.
+    std::optional<std::string> oeffnen(const std::string& titel, const std::string& ordner,
+                                       const std::string& dateiarten) override;
 };
 
 }  // namespace lexim

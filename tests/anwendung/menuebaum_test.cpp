@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTest>
 
 #include "anwendung/menue.hpp"
 #include "anwendung/menuebaum.hpp"
+#include "katalog/eigene.hpp"
+#include "testhilfe/fragenbau.hpp"
 #include "testhilfe/gui_hilfen.hpp"
 
 namespace lexim {
@@ -84,7 +87,8 @@ TEST_F(Menuebaumtest, ReihenfolgeEinesModusmenues) {
     QStringList texte;
     for (QAction* a : menue.menuprue1->actions()) texte << a->objectName();
     EXPECT_EQ(texte, (QStringList{"mnuprue1ust", "mnuprue1est", "mnuprue1lst", "mnuprue1gst", "mnuprue1kst",
-                                  "mnuprue1vst", "mnuprue1wirt", "mnuprue1buch"}));
+                                  "mnuprue1vst", "mnuprue1wirt", "mnuprue1buch", "", "mnuprue1eigen"}))
+        << "die Themen der CD, dann hinter einem Strich die eigenen Kataloge";
 }
 
 TEST_F(Menuebaumtest, DasFehlertrainingHatDieThemenDerUebung) {
@@ -182,6 +186,91 @@ TEST_F(Menuebaumtest, FehlertrainingOhneVerlaufMeldetUndOeffnetNichts) {
     eintrag("mnufehlerlst")->trigger();
     EXPECT_EQ(zustand.datei, "") << "nichts bereitgestellt";
     EXPECT_EQ(testhilfe::offene_fenster(), 0);
+}
+
+// ---- own catalogues ----
+
+class Startrekorder : public Modusoeffner {
+public:
+    void oeffnen(Modus modus) override { geoeffnet.push_back(modus); }
+    void fehlertraining_oeffnen(const std::vector<int>&) override {}
+    std::vector<Modus> geoeffnet;
+};
+
+TEST_F(Menuebaumtest, EigeneKatalogeStehenInJedemModusmenue) {
+    Eigenkataloge kataloge(t.dateien);
+    kataloge.anlegen("Zölle & Verbrauchsteuern");
+    kataloge.anlegen("Abgabenordnung");
+    for (const char* modus : {"lern", "ueb", "prue1", "prue2", "fehler"}) {
+        QMenu* gruppe = eintrag(QString("mnu%1eigen").arg(modus))->menu();
+        ASSERT_NE(gruppe, nullptr) << modus;
+        EXPECT_EQ(gruppe->title(), "E&igene Kataloge");
+        emit gruppe->aboutToShow();
+        QStringList texte;
+        for (QAction* a : gruppe->actions()) texte << a->objectName() + " " + a->text();
+        EXPECT_EQ(texte, (QStringList{QString("mnu%1eigenK002 &1 Abgabenordnung").arg(modus),
+                                      QString::fromUtf8("mnu%1eigenK001 &2 Zölle && Verbrauchsteuern").arg(modus)}));
+    }
+}
+
+TEST_F(Menuebaumtest, DieGruppeNimmtKeinZugriffszeichenDerModusmenues) {
+    QSet<QChar> zeichen;
+    for (QAction* a : menue.menulern->actions()) {
+        const int stelle = a->text().indexOf('&');
+        if (stelle < 0) continue;
+        const QChar z = a->text().at(stelle + 1).toLower();
+        EXPECT_FALSE(zeichen.contains(z)) << a->text().toStdString();
+        zeichen.insert(z);
+    }
+    EXPECT_EQ(zeichen.size(), 9) << "acht Einträge der CD und die eigenen Kataloge";
+}
+
+TEST_F(Menuebaumtest, OhneEigeneKatalogeEinHinweisStattEinesEintrags) {
+    QMenu* gruppe = eintrag("mnuuebeigen")->menu();
+    emit gruppe->aboutToShow();
+    ASSERT_EQ(gruppe->actions().size(), 1);
+    EXPECT_FALSE(gruppe->actions().front()->isEnabled());
+    EXPECT_EQ(gruppe->actions().front()->text(), QString::fromUtf8("(noch keine – Extras, Eigene Kataloge…)"));
+}
+
+TEST_F(Menuebaumtest, EinEigenerKatalogStartetWieEinThemaDerCd) {
+    Startrekorder rekorder;
+    menue.oeffner_setzen(rekorder);
+    Eigenkataloge kataloge(t.dateien);
+    EigenerKatalog ao = kataloge.anlegen("Abgabenordnung");
+    kataloge.speichern(ao, testhilfe::nummerierte_fragen(12));
+    kataloge.inhalt_setzen(ao, "Fristen und Termine");
+    kataloge.hinweis_setzen(ao, Hinweisquelle::elk);
+
+    emit eintrag("mnulerneigen")->menu()->aboutToShow();
+    t.dialoge.erwarte_meldung("Fristen und Termine", "Inhalt:", 65, antwort::ok);
+    eintrag("mnulerneigenK001")->trigger();
+    ASSERT_EQ(rekorder.geoeffnet, std::vector<Modus>{Modus::lernen});
+    EXPECT_EQ(zustand.titel, "= LEXIM = Lernthema: Abgabenordnung");
+    EXPECT_EQ(zustand.datei, "E_K001.DAT");
+    EXPECT_EQ(testhilfe::datei_lesen(t.ordner / "E_K001.DAT"), testhilfe::datei_lesen(t.ordner / "eigene/K001.DAT"));
+    EXPECT_EQ(zustand.hinweisdatei, "E_L_KST.HLP");
+    EXPECT_EQ(zustand.mithinweis, 1);
+
+    emit eintrag("mnuprue1eigen")->menu()->aboutToShow();
+    t.dialoge.erwarte_eingabe(testhilfe::beliebig, "Anzahl der Prüfungsfragen", "10", "20");
+    eintrag("mnuprue1eigenK001")->trigger();
+    ASSERT_EQ(rekorder.geoeffnet.size(), 2u);
+    EXPECT_EQ(rekorder.geoeffnet[1], Modus::pruefen1);
+    EXPECT_EQ(zustand.titel, "= LEXIM = Prüfen 1 / Thema: Abgabenordnung");
+    EXPECT_EQ(zustand.thema, "Abgabenordnung");
+    EXPECT_EQ(zustand.anzahl, 12);
+}
+
+TEST_F(Menuebaumtest, DieCdWirdFuerEinenEigenenKatalogNichtGebraucht) {
+    Startrekorder rekorder;
+    menue.oeffner_setzen(rekorder);
+    zustand.laufwerk = "?";  // no disc known: the own catalogue starts all the same
+    Eigenkataloge kataloge(t.dateien);
+    kataloge.speichern(kataloge.anlegen("Ohne CD"), testhilfe::nummerierte_fragen(3));
+    emit eintrag("mnulerneigen")->menu()->aboutToShow();
+    eintrag("mnulerneigenK001")->trigger();
+    EXPECT_EQ(rekorder.geoeffnet, std::vector<Modus>{Modus::lernen}) << "ohne Inhaltstext kein Inhaltsfenster";
 }
 
 TEST_F(Menuebaumtest, DiskettenausgabeFragtNie) {

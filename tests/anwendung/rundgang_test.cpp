@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QComboBox>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include "extras/extras.hpp"
 #include "extras/fortschrittsfenster.hpp"
 #include "extras/ueberfenster.hpp"
+#include "extras/katalogverwaltung.hpp"
 #include "anwendung/menue.hpp"
 #include "anwendung/statistik.hpp"
 #include "ueben/zeigueb.hpp"
@@ -97,6 +99,9 @@ void steuerelement_pruefen(QWidget* w, const std::string& wo, Befunde& b) {
             b.fehler.push_back(stelle + ": Textfeld ohne Textrolle");
         }
         b.paar(p.color(gruppe, QPalette::Base), p.color(gruppe, QPalette::Text), stelle);
+    } else if (qobject_cast<QComboBox*>(w)) {
+        if (rolle != QAccessible::ComboBox) b.fehler.push_back(stelle + ": Auswahlliste ohne Rolle");
+        b.paar(p.color(gruppe, QPalette::Button), p.color(gruppe, QPalette::ButtonText), stelle);
     } else if (qobject_cast<QListWidget*>(w)) {
         if (rolle != QAccessible::List) b.fehler.push_back(stelle + ": Liste ohne Listenrolle");
         b.paar(p.color(gruppe, QPalette::Base), p.color(gruppe, QPalette::Text), stelle);
@@ -178,6 +183,7 @@ protected:
         hilfebetrachter(b);
         lernverlauf(b);
         ueber(b);
+        eigene_kataloge(b);
         return b;
     }
 
@@ -307,6 +313,20 @@ protected:
             fenster_pruefen(&f, vorhanden ? "Über/mit Verlauf" : "Über", b);
             f.close();
         }
+    }
+
+    // The teacher's desk: the own catalogues with one chosen.
+    void eigene_kataloge(Befunde& b) {
+        testhilfe::TempOrdner ordner;
+        Dateidienste dateien{ordner.pfad(), ordner / "keine-mounts"};
+        Plattform eigene{t.dialoge, t.hilfe, dateien, t.zufall, t.kalender, t.verlauf};
+        Eigenkataloge kataloge(dateien);
+        kataloge.speichern(kataloge.anlegen("Abgabenordnung"), testhilfe::nummerierte_fragen(3));
+        kataloge.anlegen("Leer");
+        Katalogverwaltung f(eigene, zustand.nl);
+        f.show();
+        fenster_pruefen(&f, "Eigene Kataloge", b);
+        f.close();
     }
 
     testhilfe::Testplattform t;

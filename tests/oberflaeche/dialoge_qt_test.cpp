@@ -80,6 +80,21 @@ TEST(Meldungsbox, KnoepfeSymbolUndErgebnisJeStil) {
     }
 }
 
+TEST(Meldungsbox, JaNeinAbbrechenUndDerZweiteKnopfAlsVorgabe) {
+    const QString ja = QString::fromUtf8("&Ja"), nein = QString::fromUtf8("&Nein");
+    Boxbild bild;
+    EXPECT_EQ(zeigen_und_antworten(stil::ja_nein_abbrechen + stil::frage, "Abbrechen", bild), antwort::abbrechen);
+    EXPECT_EQ(bild.knoepfe, (QStringList{ja, nein, "Abbrechen"}));
+    EXPECT_EQ(bild.standard, ja);
+    EXPECT_EQ(zeigen_und_antworten(stil::ja_nein_abbrechen + stil::frage, "Escape", bild), antwort::abbrechen);
+    EXPECT_EQ(zeigen_und_antworten(stil::ja_nein_abbrechen + stil::frage, nein, bild), antwort::nein);
+
+    Boxbild loeschen;
+    EXPECT_EQ(zeigen_und_antworten(stil::ja_nein + stil::ausruf + stil::zweiter_knopf, ja, loeschen), antwort::ja);
+    EXPECT_EQ(loeschen.standard, nein) << "vor einem Verlust ist Nein die Vorgabe";
+    EXPECT_EQ(loeschen.symbol, QMessageBox::Warning);
+}
+
 TEST(Meldungsbox, EscapeAntwortetAbbrechenOderNein) {
     Boxbild bild;
     EXPECT_EQ(zeigen_und_antworten(17, "Escape", bild), 2);
@@ -236,6 +251,37 @@ TEST(Speicherndialog, EinNameOhneEndungBekommtDieDesVorschlagsUndAbbrechenGibtNi
     Speicherbild bild;
     EXPECT_EQ(speichern(vorschlag, "mein verlauf", false, bild), (ordner / "mein verlauf.csv").string());
     EXPECT_EQ(speichern(vorschlag, QString(), true, bild), std::nullopt);
+}
+
+TEST(Oeffnendialog, DeutschImOrdnerMitDenDateiarten) {
+    testhilfe::TempOrdner ordner;
+    testhilfe::datei_schreiben(ordner / "fragen.gift", "::a:: b {=c ~d}");
+    QString titel, verzeichnis, knopf;
+    QStringList filter;
+    bei_modalem_fenster([&](QWidget* fenster) {
+        auto* box = qobject_cast<QFileDialog*>(fenster);
+        ASSERT_NE(box, nullptr);
+        titel = box->windowTitle();
+        verzeichnis = box->directory().absolutePath();
+        filter = box->nameFilters();
+        auto* knoepfe = box->findChild<QDialogButtonBox*>();
+        ASSERT_NE(knoepfe, nullptr);
+        knopf = knoepfe->buttons().front()->text();
+        auto* feld = box->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(feld, nullptr);
+        feld->setText("fragen.gift");
+        QTest::keyClick(feld, Qt::Key_Return);
+    });
+    QtDialoge dialoge;
+    const auto gewaehlt = dialoge.oeffnen("Fragen einlesen", ordner.pfad().string(), "GIFT (*.gift)\nAlle (*)");
+    EXPECT_EQ(gewaehlt, (ordner / "fragen.gift").string());
+    EXPECT_EQ(titel, "Fragen einlesen");
+    EXPECT_EQ(verzeichnis.toStdString(), ordner.pfad().string());
+    EXPECT_EQ(filter, (QStringList{"GIFT (*.gift)", "Alle (*)"}));
+    EXPECT_EQ(knopf, QString::fromUtf8("Ö&ffnen"));
+
+    bei_modalem_fenster([](QWidget* fenster) { qobject_cast<QFileDialog*>(fenster)->reject(); });
+    EXPECT_EQ(dialoge.oeffnen("Fragen einlesen", ordner.pfad().string(), "GIFT (*.gift)"), std::nullopt);
 }
 
 }  // namespace

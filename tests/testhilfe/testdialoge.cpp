@@ -16,13 +16,16 @@ std::string sichtbar(const std::string& text) {
 }
 
 std::string beschreibung(const GezeigteBox& box) {
-    const char* art = box.speichern ? "Speichern-Dialog" : box.eingabe ? "Eingabebox" : "Meldung";
+    const char* art = box.speichern  ? "Speichern-Dialog"
+                      : box.oeffnen  ? "Öffnen-Dialog"
+                      : box.eingabe ? "Eingabebox"
+                                     : "Meldung";
     return std::string(art) + " [" + box.titel + "] stil " + std::to_string(box.stil) + ": \"" + sichtbar(box.text) +
-           "\"" + (box.eingabe || box.speichern ? " vorgabe \"" + box.vorgabe + "\"" : "");
+           "\"" + (box.eingabe || box.speichern || box.oeffnen ? " vorgabe \"" + box.vorgabe + "\"" : "");
 }
 
 bool gleiche_art(const GezeigteBox& a, const GezeigteBox& b) {
-    return a.eingabe == b.eingabe && a.speichern == b.speichern;
+    return a.eingabe == b.eingabe && a.speichern == b.speichern && a.oeffnen == b.oeffnen;
 }
 
 }  // namespace
@@ -54,6 +57,14 @@ TestDialoge& TestDialoge::erwarte_speichern(std::string titel, std::string vorsc
                                             std::optional<std::string> antwort, std::string dateiarten) {
     GezeigteBox box{false, std::move(dateiarten), std::move(titel), 0, std::move(vorschlag)};
     box.speichern = true;
+    erwartet_.push_back({std::move(box), 0, std::move(antwort), {}});
+    return *this;
+}
+
+TestDialoge& TestDialoge::erwarte_oeffnen(std::string titel, std::string ordner, std::optional<std::string> antwort,
+                                          std::string dateiarten) {
+    GezeigteBox box{false, std::move(dateiarten), std::move(titel), 0, std::move(ordner)};
+    box.oeffnen = true;
     erwartet_.push_back({std::move(box), 0, std::move(antwort), {}});
     return *this;
 }
@@ -94,6 +105,15 @@ std::optional<std::string> TestDialoge::speichern_unter(const std::string& titel
                                                         const std::string& dateiarten) {
     GezeigteBox box{false, dateiarten, titel, 0, vorschlag};
     box.speichern = true;
+    const auto e = naechste(box);
+    if (!e) return std::nullopt;
+    return e->eingabe;
+}
+
+std::optional<std::string> TestDialoge::oeffnen(const std::string& titel, const std::string& ordner,
+                                                const std::string& dateiarten) {
+    GezeigteBox box{false, dateiarten, titel, 0, ordner};
+    box.oeffnen = true;
     const auto e = naechste(box);
     if (!e) return std::nullopt;
     return e->eingabe;

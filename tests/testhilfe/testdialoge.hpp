@@ -26,6 +26,7 @@ struct GezeigteBox {
     int stil = 0;
     std::string vorgabe;     // the default answer (save dialog: the path offered)
     bool speichern = false;  // a save dialog
+    bool oeffnen = false;    // an open dialog (text: the file types, vorgabe: the folder)
 };
 
 // Every box shown is checked against the next expectation of the script; a box that the script does not
@@ -46,11 +47,17 @@ public:
     TestDialoge& erwarte_speichern(std::string titel, std::string vorschlag, std::optional<std::string> antwort,
                                    std::string dateiarten = beliebig);
 
+    // Expects an open dialog starting in `ordner` and answers it with a path; no answer stands for Cancel.
+    TestDialoge& erwarte_oeffnen(std::string titel, std::string ordner, std::optional<std::string> antwort,
+                                 std::string dateiarten = beliebig);
+
     int meldung(const std::string& text, const std::string& titel, int stil) override;
     std::optional<std::string> eingabe(const std::string& prompt, const std::string& titel,
                                        const std::string& vorgabe = "") override;
     std::optional<std::string> speichern_unter(const std::string& titel, const std::string& vorschlag,
                                                const std::string& dateiarten) override;
+    std::optional<std::string> oeffnen(const std::string& titel, const std::string& ordner,
+                                       const std::string& dateiarten) override;
 
     const std::vector<GezeigteBox>& gezeigt() const { return gezeigt_; }
     bool erledigt() const { return erwartet_.empty(); }
