@@ -41,6 +41,25 @@ TEST(GiftLeser, MehrfachauswahlMitTitelKommentarUndKategorie) {
     EXPECT_FALSE(fragen[1].hindernis);
 }
 
+TEST(GiftLeser, JedeFrageKenntIhreKategorie) {
+    const auto fragen = gift_lesen(
+        "Ohne Kategorie? {=ja ~nein ~vielleicht}\n"
+        "\n"
+        "$CATEGORY: $course$/top/Umsatzsteuer\n"
+        "Erste? {=a ~b ~c}\n"
+        "\n"
+        "Zweite? {=a ~b ~c}\n"
+        "$CATEGORY:  $course$/top/Lohnsteuer  \n"
+        "Dritte? {=a ~b ~c}\n");
+    ASSERT_EQ(fragen.size(), 4u) << "eine Kategoriezeile beendet die Frage vor ihr";
+    EXPECT_EQ(fragen[0].kategorie, "");
+    EXPECT_EQ(fragen[1].kategorie, "$course$/top/Umsatzsteuer");
+    EXPECT_EQ(fragen[2].kategorie, "$course$/top/Umsatzsteuer");
+    EXPECT_EQ(fragen[2].text, "Zweite?");
+    EXPECT_EQ(fragen[3].kategorie, "$course$/top/Lohnsteuer");
+    EXPECT_EQ(fragen[3].zeile, 8u);
+}
+
 TEST(GiftLeser, GewichteFuerMehrereRichtige) {
     const auto fragen = gift_lesen(
         "Welche sind steuerfrei?{\n~%50%Ausfuhrlieferung\n~%50%Vermietung einer Wohnung\n~%-100%Restaurantumsatz\n"

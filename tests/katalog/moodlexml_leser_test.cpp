@@ -47,6 +47,21 @@ TEST(MoodleXmlLeser, EinfachUndMehrfachauswahl) {
     std::vector<bool> richtig;
     for (const auto& a : fragen[1].antworten) richtig.push_back(a.richtig);
     EXPECT_EQ(richtig, (std::vector<bool>{true, false, true, true, false})) << "richtig ist ein Bruchteil über 0";
+    EXPECT_EQ(fragen[0].kategorie, "$course$/USt");
+    EXPECT_EQ(fragen[1].kategorie, "$course$/USt");
+}
+
+TEST(MoodleXmlLeser, EinKategorieeintragGiltBisZumNaechsten) {
+    const std::string eine = frage("multichoice", "F", "<questiontext><text>F?</text></questiontext>\n" +
+                                                           antwort("100", "a") + antwort("0", "b") + antwort("0", "c"));
+    const auto fragen = moodlexml_lesen(quiz(
+        eine + "<question type=\"category\"><category><text>$course$/top/Lohnsteuer &amp; Soli</text></category>"
+               "</question>\n" +
+        eine + eine));
+    ASSERT_EQ(fragen.size(), 3u);
+    EXPECT_EQ(fragen[0].kategorie, "");
+    EXPECT_EQ(fragen[1].kategorie, "$course$/top/Lohnsteuer & Soli");
+    EXPECT_EQ(fragen[2].kategorie, "$course$/top/Lohnsteuer & Soli");
 }
 
 TEST(MoodleXmlLeser, JedesTextformat) {

@@ -19,6 +19,7 @@ struct Fremdfrage {
     std::size_t nummer = 0;  // place among the questions of its file, from 1
     std::size_t zeile = 0;   // line of the file on which it begins
     std::string titel;
+    std::string kategorie;  // the category of the platform's question bank it stands in ("$course$/top/USt"); "" none
     std::string typ = "multichoice";  // the platform's name of the question type
     std::string text;
     std::vector<Fremdantwort> antworten;

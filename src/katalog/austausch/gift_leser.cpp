@@ -66,6 +66,7 @@ struct Rohfrage {
     Block block;
     std::size_t zeile = 0;
     std::optional<std::string> vermerk;
+    std::string kategorie;
 };
 
 // Resolves the escapes of one line and appends it to the block.
@@ -94,9 +95,11 @@ void zeile_anhaengen(Block& block, std::string_view zeile, std::size_t anfang) {
 std::vector<Rohfrage> bloecke(std::string_view text, const Zeilenzaehler& zaehler) {
     std::vector<Rohfrage> fragen;
     Rohfrage laufend;
+    std::string kategorie;
     const auto abschliessen = [&] {
         if (!laufend.block.leer()) fragen.push_back(std::move(laufend));
         laufend = Rohfrage();
+        laufend.kategorie = kategorie;
     };
     std::size_t anfang = 0;
     while (anfang <= text.size()) {
@@ -109,7 +112,10 @@ std::vector<Rohfrage> bloecke(std::string_view text, const Zeilenzaehler& zaehle
         } else if (inhalt.substr(0, 2) == "//") {
             if (ist_leximvermerk(inhalt.substr(2))) laufend.vermerk = std::string(ohne_leerraum(inhalt.substr(2)));
         } else if (inhalt.substr(0, 10) == "$CATEGORY:") {
-            // The category of the platform's question bank; a catalogue has none.
+            // The category of the platform's question bank, for the questions that follow.
+            abschliessen();
+            kategorie = utf8_bereinigt(ohne_leerraum(inhalt.substr(10)));
+            laufend.kategorie = kategorie;
         } else {
             if (laufend.block.groesse() == 0) laufend.zeile = zaehler.stelle(anfang).zeile;
             zeile_anhaengen(laufend.block, zeile, anfang);
@@ -128,6 +134,7 @@ public:
         frage_.nummer = nummer;
         frage_.zeile = roh.zeile;
         frage_.vermerk = roh.vermerk;
+        frage_.kategorie = roh.kategorie;
     }
 
     Fremdfrage lesen() {

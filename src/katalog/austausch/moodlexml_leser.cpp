@@ -110,10 +110,16 @@ std::vector<Fremdfrage> moodlexml_lesen(std::string_view bytes) {
                                 "\xE2\x80\x9C; eine Moodle-XML-Datei beginnt mit <quiz>.");
     }
     std::vector<Fremdfrage> fragen;
+    std::string kategorie;  // of the category entry before: the platform's bank the questions after it stand in
     for (pugi::xml_node element : quiz.children("question")) {
         const std::string typ = utf8_bereinigt(element.attribute("type").value());
-        if (typ == "category") continue;
+        if (typ == "category") {
+            Textbefund egal;
+            kategorie = klartext(inhalt(element.child("category").child("text")), Textformat::klartext, egal);
+            continue;
+        }
         Fremdfrage frage;
+        frage.kategorie = kategorie;
         frage.nummer = fragen.size() + 1;
         frage.zeile = zaehler.stelle(elementanfang(element, bytes)).zeile;
         frage.typ = typ;
