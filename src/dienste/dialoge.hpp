@@ -7,6 +7,7 @@
 // Used styles: 0, 17, 20, 36, 48, 64, 65, 68, and for the teacher's desk 35 and 292. Results: OK 1, Cancel 2,
 // Yes 6, No 7.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -44,6 +45,14 @@ public:
     // Shows an input box; Cancel and an empty answer both give no answer.
     virtual std::optional<std::string> eingabe(const std::string& prompt, const std::string& titel,
                                                const std::string& vorgabe = "") = 0;
+
+    // The same box with a field that takes at most `hoechstlaenge` characters, so that the user sees it stop
+    // while typing. A service without such a field shows the plain box (the caller still cuts what it keeps).
+    virtual std::optional<std::string> eingabe_begrenzt(const std::string& prompt, const std::string& titel,
+                                                        const std::string& vorgabe, std::size_t hoechstlaenge) {
+        (void)hoechstlaenge;
+        return eingabe(prompt, titel, vorgabe);
+    }
 
     // Asks where to save a file: `vorschlag` is the path offered, `dateiarten` the types offered
     // ("CSV-Dateien (*.csv)"). The path chosen, or no answer for Cancel. Whether a file of that name may be

@@ -157,6 +157,12 @@ int QtDialoge::meldung(const std::string& text, const std::string& titel, int st
 
 std::optional<std::string> QtDialoge::eingabe(const std::string& prompt, const std::string& titel,
                                               const std::string& vorgabe) {
+    return eingabe_begrenzt(prompt, titel, vorgabe, 0);
+}
+
+// `hoechstlaenge` 0: no limit.
+std::optional<std::string> QtDialoge::eingabe_begrenzt(const std::string& prompt, const std::string& titel,
+                                                       const std::string& vorgabe, std::size_t hoechstlaenge) {
     QInputDialog box(QApplication::activeWindow());
     box.setWindowTitle(titeltext(titel));
     box.setInputMode(QInputDialog::TextInput);
@@ -165,6 +171,9 @@ std::optional<std::string> QtDialoge::eingabe(const std::string& prompt, const s
     box.setOkButtonText("OK");
     box.setCancelButtonText("Abbrechen");
     if (auto* beschriftung = box.findChild<QLabel*>()) beschriftung->setTextFormat(Qt::PlainText);
+    if (auto* feld = box.findChild<QLineEdit*>(); feld && hoechstlaenge > 0) {
+        feld->setMaxLength(static_cast<int>(std::min<std::size_t>(hoechstlaenge, 32767)));
+    }
     // The default answer opens selected, so that typing replaces it.
     QTimer::singleShot(0, &box, [&box] {
         if (auto* feld = box.findChild<QLineEdit*>()) feld->selectAll();

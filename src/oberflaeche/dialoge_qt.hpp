@@ -10,6 +10,8 @@ public:
     int meldung(const std::string& text, const std::string& titel, int stil) override;
     std::optional<std::string> eingabe(const std::string& prompt, const std::string& titel,
                                        const std::string& vorgabe = "") override;
+    std::optional<std::string> eingabe_begrenzt(const std::string& prompt, const std::string& titel,
+                                                const std::string& vorgabe, std::size_t hoechstlaenge) override;
     // The file dialog of Qt (not the system's, so that every caption is German), without its own question
     // before replacing a file.
     std::optional<std::string> speichern_unter(const std::string& titel, const std::string& vorschlag,

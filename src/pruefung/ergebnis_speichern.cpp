@@ -4,6 +4,7 @@
 
 #include "text/text.hpp"
 #include "pruefung/ergebnisliste.hpp"
+#include "pruefung/ergebnissatz.hpp"
 
 namespace lexim {
 
@@ -30,7 +31,9 @@ std::optional<std::string> ergebnis_speichern(Pruefungsform form, Fensterzustand
         zustand = Fensterzustand::schliesst;
         return std::nullopt;
     }
-    const auto name = dialoge.eingabe("Geben Sie bitte Ihren Namen ein!", "Prüfungsergebnis speichern", namensvorgabe);
+    // The box takes no more than the results list keeps, so that the name is stored as it was typed.
+    const auto name = dialoge.eingabe_begrenzt("Geben Sie bitte Ihren Namen ein!", "Prüfungsergebnis speichern",
+                                               namensvorgabe, Ergebnissatz::namensbreite);
     if (!name || name->empty() || *name == namensvorgabe) return std::nullopt;
 
     try {

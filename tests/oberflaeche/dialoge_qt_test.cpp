@@ -196,6 +196,27 @@ TEST(Eingabebox, AbbrechenUndLeereAntwortGebenKeineAntwort) {
     EXPECT_EQ(dialoge.eingabe("Bitte eingeben", "Titel", "20"), std::nullopt);
 }
 
+// A box with a limit stops taking characters at it while the user types; the answer is what the field shows.
+TEST(Eingabebox, HoechstlaengeHaeltDasTippenAn) {
+    int grenze = -1;
+    QString gezeigt;
+    bei_modalem_fenster([&](QWidget* fenster) {
+        auto* feld = fenster->findChild<QLineEdit*>();
+        ASSERT_NE(feld, nullptr);
+        grenze = feld->maxLength();
+        feld->selectAll();
+        for (const QChar zeichen : QString::fromUtf8("Jürgen Müller")) {  // typed one key at a time
+            QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, QString(zeichen), Qt::NoModifier);
+        }
+        gezeigt = feld->text();
+        qobject_cast<QInputDialog*>(fenster)->accept();
+    });
+    QtDialoge dialoge;
+    EXPECT_EQ(dialoge.eingabe_begrenzt("Name?", "Titel", "  =LEXIM=  ", 12), "Jürgen Mülle");
+    EXPECT_EQ(grenze, 12);
+    EXPECT_EQ(gezeigt, QString::fromUtf8("Jürgen Mülle"));
+}
+
 // What the save dialog showed.
 struct Speicherbild {
     QString titel, ordner, name, filter, knopf, abbrechen, namensfeld, zurueck;

@@ -93,17 +93,21 @@ TEST_F(Speichertest, VorgabeOderLeereEingabeSpeichertNichts) {
     EXPECT_FALSE(existiert(ordner / "LISTE.DBF"));
 }
 
-TEST_F(Speichertest, NameWirdAufZwoelfZeichenGeschnittenVorneBlanksBleiben) {
+// The name box takes the twelve characters the list keeps, so what the candidate sees is what is stored (and
+// what the history records); leading blanks stay.
+TEST_F(Speichertest, DieNamensboxNimmtZwoelfZeichenVorneBlanksBleiben) {
     dialoge.erwarte_meldung(frage, "Prüfen I", 36, antwort::ja)
-        .erwarte_eingabe(namensfrage, namenstitel, "Friedrich Ernst", vorgabe)
+        .erwarte_eingabe(namensfrage, namenstitel, "Jürgen Müller", vorgabe)
         .erwarte_meldung(frage, "Prüfen I", 36, antwort::ja)
         .erwarte_eingabe(namensfrage, namenstitel, " Anna", vorgabe);
-    speichern();
+    const auto gespeichert = ergebnis_speichern(Pruefungsform::eins, zustand, werte, dialoge, dateien, kalender);
+    EXPECT_EQ(dialoge.gezeigt().back().hoechstlaenge, 12u);
+    EXPECT_EQ(gespeichert, "Jürgen Mülle") << "die Box nimmt das r nicht mehr an";
     zustand = Fensterzustand::speichern_offen;
     speichern();
     const std::string bytes = liste();
     ASSERT_EQ(bytes.size(), 126u);
-    EXPECT_EQ(bytes.substr(2, 12), "Friedrich Er");
+    EXPECT_EQ(bytes.substr(2, 12), "J\xFCrgen M\xFClle");
     EXPECT_EQ(bytes.substr(63 + 2, 12), " Anna       ");
     EXPECT_EQ(bytes.substr(63, 2), "\x01\0"s);
 }

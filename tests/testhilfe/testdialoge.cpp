@@ -95,10 +95,26 @@ int TestDialoge::meldung(const std::string& text, const std::string& titel, int 
 
 std::optional<std::string> TestDialoge::eingabe(const std::string& prompt, const std::string& titel,
                                                 const std::string& vorgabe) {
-    const auto e = naechste({true, prompt, titel, 0, vorgabe});
+    return eingabe_begrenzt(prompt, titel, vorgabe, 0);
+}
+
+std::optional<std::string> TestDialoge::eingabe_begrenzt(const std::string& prompt, const std::string& titel,
+                                                         const std::string& vorgabe, std::size_t hoechstlaenge) {
+    GezeigteBox box{true, prompt, titel, 0, vorgabe};
+    box.hoechstlaenge = hoechstlaenge;
+    const auto e = naechste(box);
     // The real box gives no answer for an empty field, as for Cancel.
     if (!e || !e->eingabe || e->eingabe->empty()) return std::nullopt;
-    return e->eingabe;
+    if (hoechstlaenge == 0) return e->eingabe;
+    // The field stops taking characters (not bytes of UTF-8) at its limit.
+    std::string getippt;
+    std::size_t zeichen = 0;
+    for (char c : *e->eingabe) {
+        const bool folgebyte = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+        if (!folgebyte && zeichen++ == hoechstlaenge) break;
+        getippt += c;
+    }
+    return getippt;
 }
 
 std::optional<std::string> TestDialoge::speichern_unter(const std::string& titel, const std::string& vorschlag,

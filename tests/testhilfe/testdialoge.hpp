@@ -27,6 +27,7 @@ struct GezeigteBox {
     std::string vorgabe;     // the default answer (save dialog: the path offered)
     bool speichern = false;  // a save dialog
     bool oeffnen = false;    // an open dialog (text: the file types, vorgabe: the folder)
+    std::size_t hoechstlaenge = 0;  // input box: the most characters its field takes (0: no limit)
 };
 
 // Every box shown is checked against the next expectation of the script; a box that the script does not
@@ -39,7 +40,8 @@ public:
     // Expects a message box and answers it. `waehrenddessen` runs while the box is open.
     TestDialoge& erwarte_meldung(std::string text, std::string titel, int stil, int antwort = 1,
                                  std::function<void()> waehrenddessen = {});
-    // Expects an input box and answers it; no answer stands for Cancel.
+    // Expects an input box and answers it; no answer stands for Cancel. As in the real box, an answer longer than
+    // the box's field takes is cut to it.
     TestDialoge& erwarte_eingabe(std::string prompt, std::string titel, std::optional<std::string> antwort,
                                  std::string vorgabe = "", std::function<void()> waehrenddessen = {});
 
@@ -54,6 +56,8 @@ public:
     int meldung(const std::string& text, const std::string& titel, int stil) override;
     std::optional<std::string> eingabe(const std::string& prompt, const std::string& titel,
                                        const std::string& vorgabe = "") override;
+    std::optional<std::string> eingabe_begrenzt(const std::string& prompt, const std::string& titel,
+                                                const std::string& vorgabe, std::size_t hoechstlaenge) override;
     std::optional<std::string> speichern_unter(const std::string& titel, const std::string& vorschlag,
                                                const std::string& dateiarten) override;
     std::optional<std::string> oeffnen(const std::string& titel, const std::string& ordner,
