@@ -9,6 +9,7 @@
 #include "oberflaeche/farbwahl.hpp"
 #include "hilfe/hilfebetrachter.hpp"
 #include "oberflaeche/oberflaeche.hpp"
+#include "oberflaeche/vorholen.hpp"
 
 namespace lexim {
 
@@ -39,6 +40,12 @@ std::optional<int> Anwendung::starten() {
     QObject::connect(menue_.get(), &Menue::programmende, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     menue_->show();
     menue_->aktivierung();
+    // The call comes on the listener's thread; the window is brought forward in the window's own.
+    Menue* hauptfenster = menue_.get();
+    weckempfang_.lauschen(freigabe.ordner.daten, [hauptfenster] {
+        QMetaObject::invokeMethod(
+            hauptfenster, [hauptfenster] { nach_vorn_holen(hauptfenster); }, Qt::QueuedConnection);
+    });
     return std::nullopt;
 }
 

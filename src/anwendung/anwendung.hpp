@@ -10,6 +10,7 @@
 #include "oberflaeche/dialoge_qt.hpp"
 #include "dienste/plattform.hpp"
 #include "system/sperre.hpp"
+#include "system/weckruf.hpp"
 #include "verlauf/verlaufsdatenbank.hpp"
 
 namespace lexim {
@@ -40,6 +41,8 @@ private:
     std::unique_ptr<Plattform> plattform_;
     Programmzustand programm_;
     std::unique_ptr<Menue> menue_;
+    // A second start on the data folder brings the main window to the front. Ends first, before the window.
+    Weckempfang weckempfang_;
 };
 
 }  // namespace lexim

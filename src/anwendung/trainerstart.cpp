@@ -1,5 +1,6 @@
 #include "anwendung/trainerstart.hpp"
 
+#include "system/weckruf.hpp"
 #include "text/pfadtext.hpp"
 #include "text/text.hpp"
 
@@ -21,6 +22,9 @@ std::variant<Startfreigabe, int> start_vorbereiten(const std::filesystem::path& 
             dialoge.meldung("=LEXIM= ist mit diesem Datenordner bereits geöffnet:" + nl + utf8_aus_pfad(daten) + nl +
                                 nl + "Bitte arbeiten Sie im geöffneten Fenster weiter.",
                             "=LEXIM= läuft bereits", stil::information);
+            // Once the box is answered, the running trainer comes to the front: the window to work on, as the
+            // box said. (On Windows the permission for that is this program's while its box is the active one.)
+            wecken(daten);
             return startende::schon_geoeffnet;
         case Sperre::Ergebnis::fehler: break;
     }

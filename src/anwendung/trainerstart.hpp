@@ -25,7 +25,8 @@ inline constexpr int fehler = 1;           // a folder or the lock file cannot b
 
 // Chooses the folders (creating the data folder when it is missing) and takes the data folder's lock. A reason
 // not to start is told in one message box, and the result is then the exit code of `startende`; the running
-// trainer and its files are not touched.
+// trainer and its files are not touched. When a trainer runs on the data folder already, it is woken after the
+// box (`wecken`) and brings its window to the front.
 std::variant<Startfreigabe, int> start_vorbereiten(const std::filesystem::path& programmdatei_ordner,
                                                    const Umgebung& umgebung, Dialoge& dialoge);
 

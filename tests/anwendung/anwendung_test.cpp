@@ -73,11 +73,21 @@ TEST_F(Anwendungstest, InstalliertImDatenordnerUndNurEinmalJeDatenordner) {
         titel = box->windowTitle();
         QTest::keyClick(box, Qt::Key_Return);
     });
+    // The user works in another window when the second start comes.
+    QWidget anderes;
+    anderes.show();
+    anderes.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &anderes);
     Anwendung zweite(prefix / "bin");
     EXPECT_EQ(zweite.starten(), 0);
     EXPECT_EQ(titel, QString::fromUtf8("=LEXIM= läuft bereits"));
     EXPECT_TRUE(text.contains(QString::fromStdString((xdg / "lexim").string()))) << text.toStdString();
     EXPECT_TRUE(erste.menue().isVisible()) << "der laufende Trainer bleibt, wie er ist";
+    // The running trainer's window comes to the front when the call has arrived on its listener's thread.
+    EXPECT_TRUE(testhilfe::ereignisse_bis([&] { return QApplication::activeWindow() == &erste.menue(); }))
+        << "das laufende Fenster ist nach vorn geholt";
+    anderes.close();
     erste.menue().menuend();
 }
 

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 #include "anwendung/programmstart.hpp"
 #include "anwendung/trainerstart.hpp"
+#include "system/weckruf.hpp"
 #include "testhilfe/fremdprozess.hpp"
 #include "testhilfe/tempordner.hpp"
 #include "testhilfe/testdialoge.hpp"
@@ -41,20 +46,40 @@ TEST_F(Trainerstarttest, ErsterStartHaeltDieSperre) {
     EXPECT_TRUE(dialoge.gezeigt().empty());
 }
 
-// The first trainer runs a test in another process; a second start on the same folder says so, ends with exit
-// code 0 and leaves the running test's files alone.
-TEST_F(Trainerstarttest, ZweiterStartWeistAbUndLaesstDieLaufendePruefungInRuhe) {
+// The first trainer runs a test in another process; a second start on the same folder says so, wakes the running
+// one once its box is answered (so that its window comes to the front), ends with exit code 0 and leaves the
+// running test's files alone.
+TEST_F(Trainerstarttest, ZweiterStartWeistAbWecktDenLaufendenUndLaesstSeinePruefungInRuhe) {
     testhilfe::Sperrprozess laufender(ordner.pfad());
     ASSERT_TRUE(laufender.haelt());
     datei_schreiben(ordner / "ZUFALL.TMP", "die laufende Prüfung");
     datei_schreiben(ordner / "UST1.DAT", "ihre Arbeitskopie");
+    // The running trainer's ear (in this process: the one holding the lock has none).
+    std::mutex mutex;
+    std::condition_variable signal;
+    int geweckt = 0;
+    Weckempfang empfang;
+    ASSERT_TRUE(empfang.lauschen(ordner.pfad(), [&] {
+        std::lock_guard<std::mutex> sperre(mutex);
+        ++geweckt;
+        signal.notify_all();
+    }));
+    int geweckt_waehrend_der_box = -1;
     dialoge.erwarte_meldung("=LEXIM= ist mit diesem Datenordner bereits geöffnet:\r\n" + ordner.pfad().string() +
                                 "\r\n\r\nBitte arbeiten Sie im geöffneten Fenster weiter.",
-                            "=LEXIM= läuft bereits", stil_information);
+                            "=LEXIM= läuft bereits", stil_information, antwort::ok, [&] {
+                                std::lock_guard<std::mutex> sperre(mutex);
+                                geweckt_waehrend_der_box = geweckt;
+                            });
     const auto start = starten();
     ASSERT_TRUE(std::holds_alternative<int>(start));
     EXPECT_EQ(std::get<int>(start), 0);
     EXPECT_TRUE(dialoge.erledigt());
+    EXPECT_EQ(geweckt_waehrend_der_box, 0) << "erst die Box, dann das Fenster";
+    {
+        std::unique_lock<std::mutex> sperre(mutex);
+        EXPECT_TRUE(signal.wait_for(sperre, std::chrono::seconds(20), [&] { return geweckt == 1; }));
+    }
     EXPECT_EQ(datei_lesen(ordner / "ZUFALL.TMP"), "die laufende Prüfung");
     EXPECT_EQ(datei_lesen(ordner / "UST1.DAT"), "ihre Arbeitskopie");
 }

@@ -27,6 +27,16 @@ void Fenstertest::TearDown() {
 
 namespace lexim::testhilfe {
 
+bool ereignisse_bis(const std::function<bool()>& erfuellt) {
+    bool abgelaufen = false;
+    QTimer grenze;
+    grenze.setSingleShot(true);
+    QObject::connect(&grenze, &QTimer::timeout, [&abgelaufen] { abgelaufen = true; });
+    grenze.start(20000);
+    while (!erfuellt() && !abgelaufen) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return erfuellt();
+}
+
 void bei_modalem_fenster(std::function<void(QWidget*)> tat) {
     QTimer::singleShot(0, [tat = std::move(tat)]() mutable {
         if (QWidget* fenster = QApplication::activeModalWidget()) {

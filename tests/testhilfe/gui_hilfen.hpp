@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "dienste/plattform.hpp"
@@ -59,5 +60,9 @@ namespace lexim::testhilfe {
 
 // Runs `tat` on the next modal window as soon as it is open (from the event loop of its exec()).
 void bei_modalem_fenster(std::function<void(QWidget*)> tat);
+
+// Handles events as they come until `erfuellt` holds (what another thread posts, say); it waits for events, not
+// for a time. False when the condition still fails after 20 seconds, the bound of a failing test.
+bool ereignisse_bis(const std::function<bool()>& erfuellt);
 
 }  // namespace lexim::testhilfe

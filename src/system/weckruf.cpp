@@ -1,0 +1,7 @@
+#include "system/weckruf.hpp"
+
+namespace lexim {
+
+Weckempfang::~Weckempfang() { beenden(); }
+
+}  // namespace lexim
