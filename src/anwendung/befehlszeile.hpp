@@ -1,15 +1,25 @@
 #pragma once
 // The trainer's command line. `--help` and `--version` print in German and end the program at once, before any
-// window or display is needed; every other argument is left to Qt (its own options such as -platform).
+// window or display is needed; so does an option the trainer does not know, with a German message on the error
+// stream and exit code 2, as for the catalogue tool. The options of Qt itself (-platform, -style, ...) are left
+// to Qt.
 
 #include <string>
 #include <vector>
 
 namespace lexim {
 
+namespace befehlszeilenende {
+inline constexpr int ok = 0;
+inline constexpr int falscher_aufruf = 2;
+}  // namespace befehlszeilenende
+
 struct Befehlszeilenwahl {
-    bool beenden = false;  // print `ausgabe` on the standard output and end with exit code 0
+    bool beenden = false;  // end at once with `rueckgabe`, after `ausgabe` on the standard output and `fehler` on
+                           // the error stream
+    int rueckgabe = befehlszeilenende::ok;
     std::string ausgabe;
+    std::string fehler;
 };
 
 // The arguments without the program name.

@@ -12,8 +12,10 @@
 int main(int argc, char* argv[]) {
     const auto wahl = lexim::befehlszeile_auswerten(lexim::befehlszeile(argc, argv));
     if (wahl.beenden) {
-        std::cout << wahl.ausgabe;
-        return 0;
+        lexim::konsole_auf_utf8();
+        std::cout << wahl.ausgabe << std::flush;
+        std::cerr << wahl.fehler;
+        return wahl.rueckgabe;
     }
     const auto app = lexim::oberflaeche_starten(argc, argv);
     lexim::Anwendung anwendung(lexim::programmdatei_ordner(argc > 0 ? argv[0] : nullptr));

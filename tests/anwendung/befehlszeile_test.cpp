@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "anwendung/befehlszeile.hpp"
+#include "text/text.hpp"
 #include "testhilfe/tempordner.hpp"
 
 namespace lexim {
@@ -18,16 +19,58 @@ using testhilfe::datei_lesen;
 TEST(Befehlszeile, HilfeUndVersionBeendenSofort) {
     const auto hilfe = befehlszeile_auswerten({"--help"});
     EXPECT_TRUE(hilfe.beenden);
-    EXPECT_EQ(hilfe.ausgabe.rfind("Aufruf: lexim [--help | --version]\n", 0), 0u);
-    EXPECT_NE(hilfe.ausgabe.find("LEXIM_DATEN=ORDNER"), std::string::npos);
-    EXPECT_NE(hilfe.ausgabe.find("$XDG_DATA_HOME/lexim"), std::string::npos);
+    EXPECT_EQ(hilfe.rueckgabe, 0);
+    EXPECT_EQ(hilfe.ausgabe.rfind("Aufruf: lexim [--help | --version] [QT-OPTIONEN]\n", 0), 0u);
+    for (const char* teil : {"--version", "-platform NAME", "LEXIM_DATEN=ORDNER", "$XDG_DATA_HOME/lexim",
+                             "verlauf.sqlite", "einstellungen.ini", "2 falscher Aufruf"}) {
+        EXPECT_NE(hilfe.ausgabe.find(teil), std::string::npos) << teil;
+    }
+    std::size_t zeilenanfang = 0;
+    for (std::size_t ende; (ende = hilfe.ausgabe.find('\n', zeilenanfang)) != std::string::npos;
+         zeilenanfang = ende + 1) {
+        const std::string zeile = hilfe.ausgabe.substr(zeilenanfang, ende - zeilenanfang);
+        EXPECT_LE(zeichenzahl(zeile), 80u) << zeile;
+    }
     EXPECT_EQ(befehlszeile_auswerten({"-h"}).ausgabe, hilfe.ausgabe);
     const auto version = befehlszeile_auswerten({"--version"});
     EXPECT_TRUE(version.beenden);
-    EXPECT_EQ(version.ausgabe.rfind("lexim (=LEXIM=) ", 0), 0u);
-    // Anything else is Qt's (-platform offscreen, -style ...): the program starts.
-    EXPECT_FALSE(befehlszeile_auswerten({}).beenden);
-    EXPECT_FALSE(befehlszeile_auswerten({"-platform", "offscreen"}).beenden);
+    EXPECT_EQ(version.ausgabe, "lexim (=LEXIM=) 2.01\n");
+}
+
+// Qt's own options (with their values) start the program; anything else that looks like an option ends it
+// with a German message and exit code 2.
+TEST(Befehlszeile, QtOptionenGehenDurchUnbekannteNicht) {
+    const std::vector<std::vector<std::string>> starten = {
+        {},
+        {"-platform", "offscreen"},
+        {"--platform", "offscreen"},
+        {"-style=fusion"},
+        {"-reverse", "-style", "windows"},
+        {"-style", "--bogus"},  // the value of -style, whatever it looks like
+    };
+    for (const auto& argumente : starten) {
+        const auto wahl = befehlszeile_auswerten(argumente);
+        EXPECT_FALSE(wahl.beenden) << (argumente.empty() ? "" : argumente[0]);
+    }
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::string fehler;
+    };
+    const std::vector<Fall> falsch = {
+        {{"--bogus"}, "lexim: Unbekannte Angabe „--bogus“; lexim --help zeigt, was es gibt.\n"},
+        {{"-x"}, "lexim: Unbekannte Angabe „-x“; lexim --help zeigt, was es gibt.\n"},
+        {{"-platform", "offscreen", "--versio"},
+         "lexim: Unbekannte Angabe „--versio“; lexim --help zeigt, was es gibt.\n"},
+        {{"-style"}, "lexim: Zu „-style“ fehlt der Wert; lexim --help zeigt, was es gibt.\n"},
+        {{"--\x1b[2J"}, "lexim: Unbekannte Angabe „--\xEF\xBF\xBD[2J“; lexim --help zeigt, was es gibt.\n"},
+    };
+    for (const Fall& fall : falsch) {
+        const auto wahl = befehlszeile_auswerten(fall.argumente);
+        EXPECT_TRUE(wahl.beenden) << fall.fehler;
+        EXPECT_EQ(wahl.rueckgabe, 2) << fall.fehler;
+        EXPECT_EQ(wahl.fehler, fall.fehler);
+        EXPECT_EQ(wahl.ausgabe, "");
+    }
 }
 
 struct Lauf {
@@ -67,6 +110,14 @@ TEST(Befehlszeile, GebautesProgrammOhneAnzeige) {
     EXPECT_EQ(start.fehler,
               "lexim: Keine grafische Anzeige – weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt; =LEXIM= braucht einen "
               "Bildschirm.\n");
+}
+
+TEST(Befehlszeile, GebautesProgrammMitUnbekannterAngabe) {
+    const Lauf lauf = ausfuehren("lexim", ohne_anzeige, "--bogus");
+    EXPECT_EQ(lauf.rueckgabe, 2);
+    EXPECT_EQ(lauf.aus, "");
+    EXPECT_EQ(lauf.fehler, "lexim: Unbekannte Angabe „--bogus“; lexim --help zeigt, was es gibt.\n")
+        << "vor jeder Anzeige, ohne Meldungen von Qt";
 }
 
 TEST(Befehlszeile, GebautesProgrammMitUnerreichbarerAnzeige) {
