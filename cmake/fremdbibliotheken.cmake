@@ -27,3 +27,10 @@ if(LEXIM_PUGIXML_QUELLE)
 else()
   find_package(pugixml REQUIRED)
 endif()
+
+# libpq, for the class on a PostgreSQL server (LEXIM_KLASSE): Debian's libpq-dev. The sender of the class runs on
+# a thread of its own.
+if(LEXIM_KLASSE)
+  find_package(PostgreSQL REQUIRED)
+endif()
+find_package(Threads REQUIRED)

@@ -10,7 +10,7 @@ quelle="${1:-$wurzel/src}"
 tabelle="$wurzel/tools/schichten.txt"
 
 # The headers of the operating system: POSIX, Linux and Windows.
-systemheader='^(unistd|fcntl|pwd|grp|dirent|dlfcn|spawn|poll|termios|signal|windows|winbase|shellapi|shlobj|knownfolders|io|direct)\.h$|^sys/|^linux/'
+systemheader='^(unistd|fcntl|pwd|grp|dirent|dlfcn|spawn|poll|termios|signal|windows|winbase|shellapi|shlobj|knownfolders|io|direct|winsock2|ws2tcpip)\.h$|^sys/|^linux/'
 
 LC_ALL=C awk -v quelle="$quelle" -v tabelle="$tabelle" -v systemheader="$systemheader" '
 function fehler(text) { print text > "/dev/stderr"; fehlerzahl++ }
