@@ -12,6 +12,8 @@ Fragestand fragestand(int position, const Aufgabensatz& satz) {
     stand.richtig = satz.feld(Aufgabensatz::richtig);
     stand.status = satz.feld(Aufgabensatz::status);
     stand.punkte = punkte_zaehlen(stand.richtig, stand.status);
+    stand.fragetext = satz.feld(Aufgabensatz::fragetext);
+    for (int i = 0; i < 6; ++i) stand.antworten[static_cast<std::size_t>(i)] = satz.antwort(i);
     return stand;
 }
 

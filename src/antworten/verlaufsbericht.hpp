@@ -14,7 +14,8 @@
 
 namespace lexim {
 
-// The question as the history keeps it: key, correct letters, trimmed status and the points it brought.
+// The question as the history keeps it: key, correct letters, trimmed status and the points it brought, with its
+// texts.
 Fragestand fragestand(int position, const Aufgabensatz& satz);
 
 class Verlaufsbericht {

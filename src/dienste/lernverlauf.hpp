@@ -10,6 +10,7 @@
 // What the history holds is read from its file (`ablage`) by the windows that show it (the progress chart, the
 // drill, the export); they follow the sessions that end while they are open through `bei_sitzungsende`.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -38,6 +39,9 @@ struct Fragestand {
     std::string richtig;     // the correct letters, trimmed
     std::string status;      // the status as stored, trimmed: letters, "*", "#", "-", "Z" or ""
     int punkte = 0;          // the points it brought
+    // Its text and answers A to F, trimmed, as the key is made of them: the class's report shows them.
+    std::string fragetext;
+    std::array<std::string, 6> antworten;
 };
 
 struct Sitzungsergebnis {

@@ -14,7 +14,13 @@ namespace {
 // frage: one row per question of a session, written when its status is stored and again at the evaluation;
 // `beantwortet_um` is the time of the last store of its status (NULL: never stored). The key index serves
 // the look-up of a question's latest answer across sessions.
-constexpr std::array<const char*, 1> migrationen = {
+//
+// Step 2, klasse_antwort and klasse_frage: the answers for a class on a server (klasse/), queued as they are
+// given and kept, once the server has confirmed them, with the time of that (`gesendet_um`); an answer the server
+// refused as such keeps the reason (`abgewiesen`) and is not sent again. `id` is made here and is the answer's key
+// on the server as well, so that sending it again stores nothing twice. A row holds all the server needs, so that
+// it does not depend on the rows of the history. klasse_frage: the text of each question queued, by its key.
+constexpr std::array<const char*, 2> migrationen = {
     R"sql(
     CREATE TABLE sitzung (
         id       INTEGER PRIMARY KEY,
@@ -44,6 +50,36 @@ constexpr std::array<const char*, 1> migrationen = {
         PRIMARY KEY (sitzung, position)
     ) WITHOUT ROWID;
     CREATE INDEX frage_nach_schluessel ON frage (schluessel, beantwortet_um);
+    )sql",
+    R"sql(
+    CREATE TABLE klasse_antwort (
+        id             TEXT    PRIMARY KEY,
+        klasse         TEXT    NOT NULL,
+        sitzung        TEXT    NOT NULL,
+        art            TEXT    NOT NULL,
+        thema          TEXT    NOT NULL,
+        datei          TEXT    NOT NULL,
+        beginn         TEXT    NOT NULL,
+        position       INTEGER NOT NULL,
+        schluessel     TEXT    NOT NULL,
+        richtig        TEXT    NOT NULL,
+        status         TEXT    NOT NULL,
+        punkte         INTEGER NOT NULL,
+        beantwortet_um TEXT    NOT NULL,
+        gesendet_um    TEXT,
+        abgewiesen     TEXT
+    );
+    CREATE INDEX klasse_antwort_wartend ON klasse_antwort (klasse) WHERE gesendet_um IS NULL AND abgewiesen IS NULL;
+    CREATE TABLE klasse_frage (
+        schluessel TEXT PRIMARY KEY,
+        fragetext  TEXT NOT NULL,
+        antwort_a  TEXT NOT NULL,
+        antwort_b  TEXT NOT NULL,
+        antwort_c  TEXT NOT NULL,
+        antwort_d  TEXT NOT NULL,
+        antwort_e  TEXT NOT NULL,
+        antwort_f  TEXT NOT NULL
+    ) WITHOUT ROWID;
     )sql",
 };
 

@@ -1,0 +1,270 @@
+#include "klasse/klassenserver.hpp"
+
+#include <algorithm>
+
+#include "dateien/einstellungen.hpp"
+#include "klasse/klasse.hpp"
+#include "klasse/klasseneinrichtung.hpp"
+#include "klasse/klasseneinstellungen.hpp"
+#include "klasse/klassenbericht.hpp"
+
+namespace lexim {
+
+namespace {
+
+constexpr int pruef_frist_sekunden = 20;
+
+std::string in_anfuehrung(const std::string& text) { return "„" + text + "“"; }
+
+// The same server and login: a password typed for it still holds.
+bool gleiche_anmeldung(const Klassenangaben& a, const Klassenangaben& b) {
+    return a.verbindung == b.verbindung && a.server == b.server && a.port == b.port && a.datenbank == b.datenbank &&
+           a.benutzer == b.benutzer;
+}
+
+std::string rollentext(const Klassenzugang& zugang, const std::string& klasse) {
+    if (zugang.lehrt && zugang.teilnimmt) return "Lehrer und Teilnehmer der Klasse " + in_anfuehrung(klasse);
+    if (zugang.lehrt) return "Lehrer der Klasse " + in_anfuehrung(klasse);
+    return "Teilnehmer der Klasse " + in_anfuehrung(klasse);
+}
+
+}  // namespace
+
+std::unique_ptr<Klassenanschluss> klassenanschluss_anlegen(Lernverlauf& verlauf, Dateidienste& dateien,
+                                                          const Kalender& kalender) {
+    return std::make_unique<Klassenserver>(verlauf, dateien, kalender);
+}
+
+Klassenserver::Klassenserver(Lernverlauf& verlauf, Dateidienste& dateien, const Kalender& kalender)
+    : dateien_(dateien),
+      kalender_(kalender),
+      angaben_(klassenangaben_lesen(Einstellungen(dateien))),
+      verlauf_(verlauf, kalender,
+               [this](std::vector<Klassenantwort> antworten, std::vector<Fragetext> texte) {
+                   einreihen(std::move(antworten), std::move(texte));
+               }),
+      schlange_(verlauf.ablage()) {
+    sender_.bei_ergebnis([this] {
+        std::lock_guard<std::mutex> halten(rueckruf_sperre_);
+        if (bei_aenderung_) bei_aenderung_();
+    });
+    neu_beginnen();
+}
+
+Klassenserver::~Klassenserver() {
+    ende_ = true;
+    for (Nebenfaden& neben : nebenfaeden_) neben.faden.join();
+    sender_.bei_ergebnis({});
+    // What could not be queued in time is tried a last time, so that an answer of the last seconds stays.
+    ausstehende_schreiben();
+}
+
+void Klassenserver::neu_beginnen() {
+    verlauf_.klasse_setzen(angaben_.klasse);
+    pause_ = 0;
+    fehlversuche_ = 0;
+    angehalten_ = false;
+    kontakt_ = false;
+    stand_ = Klassenstand{};
+    stand_.klasse = angaben_.klasse;
+    stand_.lage = angaben_.eingerichtet() ? Klassenstand::Lage::wartet : Klassenstand::Lage::aus;
+    if (const std::string mangel = angaben_mangel(angaben_); angaben_.eingerichtet() && !mangel.empty()) {
+        stand_.lage = Klassenstand::Lage::abgewiesen;
+        stand_.grund = mangel;
+        angehalten_ = true;
+    }
+}
+
+std::string Klassenserver::uebernehmen(const Klassenangaben& angaben, const std::string& kennwort) {
+    if (const std::string mangel = angaben_mangel(angaben); !mangel.empty()) return mangel;
+    if (angaben.eingerichtet()) {
+        if (const std::string mangel = klassenname_mangel(angaben.klasse); !mangel.empty()) return mangel;
+    }
+    try {
+        Einstellungen einstellungen(dateien_);
+        klassenangaben_schreiben(einstellungen, angaben);
+    } catch (const Dateifehler& fehler) {
+        return "Die Einstellungen können nicht gespeichert werden: " + in_anfuehrung(fehler.name()) + ": " +
+               fehlertext(fehler.nummer());
+    }
+    if (!kennwort.empty()) {
+        kennwort_ = kennwort;
+    } else if (!gleiche_anmeldung(angaben, angaben_)) {
+        kennwort_.clear();
+    }
+    angaben_ = angaben;
+    neu_beginnen();
+    zahlen_auffrischen();
+    return {};
+}
+
+void Klassenserver::kennwort_setzen(const std::string& kennwort) {
+    kennwort_ = kennwort;
+    neu_beginnen();
+    zahlen_auffrischen();
+}
+
+void Klassenserver::bei_aenderung(std::function<void()> tat) {
+    std::lock_guard<std::mutex> halten(rueckruf_sperre_);
+    bei_aenderung_ = std::move(tat);
+}
+
+void Klassenserver::einreihen(std::vector<Klassenantwort> antworten, std::vector<Fragetext> texte) {
+    ausstehend_.emplace_back(std::move(antworten), std::move(texte));
+    ausstehende_schreiben();
+    zahlen_auffrischen();
+}
+
+void Klassenserver::ausstehende_schreiben() {
+    while (!ausstehend_.empty()) {
+        try {
+            schlange_.einreihen(ausstehend_.front().first, ausstehend_.front().second);
+        } catch (const std::exception& fehler) {
+            // Kept in memory and tried again at the next tick; the history holds the answer anyway.
+            stand_.grund = std::string("Die Warteschlange im Lernverlauf kann nicht geschrieben werden (") +
+                           fehler.what() + ").";
+            return;
+        }
+        ausstehend_.erase(ausstehend_.begin());
+    }
+}
+
+void Klassenserver::zahlen_auffrischen() {
+    long long im_speicher = 0;
+    for (const auto& [antworten, texte] : ausstehend_) im_speicher += static_cast<long long>(antworten.size());
+    try {
+        stand_.wartend = schlange_.wartend(angaben_.klasse) + im_speicher;
+        stand_.abgewiesen = schlange_.abgewiesen(angaben_.klasse);
+    } catch (const std::exception&) {
+        stand_.wartend = im_speicher;
+    }
+}
+
+void Klassenserver::fehler_verarbeiten(const Klassenfehler& fehler) {
+    stand_.grund = fehler.what();
+    switch (fehler.art()) {
+        case Klassenfehlerart::verbindung:
+        case Klassenfehlerart::server:
+        case Klassenfehlerart::abgebrochen: stand_.lage = Klassenstand::Lage::nicht_verbunden; break;
+        case Klassenfehlerart::kennwort_fehlt: stand_.lage = Klassenstand::Lage::kennwort_fehlt; break;
+        default: stand_.lage = Klassenstand::Lage::abgewiesen; break;
+    }
+    if (!fehler.erneut_versuchen()) {
+        angehalten_ = true;
+        return;
+    }
+    ++fehlversuche_;
+    pause_ = std::min(300, 5 << std::min(fehlversuche_ - 1, 6));
+}
+
+void Klassenserver::ergebnis_verarbeiten(const Sendeergebnis& ergebnis) {
+    try {
+        if (!ergebnis.angekommen.empty()) schlange_.bestaetigen(ergebnis.angekommen, iso_zeit(kalender_.jetzt()));
+        for (const auto& [id, grund] : ergebnis.abgewiesen) schlange_.abweisen(id, grund);
+    } catch (const std::exception& fehler) {
+        // Not marked: sent again later, and the server stores each answer once.
+        stand_.grund = std::string("Der Lernverlauf kann nicht vermerken, was angekommen ist (") + fehler.what() + ").";
+    }
+    if (ergebnis.fehler) {
+        fehler_verarbeiten(*ergebnis.fehler);
+        return;
+    }
+    kontakt_ = true;
+    fehlversuche_ = 0;
+    stand_.lage = Klassenstand::Lage::verbunden;
+    stand_.benutzer = ergebnis.benutzer;
+    stand_.rolle = ergebnis.rolle;
+    stand_.grund.clear();
+    // A teacher's login does not send: what waits stays for a trainee's login.
+    if (!ergebnis.teilnimmt) angehalten_ = true;
+}
+
+void Klassenserver::takt() {
+    ausstehende_schreiben();
+    if (std::optional<Sendeergebnis> ergebnis = sender_.abholen()) ergebnis_verarbeiten(*ergebnis);
+    zahlen_auffrischen();
+    if (!angaben_.eingerichtet() || angehalten_ || sender_.beschaeftigt()) return;
+    if (pause_ > 0) {
+        --pause_;
+        return;
+    }
+    Sendestapel stapel;
+    try {
+        stapel = schlange_.stapel(angaben_.klasse, stapelgroesse_);
+    } catch (const std::exception& fehler) {
+        stand_.grund = std::string("Die Warteschlange im Lernverlauf kann nicht gelesen werden (") + fehler.what() + ").";
+        return;
+    }
+    // With nothing to send, only the first tick logs in, to learn what the login is.
+    if (stapel.antworten.empty() && kontakt_) return;
+    if (sender_.senden(angaben_, kennwort_, std::move(stapel))) stand_.lage = Klassenstand::Lage::sendet;
+}
+
+void Klassenserver::nebenher(std::function<void()> tat) {
+    // Threads that have ended are joined first, so that many checks in a row leave none behind.
+    std::erase_if(nebenfaeden_, [](Nebenfaden& neben) {
+        if (!*neben.fertig) return false;
+        neben.faden.join();
+        return true;
+    });
+    auto fertig = std::make_shared<std::atomic<bool>>(false);
+    nebenfaeden_.push_back({std::thread([tat = std::move(tat), fertig] {
+                                tat();
+                                *fertig = true;
+                            }),
+                            fertig});
+}
+
+void Klassenserver::pruefen(const Klassenangaben& angaben, const std::string& kennwort,
+                            std::function<void(Verbindungspruefung)> fertig) {
+    const std::string wort = !kennwort.empty() || !gleiche_anmeldung(angaben, angaben_) ? kennwort : kennwort_;
+    nebenher([this, angaben, wort, fertig = std::move(fertig)] {
+        Verbindungspruefung pruefung;
+        try {
+            if (angaben.eingerichtet()) {
+                if (const std::string mangel = klassenname_mangel(angaben.klasse); !mangel.empty()) {
+                    throw Klassenfehler(Klassenfehlerart::einstellung, mangel);
+                }
+            }
+            Klassenzugang zugang = klasse_anmelden(angaben, wort, {&ende_, pruef_frist_sekunden});
+            pruefung.gelungen = true;
+            pruefung.rolle = zugang.rolle();
+            const std::string host = zugang.verbindung->option("host");
+            pruefung.text = "Verbunden als " + in_anfuehrung(zugang.benutzer) + " mit der Datenbank " +
+                            in_anfuehrung(zugang.verbindung->option("dbname")) +
+                            (host.empty() || host[0] == '/' ? std::string(" auf diesem Rechner")
+                                                            : " auf " + in_anfuehrung(host)) +
+                            (zugang.verbindung->verschluesselt() ? ", verschlüsselt" : "") + ": " +
+                            rollentext(zugang, angaben.klasse) + ".";
+        } catch (const Klassenfehler& fehler) {
+            pruefung.text = fehler.what();
+        }
+        if (!ende_) fertig(std::move(pruefung));
+    });
+}
+
+void Klassenserver::bericht_lesen(const std::string& von, std::function<void(Berichtsergebnis)> fertig) {
+    const std::string erstellt = iso_zeit(kalender_.jetzt());
+    nebenher([this, angaben = angaben_, wort = kennwort_, von, erstellt, fertig = std::move(fertig)] {
+        Berichtsergebnis ergebnis;
+        try {
+            Klassenzugang zugang = klasse_anmelden(angaben, wort, {&ende_, pruef_frist_sekunden});
+            if (!zugang.lehrt) {
+                throw Klassenfehler(Klassenfehlerart::kein_mitglied,
+                                    "Die Klassenübersicht gibt es für eine Lehreranmeldung; " +
+                                        in_anfuehrung(zugang.benutzer) + " unterrichtet die Klasse " +
+                                        in_anfuehrung(angaben.klasse) + " nicht.");
+            }
+            zugang.verbindung->grenzen_setzen({&ende_, 120});
+            ergebnis.bericht = klassenbericht_lesen(*zugang.verbindung, angaben.klasse, von, erstellt);
+            ergebnis.gelungen = true;
+        } catch (const Klassenfehler& fehler) {
+            ergebnis.fehler = fehler.what();
+        } catch (const Pqfehler& fehler) {
+            ergebnis.fehler = klassenfehler(fehler).what();
+        }
+        if (!ende_) fertig(std::move(ergebnis));
+    });
+}
+
+}  // namespace lexim
