@@ -2,11 +2,14 @@
 # pakete_einrichten [PAKET ...] installs lexim_pakete and the packages given.
 # shellcheck shell=bash
 
-# What the trainer needs to be built and run (run.sh) ...
-lexim_pakete=(cmake make g++ qt6-base-dev qt6-charts-dev qt6-translations-l10n libsqlite3-dev libpugixml-dev fonts-liberation)
+# What the trainer needs to be built and run (run.sh) (libpq-dev: the class on a PostgreSQL server) ...
+lexim_pakete=(cmake make g++ qt6-base-dev qt6-charts-dev qt6-translations-l10n libsqlite3-dev libpugixml-dev libpq-dev
+              fonts-liberation)
 # ... and what the tests, the benchmarks and the checks of the installation and the Debian package need besides
-# (test.sh).
-lexim_testpakete=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream lintian dpkg-dev file)
+# (test.sh); the class tests start a PostgreSQL of their own (postgresql; openssl makes its test certificate)
+# and open the class report in a headless browser (chromium).
+lexim_testpakete=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream lintian dpkg-dev file
+                  postgresql openssl chromium)
 # ... and what the Windows build under Wine needs (tools/windows-tests.sh): the cross compiler, Wine, GoogleTest's
 # sources, and for the sources of SQLite and pugixml Debian's source packages (dpkg-source unpacks them, tclsh
 # makes SQLite's single-file form).
