@@ -433,15 +433,19 @@ Befund fremdsatz_befund(const Fremdfrage& frage, const Aufgabensatz& satz) {
         if (!satz.antwort(i).empty()) return wo + "Lücke in den Antworten";
     }
     if (antworten < 3 || antworten > 6) return wo + std::to_string(antworten) + " Antworten im Satz";
-    if (static_cast<std::size_t>(antworten) != frage.antworten.size()) return wo + "andere Antwortzahl als die Frage";
+    // An empty answer of the file is left out; the record holds the others in their order.
+    std::vector<const Fremdantwort*> genommen;
+    for (const Fremdantwort& antwort : frage.antworten) {
+        if (!antwort.text.empty()) genommen.push_back(&antwort);
+    }
+    if (static_cast<std::size_t>(antworten) != genommen.size()) return wo + "andere Antwortzahl als die Frage";
     const std::string richtig = satz.feld(Aufgabensatz::richtig);
     if (richtig.empty() || richtig.size() > 3) return wo + "richtig " + richtig;
     for (std::size_t i = 0; i < richtig.size(); ++i) {
         const int buchstabe = richtig[i] - 'A';
         if (buchstabe < 0 || buchstabe >= antworten || (i > 0 && richtig[i] <= richtig[i - 1]))
             return wo + "richtig " + richtig;
-        if (!frage.antworten[static_cast<std::size_t>(buchstabe)].richtig)
-            return wo + "richtig nennt eine falsche Antwort";
+        if (!genommen[static_cast<std::size_t>(buchstabe)]->richtig) return wo + "richtig nennt eine falsche Antwort";
     }
     if (feldbytes(satz, Aufgabensatz::status) != "     ") return wo + "status nicht leer";
     if (!frage.vermerk) {

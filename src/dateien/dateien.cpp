@@ -201,31 +201,9 @@ void Dateidienste::ordner_anlegen(std::string_view ordner) {
 }
 
 void Dateidienste::ersetzen(std::string_view name, std::string_view bytes) {
-    const fs::path ziel = aufloesen(name, Zugriff::schreiben);
-    fs::path neu = ziel;
-    neu += ".neu~";  // "LISTE.DBF" -> "LISTE.DBF.neu~", in the same folder
-    const dateisystem::Ziel stand = dateisystem::ziel_pruefen(ziel);
-    if (stand.datei && stand.schreibgeschuetzt) throw Dateifehler(fehlernummer::keine_berechtigung, std::string(name));
-    const auto verwerfen = [&neu] {  // the scratch file only: a folder of that name stays as it was found
-        std::error_code egal;
-        if (!fs::is_directory(fs::symlink_status(neu, egal))) fs::remove(neu, egal);
-    };
-    schreibvorgang(neu, name);
-    // The bytes must be durable before the rename makes them the file; a full disk may only show then.
-    if (const std::error_code fehler = dateisystem::neu_schreiben(neu, bytes, stand)) {
-        verwerfen();
-        ergebnis_pruefen(fehler, neu, name);
-    }
-    try {
-        schreibvorgang(ziel, name);
-    } catch (...) {
-        verwerfen();
-        throw;
-    }
-    if (const std::error_code fehler = dateisystem::an_die_stelle_setzen(neu, ziel, stand)) {
-        verwerfen();
-        ergebnis_pruefen(fehler, ziel, name);
-    }
+    Dateiersatz ersatz(*this, name);
+    ersatz.schreiben(bytes);
+    ersatz.abschliessen();
 }
 
 void Dateidienste::schreibvorgang(const fs::path& pfad, std::string_view name) {
@@ -243,6 +221,64 @@ void Dateidienste::schreibvorgang(const fs::path& pfad, std::string_view name) {
 void Dateidienste::lesevorgang(std::string_view name) const {
     if (fehlerplan_.lesefehler_nach == 0) throw Dateifehler(fehlerplan_.lesefehler_nummer, std::string(name));
     if (fehlerplan_.lesefehler_nach > 0) --fehlerplan_.lesefehler_nach;
+}
+
+struct Dateiersatz::Offen {
+    dateisystem::Ziel stand;
+    dateisystem::Neudatei datei;
+};
+
+Dateiersatz::Dateiersatz(Dateidienste& dateien, std::string_view name)
+    : dateien_(dateien), name_(name), ziel_(dateien.aufloesen(name, Zugriff::schreiben)) {
+    neu_ = ziel_;
+    neu_ += ".neu~";  // "LISTE.DBF" -> "LISTE.DBF.neu~", in the same folder
+    auto offen = std::make_unique<Offen>();
+    offen->stand = dateisystem::ziel_pruefen(ziel_);
+    if (offen->stand.datei && offen->stand.schreibgeschuetzt) throw Dateifehler(fehlernummer::keine_berechtigung, name_);
+    dateien_.schreibvorgang(neu_, name_);
+    offen_ = std::move(offen);
+    if (const std::error_code fehler = offen_->datei.oeffnen(neu_, offen_->stand)) {
+        verwerfen();
+        ergebnis_pruefen(fehler, neu_, name_);
+    }
+}
+
+Dateiersatz::~Dateiersatz() { verwerfen(); }
+
+void Dateiersatz::verwerfen() noexcept {
+    if (!offen_) return;
+    offen_.reset();  // the scratch file closed
+    // The scratch file only: a folder of that name stays as it was found.
+    std::error_code egal;
+    if (!fs::is_directory(fs::symlink_status(neu_, egal))) fs::remove(neu_, egal);
+}
+
+void Dateiersatz::schreiben(std::string_view bytes) {
+    if (!offen_) throw Dateifehler(fehlernummer::ein_ausgabe, name_);
+    if (const std::error_code fehler = offen_->datei.schreiben(bytes)) {
+        verwerfen();
+        ergebnis_pruefen(fehler, neu_, name_);
+    }
+}
+
+void Dateiersatz::abschliessen() {
+    if (!offen_) throw Dateifehler(fehlernummer::ein_ausgabe, name_);
+    // The bytes must be durable before the rename makes them the file; a full disk may only show then.
+    if (const std::error_code fehler = offen_->datei.beenden()) {
+        verwerfen();
+        ergebnis_pruefen(fehler, neu_, name_);
+    }
+    try {
+        dateien_.schreibvorgang(ziel_, name_);
+    } catch (...) {
+        verwerfen();
+        throw;
+    }
+    if (const std::error_code fehler = dateisystem::an_die_stelle_setzen(neu_, ziel_, offen_->stand)) {
+        verwerfen();
+        ergebnis_pruefen(fehler, ziel_, name_);
+    }
+    offen_.reset();
 }
 
 }  // namespace lexim

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -77,6 +78,8 @@ public:
     // error 70, although the rename would only need the folder's write access.
     void ersetzen(std::string_view name, std::string_view bytes);
 
+    // The same for content written in pieces: see `Dateiersatz`.
+
     // Bookkeeping of the planned failures; every operation that reads or changes a file calls one of these.
     void schreibvorgang(const std::filesystem::path& pfad, std::string_view name);
     void lesevorgang(std::string_view name) const;
@@ -88,6 +91,31 @@ private:
     std::filesystem::path datenordner_;
     Laufwerkskarte laufwerke_;
     mutable Fehlerplan fehlerplan_;
+};
+
+// A file replaced as `Dateidienste::ersetzen` replaces it, its new content written in pieces, so that a large
+// file is never held in memory: `schreiben` as often as needed, then `abschliessen`. A replacement that is not
+// finished (a failure, an exception on the way) removes its scratch file and leaves the old file as it was.
+// Failures are Dateifehler.
+class Dateiersatz {
+public:
+    Dateiersatz(Dateidienste& dateien, std::string_view name);
+    ~Dateiersatz();
+    Dateiersatz(const Dateiersatz&) = delete;
+    Dateiersatz& operator=(const Dateiersatz&) = delete;
+
+    void schreiben(std::string_view bytes);
+    void abschliessen();
+
+private:
+    void verwerfen() noexcept;
+
+    Dateidienste& dateien_;
+    std::string name_;
+    std::filesystem::path ziel_;
+    std::filesystem::path neu_;
+    struct Offen;
+    std::unique_ptr<Offen> offen_;  // the scratch file while it is written
 };
 
 }  // namespace lexim

@@ -44,7 +44,7 @@ std::string bereitstellungsfehler_text(bool diskette, int nummer, const Programm
 bool schreibfehler_im_datenordner(const Dateifehler& fehler) {
     const int n = fehler.nummer();
     const bool schreibfehler = n == fehlernummer::keine_berechtigung || n == fehlernummer::zugriffsfehler ||
-                               n == fehlernummer::datentraeger_voll;
+                               n == fehlernummer::datentraeger_voll || n == fehlernummer::dateigroesse;
     return schreibfehler && !laufwerksname(fehler.name());
 }
 
@@ -53,6 +53,8 @@ std::string schreibfehler_text(const Dateifehler& fehler, const std::filesystem:
     const std::string& nl = zustand.nl;
     const int nummer = fehler.nummer();
     const std::string bitte = nummer == fehlernummer::datentraeger_voll ? "Bitte schaffen Sie dort Platz und"
+                              : nummer == fehlernummer::dateigroesse
+                                  ? "Bitte lassen Sie die Grenze der Dateigröße aufheben und"
                               : nummer == fehlernummer::zugriffsfehler
                                   ? "Bitte prüfen Sie die Datei in diesem Ordner und"
                                   : "Bitte geben Sie den Ordner zum Schreiben frei und";

@@ -35,7 +35,8 @@ void eigenen_katalog_bereitstellen(Programmzustand& zustand, Dialoge& dialoge, D
 // The text of the error dialog for an error number (53, 71, 76; any other number is an other failure).
 std::string bereitstellungsfehler_text(bool diskette, int nummer, const Programmzustand& zustand);
 
-// A failure that means the data folder cannot be written (70, 75) or is full (61): a name without a drive.
+// A failure that means the data folder cannot be written (70, 75), is full (61) or a file reached the size the
+// system allows (60): a name without a drive.
 bool schreibfehler_im_datenordner(const Dateifehler& fehler);
 
 // The text of the error dialog for such a failure, in both editions: the file, the folder and the cause.

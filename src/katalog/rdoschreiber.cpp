@@ -54,20 +54,22 @@ std::vector<std::string> rdo_anpassen(Aufgabensatz& satz) {
     return aenderungen;
 }
 
+void rdo_zeile_anhaengen(std::string& text, const Aufgabensatz& satz) {
+    if (!rdo_darstellbar(satz)) throw std::invalid_argument("Der Datensatz passt nicht in eine RDO-Datei.");
+    for (int f = 0; f < Aufgabensatz::status; ++f) {
+        std::string_view wert = feldbytes(satz, f);
+        const auto ende = wert.find_last_not_of(' ');
+        wert = ende == std::string_view::npos ? std::string_view() : wert.substr(0, ende + 1);
+        text += '"';
+        text += wert;
+        text += "\",";
+    }
+    text += "\"\"\r\n";
+}
+
 std::string rdo_text(const std::vector<Aufgabensatz>& saetze) {
     std::string text;
-    for (const Aufgabensatz& satz : saetze) {
-        if (!rdo_darstellbar(satz)) throw std::invalid_argument("Der Datensatz passt nicht in eine RDO-Datei.");
-        for (int f = 0; f < Aufgabensatz::status; ++f) {
-            std::string_view wert = feldbytes(satz, f);
-            const auto ende = wert.find_last_not_of(' ');
-            wert = ende == std::string_view::npos ? std::string_view() : wert.substr(0, ende + 1);
-            text += '"';
-            text += wert;
-            text += "\",";
-        }
-        text += "\"\"\r\n";
-    }
+    for (const Aufgabensatz& satz : saetze) rdo_zeile_anhaengen(text, satz);
     return text;
 }
 

@@ -20,5 +20,7 @@ std::vector<std::string> rdo_anpassen(Aufgabensatz& satz);
 // The records as ".RDO" text (code page 1252 bytes). Throws std::invalid_argument for a record that is not
 // `rdo_darstellbar`.
 std::string rdo_text(const std::vector<Aufgabensatz>& saetze);
+// One record's line of that text, appended to `text`; throws as `rdo_text` does.
+void rdo_zeile_anhaengen(std::string& text, const Aufgabensatz& satz);
 
 }  // namespace lexim

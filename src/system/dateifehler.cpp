@@ -15,6 +15,7 @@ std::string fehlertext(int nummer) {
     switch (nummer) {
         case fehlernummer::datei_nicht_gefunden: return "Die Datei wurde nicht gefunden.";
         case fehlernummer::ein_ausgabe: return "Beim Lesen oder Schreiben ist ein Gerätefehler aufgetreten.";
+        case fehlernummer::dateigroesse: return "Die Datei würde größer, als das System einer Datei erlaubt.";
         case fehlernummer::datentraeger_voll: return "Der Datenträger ist voll.";
         case fehlernummer::hinter_dateiende: return "Die Datei ist kürzer als erwartet.";
         case fehlernummer::keine_berechtigung: return "Der Zugriff wurde verweigert (schreibgeschützt?).";
@@ -41,6 +42,7 @@ int dateisystem::fehlernummer_aus_errno(int code, const fs::path& pfad) {
         case EDQUOT:
 #endif
             return fehlernummer::datentraeger_voll;
+        case EFBIG: return fehlernummer::dateigroesse;
         case EISDIR:
         case EBUSY: return fehlernummer::zugriffsfehler;
         case ENXIO:

@@ -14,6 +14,7 @@ namespace lexim {
 namespace fehlernummer {
 inline constexpr int datei_nicht_gefunden = 53;
 inline constexpr int ein_ausgabe = 57;
+inline constexpr int dateigroesse = 60;  // the system's limit of a file's size (`ulimit -f`) reached
 inline constexpr int datentraeger_voll = 61;
 inline constexpr int hinter_dateiende = 62;
 inline constexpr int keine_berechtigung = 70;

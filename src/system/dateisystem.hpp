@@ -23,8 +23,27 @@ struct Ziel {
 };
 Ziel ziel_pruefen(const std::filesystem::path& pfad);
 
-// Writes `bytes` as the new file `neu` (a link of that name is removed, never followed), with the mode of `ziel`
-// when that is a file, and makes them durable on the disk before it returns.
+// A new file `neu` written in pieces (a link of that name is removed, never followed), with the mode of `ziel`
+// when that is a file: `oeffnen`, `schreiben` as often as needed, then `beenden`, which makes the bytes durable
+// on the disk. Closed without `beenden` (a failure on the way), the file is closed as it is.
+class Neudatei {
+public:
+    Neudatei() = default;
+    ~Neudatei();
+    Neudatei(const Neudatei&) = delete;
+    Neudatei& operator=(const Neudatei&) = delete;
+
+    std::error_code oeffnen(const std::filesystem::path& neu, const Ziel& ziel);
+    std::error_code schreiben(std::string_view bytes);
+    std::error_code beenden();
+
+private:
+    std::filesystem::path pfad_;
+    Ziel ziel_;
+    long long griff_ = -1;  // the descriptor (POSIX) or handle (Windows); -1: none
+};
+
+// Writes `bytes` as the new file `neu` at once, as `Neudatei` does.
 std::error_code neu_schreiben(const std::filesystem::path& neu, std::string_view bytes, const Ziel& ziel);
 
 // Puts the file `neu` in the place of `ziel` in one step, so that the name holds either the old or the new

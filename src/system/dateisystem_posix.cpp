@@ -83,14 +83,38 @@ Ziel ziel_pruefen(const fs::path& pfad) {
     return {true, schreibgeschuetzt, static_cast<unsigned>(stand.st_mode & 07777)};
 }
 
-std::error_code neu_schreiben(const fs::path& neu, std::string_view bytes, const Ziel& ziel) {
+Neudatei::~Neudatei() {
+    if (griff_ >= 0) ::close(static_cast<int>(griff_));
+}
+
+std::error_code Neudatei::oeffnen(const fs::path& neu, const Ziel& ziel) {
+    pfad_ = neu;
+    ziel_ = ziel;
     const int datei = ohne_verweis_oeffnen(neu, true);
     if (datei < 0) return errno_fehler();
+    griff_ = datei;
+    if (ziel.datei && ::fchmod(datei, static_cast<mode_t>(ziel.modus)) != 0) return errno_fehler();
+    return {};
+}
+
+std::error_code Neudatei::schreiben(std::string_view bytes) {
+    return alles_schreiben(static_cast<int>(griff_), bytes);
+}
+
+std::error_code Neudatei::beenden() {
+    const int datei = static_cast<int>(griff_);
+    griff_ = -1;
     std::error_code fehler;
-    if (ziel.datei && ::fchmod(datei, static_cast<mode_t>(ziel.modus)) != 0) fehler = errno_fehler();
-    if (!fehler) fehler = alles_schreiben(datei, bytes);
-    if (!fehler && ::fsync(datei) != 0 && errno != EINVAL) fehler = errno_fehler();
+    if (::fsync(datei) != 0 && errno != EINVAL) fehler = errno_fehler();
     if (::close(datei) != 0 && !fehler) fehler = errno_fehler();
+    return fehler;
+}
+
+std::error_code neu_schreiben(const fs::path& neu, std::string_view bytes, const Ziel& ziel) {
+    Neudatei datei;
+    std::error_code fehler = datei.oeffnen(neu, ziel);
+    if (!fehler) fehler = datei.schreiben(bytes);
+    if (!fehler) fehler = datei.beenden();
     return fehler;
 }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include "system/dateifehler.hpp"
 #include "system/dateisystem.hpp"
@@ -87,6 +88,7 @@ int fehlernummer_aus(const std::error_code& fehler, const fs::path& pfad) {
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL:
         case kontingent_erschoepft: return fehlernummer::datentraeger_voll;
+        case ERROR_FILE_TOO_LARGE: return fehlernummer::dateigroesse;
         case ERROR_ACCESS_DENIED:
             return ist_ordner(pfad) ? fehlernummer::zugriffsfehler : fehlernummer::keine_berechtigung;
         case ERROR_WRITE_PROTECT:
@@ -131,19 +133,44 @@ Ziel ziel_pruefen(const fs::path& pfad) {
     return {true, (art & FILE_ATTRIBUTE_READONLY) != 0, static_cast<unsigned>(art)};
 }
 
-std::error_code neu_schreiben(const fs::path& neu, std::string_view bytes, const Ziel& ziel) {
+Neudatei::~Neudatei() {
+    if (griff_ != -1) ::CloseHandle(reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(griff_)));
+}
+
+std::error_code Neudatei::oeffnen(const fs::path& neu, const Ziel& ziel) {
+    pfad_ = neu;
+    ziel_ = ziel;
     const HANDLE datei = ohne_verweis_oeffnen(neu, true);
     if (datei == INVALID_HANDLE_VALUE) return systemfehler();
-    std::error_code fehler = alles_schreiben(datei, bytes);
-    if (!fehler && !::FlushFileBuffers(datei)) fehler = systemfehler();
+    griff_ = static_cast<long long>(reinterpret_cast<std::intptr_t>(datei));
+    return {};
+}
+
+std::error_code Neudatei::schreiben(std::string_view bytes) {
+    return alles_schreiben(reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(griff_)), bytes);
+}
+
+std::error_code Neudatei::beenden() {
+    const HANDLE datei = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(griff_));
+    griff_ = -1;
+    std::error_code fehler;
+    if (!::FlushFileBuffers(datei)) fehler = systemfehler();
     if (!::CloseHandle(datei) && !fehler) fehler = systemfehler();
     // The replacement carries the attributes the user gave the file (hidden, archive, ...).
     constexpr DWORD uebernommen =
         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-    if (!fehler && ziel.datei && (ziel.modus & uebernommen) &&
-        !::SetFileAttributesW(neu.c_str(), ziel.modus & uebernommen)) {
+    if (!fehler && ziel_.datei && (ziel_.modus & uebernommen) &&
+        !::SetFileAttributesW(pfad_.c_str(), ziel_.modus & uebernommen)) {
         fehler = systemfehler();
     }
+    return fehler;
+}
+
+std::error_code neu_schreiben(const fs::path& neu, std::string_view bytes, const Ziel& ziel) {
+    Neudatei datei;
+    std::error_code fehler = datei.oeffnen(neu, ziel);
+    if (!fehler) fehler = datei.schreiben(bytes);
+    if (!fehler) fehler = datei.beenden();
     return fehler;
 }
 

@@ -286,6 +286,12 @@ std::string_view ohne_leerraum(std::string_view text) {
     return text.substr(anfang, text.find_last_not_of(" \t\r\n") - anfang + 1);
 }
 
+std::string tausender(std::uintmax_t zahl) {
+    std::string ziffern = std::to_string(zahl);
+    for (std::size_t stelle = ziffern.size(); stelle > 3; stelle -= 3) ziffern.insert(stelle - 3, ".");
+    return ziffern;
+}
+
 std::string zahl_text(long long zahl) {
     std::string text = std::to_string(zahl);
     if (zahl >= 0) text.insert(text.begin(), ' ');

@@ -57,6 +57,9 @@ std::string_view ohne_leerraum(std::string_view text);
 // A number as the messages write it: non-negative with one leading blank (" 7"), negative with its sign ("-5").
 std::string zahl_text(long long zahl);
 
+// A count with a full stop between each three digits, as German texts write large numbers: "100.000".
+std::string tausender(std::uintmax_t zahl);
+
 // The numeric value a text begins with: leading blanks skipped, optional sign, digits, optional decimal point
 // and digits. A comma ends the number ("2,5" is 2). 0 when the text begins with no number.
 double zahlenwert(std::string_view text);

@@ -5,6 +5,8 @@
 
 #include "kern/version.hpp"
 #include "pruefung/listenausgabe.hpp"
+#include "text/text.hpp"
+#include "werkzeug/werkzeugdateien.hpp"
 
 namespace lexim {
 
@@ -12,26 +14,63 @@ namespace {
 
 constexpr std::string_view programmname = "lexim-daten";
 
+constexpr std::size_t hilfebreite = 80;
+
+// A text broken at blanks into lines of at most `hilfebreite` characters, each after `einzug`.
+void umbrochen(std::ostream& aus, std::string_view text, std::string_view einzug) {
+    std::string zeile;
+    std::size_t breite = 0;
+    while (!text.empty()) {
+        const std::size_t blank = text.find(' ');
+        const std::string_view wort = text.substr(0, blank);
+        text = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+        if (wort.empty()) continue;
+        const std::size_t laenge = zeichenzahl(wort);
+        if (breite > 0 && einzug.size() + breite + 1 + laenge > hilfebreite) {
+            aus << einzug << zeile << '\n';
+            zeile.clear();
+            breite = 0;
+        }
+        if (breite > 0) {
+            zeile += ' ';
+            ++breite;
+        }
+        zeile += wort;
+        breite += laenge;
+    }
+    if (breite > 0) aus << einzug << zeile << '\n';
+}
+
 void hilfe_zeigen(std::ostream& aus) {
     aus << "Aufruf: " << programmname << " BEFEHL [ANGABEN]\n"
         << "Werkzeug für Fragenkataloge von =LEXIM=. Befehle:\n";
     for (const auto& befehl : datenbefehle()) {
-        aus << "  " << befehl.name << ' ' << befehl.angaben << "\n      " << befehl.beschreibung << '\n';
+        umbrochen(aus, std::string(befehl.name) + " " + std::string(befehl.angaben), "  ");
+        umbrochen(aus, befehl.beschreibung, "      ");
     }
     aus << "  --help\n      zeigt diese Übersicht.\n"
-        << "  --version\n      zeigt die Version.\n"
-        << "Rückgabewert: 0 in Ordnung, 1 Befund oder Dateifehler, 2 falscher Aufruf.\n"
-        << "Textdateien (.RDO): Codepage 1252, je Frage 14 Werte in Anführungszeichen, durch Kommas getrennt;\n"
-        << "ein Anführungszeichen wird in seiner Zeile geschlossen. Leere Zeilen werden übergangen, zwischen\n"
-        << "zwei Fragen wie innerhalb einer Frage, ebenso Leerzeilen und Leerzeichen am Dateiende.\n"
-        << "Einlesen: Mehrfachauswahl-Fragen mit 3 bis 6 Antworten, davon 1 bis 3 richtig; HTML wird zu Text,\n"
-        << "Bilder entfallen, Texte werden auf 700 und 500 Zeichen gekürzt. Ohne LEXIM-Vermerk (von ausgeben)\n"
-        << "hat eine Frage keinen Hinweis. Rückgabewert 0, wenn mindestens eine Frage übernommen wurde.\n";
+        << "  --version\n      zeigt die Version.\n";
+    const std::string_view absaetze[] = {
+        "Eine Datei namens - ist die Standardeingabe oder die Standardausgabe; Meldungen gehen immer auf die "
+        "Fehlerausgabe. Jeder Schreibfehler wird gemeldet.",
+        "Rückgabewert: 0 in Ordnung, 1 Befund oder Dateifehler, 2 falscher Aufruf.",
+        "Textdateien (.RDO): Codepage 1252, je Frage 14 Werte in Anführungszeichen, durch Kommas getrennt; ein "
+        "Anführungszeichen wird in seiner Zeile geschlossen. Leere Zeilen werden übergangen, zwischen zwei Fragen "
+        "wie innerhalb einer Frage, ebenso Leerzeilen und Leerzeichen am Dateiende.",
+        "Einlesen: Mehrfachauswahl-Fragen mit 3 bis 6 Antworten, davon 1 bis 3 richtig; eine leere Antwort entfällt, "
+        "HTML wird zu Text, Bilder entfallen, Texte werden auf 700 und 500 Zeichen gekürzt. Bei Teilpunkten gelten "
+        "die Antworten mit voller Punktzahl als richtig. Ohne LEXIM-Vermerk (von ausgeben) hat eine Frage keinen "
+        "Hinweis. Eine Datei darf höchstens 64 MB groß sein und 100.000 Fragen halten. Rückgabewert 0, wenn "
+        "mindestens eine Frage übernommen wurde.",
+    };
+    for (const std::string_view absatz : absaetze) umbrochen(aus, absatz, "");
 }
 
 }  // namespace
 
-void Werkzeugaufruf::melden(const std::string& text) const { fehler << programmname << ": " << text << '\n'; }
+void Werkzeugaufruf::melden(const std::string& text) const {
+    fehler << programmname << ": " << ohne_steuerzeichen(text) << '\n';
+}
 
 std::string dateimeldung(const std::string& name, const Dateifehler& fehler, bool schreiben) {
     return name + (schreiben ? " kann nicht geschrieben werden: " : " kann nicht gelesen werden: ") +
@@ -77,18 +116,32 @@ const std::vector<Datenbefehl>& datenbefehle() {
     return tabelle;
 }
 
+namespace {
+
+// A write to standard output that failed is named once, and the exit code says so.
+int ausgabe_pruefen(Werkzeugaufruf& aufruf, int ende) {
+    aufruf.aus.flush();
+    if (aufruf.aus) return ende;
+    if (!aufruf.ausgabe_gemeldet) {
+        aufruf.melden("Die Standardausgabe kann nicht geschrieben werden: " + fehlertext(ausgabefehler(aufruf.aus)));
+    }
+    return ende == werkzeugende::ok ? werkzeugende::befund : ende;
+}
+
+}  // namespace
+
 int datenwerkzeug(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
                   const std::filesystem::path& ordner, const std::filesystem::path& datenordner, std::istream* ein) {
     Dateidienste dateien(ordner, "/nicht-vorhanden");
+    Werkzeugaufruf aufruf{{}, aus, fehler, dateien, datenordner.empty() ? ordner : datenordner, ein};
     if (!argumente.empty() && (argumente[0] == "--help" || argumente[0] == "-h" || argumente[0] == "hilfe")) {
         hilfe_zeigen(aus);
-        return werkzeugende::ok;
+        return ausgabe_pruefen(aufruf, werkzeugende::ok);
     }
     if (!argumente.empty() && argumente[0] == "--version") {
         aus << versionszeile(programmname) << '\n';
-        return werkzeugende::ok;
+        return ausgabe_pruefen(aufruf, werkzeugende::ok);
     }
-    Werkzeugaufruf aufruf{{}, aus, fehler, dateien, datenordner.empty() ? ordner : datenordner, ein};
     if (argumente.empty()) {
         aufruf.melden("Kein Befehl angegeben; " + std::string(programmname) + " --help zeigt die Befehle.");
         return werkzeugende::aufruf;
@@ -102,7 +155,7 @@ int datenwerkzeug(const std::vector<std::string>& argumente, std::ostream& aus, 
                           " " + std::string(befehl.angaben));
             return werkzeugende::aufruf;
         }
-        return befehl.ausfuehren(aufruf);
+        return ausgabe_pruefen(aufruf, befehl.ausfuehren(aufruf));
     }
     aufruf.melden("Unbekannter Befehl \xE2\x80\x9E" + argumente[0] + "\xE2\x80\x9C; " + std::string(programmname) +
                   " --help zeigt die Befehle.");

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <iosfwd>
+#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,10 @@ struct Werkzeugaufruf {
     Dateidienste& dateien;
     std::filesystem::path datenordner;  // the trainer's data folder (the learning history)
     std::istream* ein = nullptr;        // what a command reads as standard input; nullptr: std::cin
+    bool ausgabe_gemeldet = false;      // a failed write to standard output has been reported
 
-    // One German line on the error stream, prefixed by the tool's name.
+    // One German line on the error stream, prefixed by the tool's name. The text goes through the terminal
+    // filter (`ohne_steuerzeichen`): it may quote a file, whose escape sequences must not act on the terminal.
     void melden(const std::string& text) const;
 };
 
@@ -47,7 +50,9 @@ const std::vector<Datenbefehl>& datenbefehle();
 
 // Runs the tool on its command line (without the program name); returns the exit code. `ordner`: the current
 // folder; `datenordner`: the data folder of the trainer whose learning history `verlauf` reads (empty: `ordner`);
-// `ein`: the standard input of `plan` (nullptr: std::cin).
+// `ein`: standard input, which `plan` reads and every command for the name "-" (nullptr: std::cin). A write to
+// `aus` that failed (standard output on a full disk, `>/dev/full`) is reported once with its cause, and the exit
+// code is not 0.
 int datenwerkzeug(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
                   const std::filesystem::path& ordner, const std::filesystem::path& datenordner = {},
                   std::istream* ein = nullptr);

@@ -1,13 +1,15 @@
 // lexim-daten einlesen [--format moodle|gift|aiken] QUELLE ZIEL: the questions of a learning platform's export
-// (Moodle XML, GIFT, Aiken) as a catalogue (.DAT) or as a text file of the diskette edition (.RDO).
+// (Moodle XML, GIFT, Aiken) as a catalogue (.DAT) or as a text file of the diskette edition (.RDO). The file is
+// read once into memory and its questions turned into records one by one, each written at once into a scratch
+// file beside the target, which takes the target's place only when the file was read to its end.
 
 #include <ostream>
 
-#include "katalog/austausch/fremdformat.hpp"
-#include "katalog/austausch/uebernahme.hpp"
+#include "katalog/austausch/einlesen.hpp"
 #include "katalog/rdoschreiber.hpp"
 #include "werkzeug/austauschbericht.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
+#include "werkzeug/werkzeugdateien.hpp"
 
 namespace lexim {
 
@@ -16,7 +18,7 @@ namespace {
 const std::string anf = "\xE2\x80\x9E";  // „
 const std::string abf = "\xE2\x80\x9C";  // “
 
-struct Einleseangaben {
+struct Einleseauftrag {
     std::optional<Fremdformat> format;
     std::string quelle;
     std::string ziel;
@@ -24,8 +26,8 @@ struct Einleseangaben {
 };
 
 // The arguments; nullopt (and a message) when they are wrong.
-std::optional<Einleseangaben> angaben_lesen(const Werkzeugaufruf& aufruf) {
-    Einleseangaben angaben;
+std::optional<Einleseauftrag> angaben_lesen(const Werkzeugaufruf& aufruf) {
+    Einleseauftrag angaben;
     std::vector<std::string> namen;
     const auto& argumente = aufruf.argumente;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
@@ -53,20 +55,13 @@ std::optional<Einleseangaben> angaben_lesen(const Werkzeugaufruf& aufruf) {
     angaben.quelle = namen[0];
     angaben.ziel = namen[1];
     const std::string art = endung(angaben.ziel);
-    if (art != ".dat" && art != ".rdo") {
+    if (!ist_standardstrom(angaben.ziel) && art != ".dat" && art != ".rdo") {
         aufruf.melden("Das Ziel " + anf + angaben.ziel + abf +
                       " muss auf .DAT (Katalog) oder .RDO (Textdatei der Diskettenausgabe) enden.");
         return std::nullopt;
     }
     angaben.diskette = art == ".rdo";
     return angaben;
-}
-
-std::string fragenname(const Fremdfrage& frage) {
-    std::string name = "Frage " + std::to_string(frage.nummer);
-    if (!frage.titel.empty()) name += " " + anf + frage.titel + abf;
-    if (frage.zeile > 0) name += " (Zeile " + std::to_string(frage.zeile) + ")";
-    return name;
 }
 
 std::string stelle(const Einlesefehler& fehler) {
@@ -81,70 +76,66 @@ std::string stelle(const Einlesefehler& fehler) {
 int befehl_einlesen(Werkzeugaufruf& aufruf) {
     const auto angaben = angaben_lesen(aufruf);
     if (!angaben) return werkzeugende::aufruf;
-    const std::string& quelle = angaben->quelle;
-    const std::string& ziel = angaben->ziel;
+    const std::string quelle = quellenname(angaben->quelle);
+    const std::string ziel = zielname(angaben->ziel);
     const std::string nicht_geschrieben = " " + ziel + " wurde nicht geschrieben.";
 
     std::string bytes;
     try {
-        bytes = aufruf.dateien.lesen(quelle);
+        bytes = quelle_lesen(aufruf, angaben->quelle, einlesegrenze_bytes);
     } catch (const Dateifehler& fehler) {
         aufruf.melden(dateimeldung(quelle, fehler) + nicht_geschrieben);
         return werkzeugende::befund;
-    }
-    if (ohne_inhalt(bytes)) {
-        aufruf.melden(quelle + ": Die Datei ist leer." + nicht_geschrieben);
-        return werkzeugende::befund;
-    }
-    const auto format = angaben->format ? angaben->format : format_erkennen(bytes);
-    if (!format) {
-        aufruf.melden(quelle + ": Das Format ist nicht zu erkennen, die Datei ist weder Moodle XML noch GIFT noch " +
-                      "Aiken (--format moodle|gift|aiken gibt es vor)." + nicht_geschrieben);
+    } catch (const Zugross& zugross) {
+        aufruf.melden(quelle + ": " + *groesse_pruefen(zugross.groesse) + nicht_geschrieben);
         return werkzeugende::befund;
     }
 
-    Fremddatei datei;
-    try {
-        datei = fremddatei_lesen(*format, bytes);
-    } catch (const Einlesefehler& fehler) {
-        aufruf.melden(quelle + stelle(fehler) + ": " + fehler.what() + nicht_geschrieben);
-        return werkzeugende::befund;
-    }
-    for (const std::string& hinweis : datei.hinweise) aufruf.melden(quelle + ": " + hinweis);
-
-    Austauschbericht bericht(aufruf, quelle);
-    std::vector<Aufgabensatz> saetze;
-    for (const Fremdfrage& frage : datei.fragen) {
-        Uebernahme uebernahme = uebernehmen(frage);
-        if (!uebernahme.satz) {
-            bericht.uebergangen(fragenname(frage), uebernahme.grund);
-            continue;
-        }
+    // The target is opened only for a file that has something to read, so that a wrong source leaves it alone.
+    std::unique_ptr<Werkzeugziel> ausgabe;
+    std::optional<Dateifehler> schreibfehler;
+    std::string zeile;
+    const Einlesebericht bericht = fragen_einlesen(bytes, {angaben->format}, [&](Einlesefrage& frage) {
+        if (!frage.satz || schreibfehler) return;
         if (angaben->diskette) {
-            for (auto& aenderung : rdo_anpassen(*uebernahme.satz)) uebernahme.aenderungen.push_back(aenderung);
+            for (auto& aenderung : rdo_anpassen(*frage.satz)) frage.aenderungen.push_back(aenderung);
         }
-        bericht.genommen(fragenname(frage), uebernahme.aenderungen);
-        saetze.push_back(*uebernahme.satz);
+        try {
+            if (!ausgabe) ausgabe = std::make_unique<Werkzeugziel>(aufruf, angaben->ziel);
+            if (angaben->diskette) {
+                zeile.clear();
+                rdo_zeile_anhaengen(zeile, *frage.satz);
+                ausgabe->schreiben(zeile);
+            } else {
+                ausgabe->schreiben(frage.satz->bytes());
+            }
+        } catch (const Dateifehler& fehler) {
+            schreibfehler = fehler;
+        }
+    });
+    if (bericht.fehler) {
+        aufruf.melden(quelle + stelle(*bericht.fehler) + ": " + bericht.fehler->what() + nicht_geschrieben);
+        return werkzeugende::befund;
     }
-    if (saetze.empty()) {
+    for (const std::string& hinweis : bericht.hinweise) aufruf.melden(quelle + ": " + hinweis);
+    for (const Einlesevermerk& vermerk : bericht.vermerke) aufruf.melden(quelle + ", " + vermerk.zeile_text());
+    if (bericht.uebernommen == 0) {
         aufruf.melden(quelle + ": Keine Frage übernommen." + nicht_geschrieben);
         return werkzeugende::befund;
     }
-
-    std::string inhalt;
-    if (angaben->diskette) {
-        inhalt = rdo_text(saetze);
-    } else {
-        for (const Aufgabensatz& satz : saetze) inhalt += satz.bytes();
-    }
     try {
-        aufruf.dateien.ersetzen(ziel, inhalt);
+        if (schreibfehler) throw *schreibfehler;
+        ausgabe->abschliessen();
     } catch (const Dateifehler& fehler) {
+        if (ausgabe && ausgabe->standardausgabe()) aufruf.ausgabe_gemeldet = true;
         aufruf.melden(dateimeldung(ziel, fehler, true));
         return werkzeugende::befund;
     }
-    aufruf.aus << quelle << " (" << formatname(*format) << ") -> " << ziel << ": "
-               << bericht.zusammenfassung("übernommen") << '\n';
+    // Records on standard output: the summary goes with the messages.
+    std::ostream& summe = ausgabe->standardausgabe() ? aufruf.fehler : aufruf.aus;
+    if (ausgabe->standardausgabe()) summe << "lexim-daten: ";
+    summe << quelle << " (" << formatname(*bericht.format) << ") -> " << ziel << ": " << bericht.zusammenfassung()
+          << '\n';
     return werkzeugende::ok;
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "katalog/austausch/aiken_leser.hpp"
-#include "einlesefehler_faelle.hpp"
 
 namespace lexim {
 namespace {
@@ -55,23 +54,40 @@ TEST(AikenLeser, AntwortzeilenDieKeineAntwortNennen) {
     EXPECT_TRUE(fragen[2].antworten.empty());
 }
 
-TEST(AikenLeser, FrageOhneAntwortzeileMitIhrerZeile) {
-    const std::vector<testhilfe::Einlesefehlerfall> faelle = {
-        {"nächste Frage beginnt", "F1\nA. a\nB. b\nANSWER: A\n\nF2\nA. a\nB. b\n\nF3\nA. a\nANSWER: A\n", 6, 1,
-         "Die Frage hat keine Zeile „ANSWER:“ (in Zeile 10 beginnt schon die nächste)."},
-        {"Datei endet", "F1\nA. a\nB. b\nANSWER: A\nF2\nA. x\nB. y", 5, 1,
-         "Die Frage hat keine Zeile „ANSWER:“ (die Datei endet vorher)."},
-        {"nur Fragetext", "Nur eine Frage", 1, 1, "Die Frage hat keine Zeile „ANSWER:“ (die Datei endet vorher)."},
-        {"ANSWER ohne Frage", "\n\nANSWER: A\n", 3, 1, "„ANSWER:“ ohne eine Frage davor."},
+// As the platforms do, a broken question is passed over with its line, and the rest of the file is read.
+TEST(AikenLeser, EineKaputteFrageWirdMitIhrerZeileUebergangen) {
+    struct Fall {
+        const char* name;
+        std::string text;
+        std::vector<std::string> fragen;  // per question: its line, and its text or "!" and its `hindernis`
     };
-    testhilfe::einlesefehler_pruefen(faelle, aiken_lesen);
+    const std::vector<Fall> faelle = {
+        {"nächste Frage beginnt", "F1\nA. a\nB. b\nANSWER: A\n\nF2\nA. a\nB. b\n\nF3\nA. a\nANSWER: A\n",
+         {"1 F1", "6 ! keine Zeile „ANSWER:“ (in Zeile 10 beginnt schon die nächste Frage)", "10 F3"}},
+        {"Datei endet", "F1\nA. a\nB. b\nANSWER: A\nF2\nA. x\nB. y",
+         {"1 F1", "5 ! keine Zeile „ANSWER:“ (die Datei endet vorher)"}},
+        {"nur Fragetext", "Nur eine Frage", {"1 ! keine Zeile „ANSWER:“ (die Datei endet vorher)"}},
+        {"ANSWER ohne Frage", "\n\nANSWER: A\nF\nA. a\nB. b\nC. c\nANSWER: C\n",
+         {"3 ! „ANSWER:“ ohne eine Frage davor", "4 F"}},
+    };
+    for (const Fall& fall : faelle) {
+        const auto fragen = aiken_lesen(fall.text);
+        std::vector<std::string> gelesen;
+        for (const auto& frage : fragen) {
+            gelesen.push_back(std::to_string(frage.zeile) + " " +
+                              (frage.hindernis ? "! " + *frage.hindernis : frage.text));
+            EXPECT_EQ(frage.nummer, gelesen.size()) << fall.name;
+        }
+        EXPECT_EQ(gelesen, fall.fragen) << fall.name;
+    }
 }
 
 TEST(AikenLeser, ZeilenErkennen) {
     EXPECT_EQ(aiken_option("A. Text"), (std::pair<char, std::string_view>{'A', "Text"}));
     EXPECT_EQ(aiken_option("F)\tText "), (std::pair<char, std::string_view>{'F', "Text"}));
     EXPECT_EQ(aiken_option("a. Text"), std::nullopt);
-    EXPECT_EQ(aiken_option("A.Text"), std::nullopt);
+    EXPECT_EQ(aiken_option("A.Text"), (std::pair<char, std::string_view>{'A', "Text"})) << "ohne Leerzeichen";
+    EXPECT_EQ(aiken_option("B)Text"), (std::pair<char, std::string_view>{'B', "Text"}));
     EXPECT_EQ(aiken_option("AB. Text"), std::nullopt);
     EXPECT_EQ(aiken_antwort("ANSWER: B"), "B");
     EXPECT_EQ(aiken_antwort("Answer :b"), "b");

@@ -98,6 +98,33 @@ TEST(GiftLeser, FormatmarkenUndZeilenenden) {
         << "ein Zeilenende der Datei ist ein Leerzeichen, nur \\n bricht die Zeile";
 }
 
+// Format markers are format, not text: after the title, before it, and before an answer (which then has a format
+// of its own); a feedback's marker goes with the feedback.
+TEST(GiftLeser, FormatmarkenVorFrageUndAntwort) {
+    const auto fragen = gift_lesen(
+        "[html]::Vor dem Titel::<p>Was <b>gilt</b>?</p>{=[plain]<b>so</b> ~[moodle]a\\nb ~[html]<i>c</i> #[html]<b>x</b>}\n"
+        "\n"
+        "::T:: [markdown] Text {=[html] <p>ja</p> ~ [plain] nein ~vielleicht}\n");
+    ASSERT_EQ(fragen.size(), 2u);
+    EXPECT_EQ(fragen[0].titel, "Vor dem Titel");
+    EXPECT_EQ(fragen[0].text, "Was gilt?");
+    EXPECT_EQ(texte(fragen[0]), (std::vector<std::string>{"+<b>so</b>", "-a\nb", "-c"}));
+    EXPECT_EQ(fragen[1].text, "Text");
+    EXPECT_EQ(texte(fragen[1]), (std::vector<std::string>{"+ja", "-nein", "-vielleicht"}));
+    for (const auto& frage : fragen) {
+        for (const auto& antwort : frage.antworten) EXPECT_EQ(antwort.text.find('['), std::string::npos);
+    }
+}
+
+// A share of the grade beside full marks is partial credit: the platform gives full marks only for the "=".
+TEST(GiftLeser, TeilpunkteNebenDerRichtigen) {
+    const auto fragen = gift_lesen("Wie hoch?{=19 % ~%50%16 % ~7 %}");
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_EQ(texte(fragen[0]), (std::vector<std::string>{"+19 %", "-16 %", "-7 %"}));
+    EXPECT_EQ(fragen[0].aenderungen, std::vector<std::string>{"Antwort B mit 50 % als falsch übernommen (richtig ist "
+                                                              "nur, was die volle Punktzahl gibt)"});
+}
+
 TEST(GiftLeser, LueckentextUndAndereFragetypen) {
     const auto fragen = gift_lesen(
         "Die Umsatzsteuer ist eine {~direkte =indirekte ~keine} Steuer.\n\n"
@@ -148,7 +175,7 @@ TEST(GiftLeser, KlammerfehlerMitZeileUndSpalte) {
         {"schließende in einer Beschreibung", "Text\nmit ä } Klammer", 2, 7,
          "Zu dieser geschweiften Klammer } gehört keine öffnende {."},
     };
-    testhilfe::einlesefehler_pruefen(faelle, gift_lesen);
+    testhilfe::einlesefehler_pruefen(faelle, [](std::string_view t) { return gift_lesen(t); });
 }
 
 TEST(GiftLeser, LeereUndReineKommentardateiHatKeineFragen) {

@@ -68,5 +68,12 @@ TEST(Klartext, FormatnamenVonMoodleXmlUndGift) {
     EXPECT_EQ(textformat_aus_namen("wiki_like"), std::nullopt);
 }
 
+TEST(Klartext, KategorieAlsName) {
+    EXPECT_EQ(kategoriename("$course$/top/Steuern/USt"), "Steuern/USt");
+    EXPECT_EQ(kategoriename(" $system$/Lohnsteuer/ "), "Lohnsteuer");
+    EXPECT_EQ(kategoriename("$course$/top"), "");
+    EXPECT_EQ(kategoriename("Ohne Kontext"), "Ohne Kontext");
+}
+
 }  // namespace
 }  // namespace lexim

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "katalog/austausch/klartext.hpp"
 #include "katalog/austausch/moodlexml_leser.hpp"
+#include "katalog/austausch/xmlzerlegung.hpp"
 #include "einlesefehler_faelle.hpp"
 #include "testhilfe/tempordner.hpp"
 
@@ -97,7 +99,86 @@ TEST(MoodleXmlLeser, BilderUndRueckmeldungenEntfallen) {
             antwort("0", "b") + antwort("0", "c"))));
     ASSERT_EQ(fragen.size(), 1u);
     EXPECT_EQ(fragen[0].text, "Was zeigt das Bild?");
-    EXPECT_EQ(fragen[0].aenderungen, (std::vector<std::string>{"Bild entfernt", "Rückmeldung entfernt"}));
+    EXPECT_EQ(fragen[0].aenderungen, (std::vector<std::string>{"Bild a.png entfernt", "Rückmeldung entfernt"}));
+}
+
+// The picture in the form of older Moodle versions is named too; a question says what it loses.
+TEST(MoodleXmlLeser, BildAlterMoodleVersionen) {
+    const auto fragen = moodlexml_lesen(quiz(frage(
+        "multichoice", "alt",
+        "<questiontext format=\"html\"><text>Was zeigt das Bild?</text></questiontext>\n"
+        "<image>bilder/bilanz.png</image>\n<image_base64>iVBORw0KGgo=</image_base64>\n" +
+            antwort("100", "a") + antwort("0", "b") + antwort("0", "c"))));
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_EQ(fragen[0].aenderungen, std::vector<std::string>{"Bild bilder/bilanz.png entfernt"});
+}
+
+TEST(MoodleXmlLeser, KategorieUndTeilpunkte) {
+    const auto fragen = moodlexml_lesen(quiz(
+        frage("multichoice", "ohne", antwort("100", "a")) +
+        "<question type=\"category\"><category><text>$course$/top/Standard für StFA 11b/USt</text></category>"
+        "</question>\n" +
+        frage("multichoice", "teil",
+              "<questiontext><text>Wie hoch?</text></questiontext><single>true</single>" + antwort("100", "19 %") +
+                  antwort("50", "16 %") + antwort("0", "7 %"))));
+    ASSERT_EQ(fragen.size(), 2u);
+    EXPECT_EQ(fragen[0].kategorie, "");
+    EXPECT_EQ(kategoriename(fragen[1].kategorie), "Standard für StFA 11b/USt");
+    EXPECT_TRUE(fragen[1].antworten[0].richtig);
+    EXPECT_FALSE(fragen[1].antworten[1].richtig) << "Teilpunkte neben der vollen Punktzahl";
+    EXPECT_EQ(fragen[1].antworten[1].prozent, 50.0);
+    EXPECT_EQ(fragen[1].aenderungen.size(), 1u);
+}
+
+TEST(MoodleXmlLeser, KodierungenDerDeklarationUndUtf16) {
+    const std::string inhalt = frage("multichoice", "Umlaut", "<questiontext format=\"plain_text\"><text>Gr\xF6\xDF"
+                                                               "e \x80</text>"
+                                                               "</questiontext>");
+    const auto latin = moodlexml_lesen("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<quiz>" + inhalt + "</quiz>");
+    ASSERT_EQ(latin.size(), 1u);
+    EXPECT_EQ(latin[0].text, "Größe €") << "wie Windows die Bytes liest";
+
+    const std::string utf8 = quiz(frage("multichoice", "Größe", ""));
+    std::string utf16 = "\xFF\xFE";
+    for (const char32_t c : std::u32string{U'<', U'q', U'u', U'i', U'z', U'>'}) utf16 += {static_cast<char>(c), '\0'};
+    const std::string rest = "<question type=\"multichoice\"><name><text>Gr\xC3\xB6\xC3\x9F"
+                             "e</text></name></question></quiz>";
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const auto b = static_cast<unsigned char>(rest[i]);
+        if (b < 0x80) {
+            utf16 += {rest[i], '\0'};
+        } else {  // ö and ß, two bytes each in UTF-8
+            const char32_t cp = ((b & 0x1F) << 6) | (static_cast<unsigned char>(rest[++i]) & 0x3F);
+            utf16 += {static_cast<char>(cp & 0xFF), static_cast<char>(cp >> 8)};
+        }
+    }
+    const auto breit = moodlexml_lesen(utf16);
+    ASSERT_EQ(breit.size(), 1u);
+    EXPECT_EQ(breit[0].titel, "Größe");
+}
+
+// A file is read question by question: a question of too many elements is passed over, not the whole file, and
+// nesting beyond any Moodle question is refused.
+TEST(MoodleXmlLeser, UebergrosseFrageUndTiefeVerschachtelung) {
+    std::string viele;
+    for (std::size_t i = 0; i <= hoechstens_xml_elemente; ++i) viele += "<b/>";
+    const auto fragen = moodlexml_lesen(
+        quiz(frage("multichoice", "gross", "<questiontext><text>" + viele + "</text></questiontext>") +
+             frage("multichoice", "klein", "<questiontext><text>Danach</text></questiontext>")));
+    ASSERT_EQ(fragen.size(), 2u);
+    EXPECT_EQ(fragen[0].hindernis, "mehr als 10.000 XML-Elemente in einer Frage");
+    EXPECT_EQ(fragen[0].zeile, 3u);
+    EXPECT_EQ(fragen[1].text, "Danach");
+
+    std::string tief;
+    for (std::size_t i = 0; i <= Xmlzerlegung::hoechste_tiefe; ++i) tief += "<a>";
+    try {
+        moodlexml_lesen("<quiz>\n<question>" + tief);
+        ADD_FAILURE() << "zu tief";
+    } catch (const Einlesefehler& fehler) {
+        EXPECT_EQ(fehler.zeile(), 2u);
+        EXPECT_EQ(std::string(fehler.what()), "Die Datei ist kein wohlgeformtes XML: zu tief verschachtelt.");
+    }
 }
 
 TEST(MoodleXmlLeser, AndereFragetypenBleibenMitIhremNamen) {
@@ -174,14 +255,14 @@ TEST(MoodleXmlLeser, NichtWohlgeformtMitZeileUndSpalte) {
          "geschlossen."},
         {"Attribut ohne Anführungszeichen", "<quiz>\n<question type=multichoice>", 2, 16,
          "Die Datei ist kein wohlgeformtes XML: fehlerhaftes Attribut."},
-        {"offener Kommentar bis zum Dateiende", "<quiz><!-- x", 1, 11,
+        {"offener Kommentar bis zum Dateiende", "<quiz><!-- x", 1, 7,
          "Die Datei ist kein wohlgeformtes XML: fehlerhafter Kommentar."},
         {"anderes Wurzelelement", "<?xml version=\"1.0\"?>\n\n<html><body/></html>", 3, 1,
          "Das äußerste Element heißt „html“; eine Moodle-XML-Datei beginnt mit <quiz>."},
         {"kein Element", "<?xml version=\"1.0\"?>\n<!-- nur ein Kommentar -->\n", 3, 1,
          "Die Datei ist kein wohlgeformtes XML: kein Element in der Datei."},
     };
-    testhilfe::einlesefehler_pruefen(faelle, moodlexml_lesen);
+    testhilfe::einlesefehler_pruefen(faelle, [](std::string_view t) { return moodlexml_lesen(t); });
 }
 
 }  // namespace

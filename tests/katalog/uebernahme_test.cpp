@@ -56,7 +56,10 @@ TEST(Uebernahme, UebergangeneFragenMitGrund) {
         {"keine richtige", [](Fremdfrage& f) { f = mehrfachauswahl(4, ""); }, "keine richtige Antwort"},
         {"vier richtige", [](Fremdfrage& f) { f = mehrfachauswahl(5, "ABCD"); }, "4 richtige Antworten, höchstens 3"},
         {"leerer Fragetext", [](Fremdfrage& f) { f.text.clear(); }, "Fragetext ist leer"},
-        {"leere Antwort", [](Fremdfrage& f) { f.antworten[2].text.clear(); }, "Antwort C ist leer"},
+        {"zu wenige ohne die leere", [](Fremdfrage& f) { f = mehrfachauswahl(3, "A"); f.antworten[1].text.clear(); },
+         "2 Antworten, mindestens 3 (ohne die leeren)"},
+        {"die leere war die richtige", [](Fremdfrage& f) { f.antworten[1].text.clear(); },
+         "keine richtige Antwort (ohne die leeren)"},
     };
     for (const Fall& fall : faelle) {
         Fremdfrage frage = mehrfachauswahl();
@@ -70,6 +73,61 @@ TEST(Uebernahme, UebergangeneFragenMitGrund) {
             EXPECT_TRUE(uebernehmen(mehrfachauswahl(antworten, richtig)).satz) << antworten << " " << richtig;
         }
     }
+}
+
+// A blank answer (a blank line in the platform's editor) is left out, not the whole question.
+TEST(Uebernahme, EineLeereAntwortEntfaellt) {
+    Fremdfrage frage = mehrfachauswahl(5, "D");
+    frage.antworten[1].text.clear();
+    const Uebernahme u = uebernehmen(frage);
+    ASSERT_TRUE(u.satz) << u.grund;
+    EXPECT_EQ(u.satz->antwort(0), "Antwort A");
+    EXPECT_EQ(u.satz->antwort(1), "Antwort C");
+    EXPECT_EQ(u.satz->antwort(3), "Antwort E");
+    EXPECT_EQ(u.satz->antwort(4), "");
+    EXPECT_EQ(u.satz->feld(Aufgabensatz::richtig), "C") << "der Schlüssel folgt seiner Antwort";
+    EXPECT_EQ(u.aenderungen, std::vector<std::string>{"leere Antwort B weggelassen"});
+    EXPECT_TRUE(satz_befunde(*u.satz).empty());
+}
+
+// Shares of the grade: the keys are the answers the platform gives full marks, partial credit beside them is
+// dropped and said so, and a share Moodle refuses is warned of.
+TEST(Uebernahme, SchluesselAusGewichten) {
+    struct Fall {
+        const char* name;
+        std::vector<std::optional<double>> prozent;
+        std::string richtig;
+        std::vector<std::string> aenderungen;
+        std::vector<std::string> hinweise;
+    };
+    const std::vector<Fall> faelle = {
+        {"eine volle, eine halbe", {100.0, 50.0, 0.0, 0.0}, "A",
+         {"Antwort B mit 50 % als falsch übernommen (richtig ist nur, was die volle Punktzahl gibt)"}, {}},
+        {"zwei volle", {100.0, 0.0, 100.0}, "AC", {}, {}},
+        {"geteilt, keine volle", {50.0, 50.0, -100.0, 0.0}, "AB", {}, {}},
+        {"drei Drittel", {33.33333, 33.33333, 33.33333, -100.0}, "ABC", {}, {}},
+        {"33 statt 33,33333", {33.0, 33.0, 34.0, 0.0}, "ABC", {},
+         {"Moodle nimmt die Bewertung 33 % von Antwort A nicht an (nur Werte wie 50 %, 33,33333 %, 25 %)",
+          "Moodle nimmt die Bewertung 33 % von Antwort B nicht an (nur Werte wie 50 %, 33,33333 %, 25 %)",
+          "Moodle nimmt die Bewertung 34 % von Antwort C nicht an (nur Werte wie 50 %, 33,33333 %, 25 %)"}},
+        {"ohne Gewichte bleibt", {std::nullopt, std::nullopt, std::nullopt}, "B", {}, {}},
+    };
+    for (const Fall& fall : faelle) {
+        Fremdfrage frage = mehrfachauswahl(fall.prozent.size(), "B");
+        for (std::size_t i = 0; i < fall.prozent.size(); ++i) frage.antworten[i].prozent = fall.prozent[i];
+        schluessel_festlegen(frage);
+        std::string richtig;
+        for (std::size_t i = 0; i < frage.antworten.size(); ++i) {
+            if (frage.antworten[i].richtig) richtig += antwortbuchstabe(i);
+        }
+        EXPECT_EQ(richtig, fall.richtig) << fall.name;
+        EXPECT_EQ(frage.aenderungen, fall.aenderungen) << fall.name;
+        EXPECT_EQ(frage.hinweise, fall.hinweise) << fall.name;
+    }
+    EXPECT_TRUE(moodle_gewicht(33.333));
+    EXPECT_TRUE(moodle_gewicht(-14.28571));
+    EXPECT_FALSE(moodle_gewicht(33.33));
+    EXPECT_FALSE(moodle_gewicht(150));
 }
 
 TEST(Uebernahme, TexteWerdenAufIhreFelderGekuerzt) {

@@ -138,7 +138,9 @@ TEST_F(Austausch, JedesFormatAmInhaltErkannt) {
 TEST_F(Austausch, FormatVorgegeben) {
     datei_schreiben(ordner / "u.gift", lehrer_gift);
     EXPECT_EQ(aufrufen({"einlesen", "--format", "aiken", "u.gift", "U.DAT"}), 1);
-    EXPECT_NE(fehler.find("u.gift, Zeile 1, Spalte 1: "), std::string::npos) << fehler;
+    EXPECT_EQ(fehler,
+              "lexim-daten: u.gift, Frage 1 (Zeile 1) übergangen: keine Zeile „ANSWER:“ (die Datei endet vorher).\n"
+              "lexim-daten: u.gift: Keine Frage übernommen. U.DAT wurde nicht geschrieben.\n");
     EXPECT_FALSE(existiert(ordner / "U.DAT"));
     EXPECT_EQ(aufrufen({"einlesen", "u.gift", "--format=gift", "U.DAT"}), 0) << fehler;
     EXPECT_EQ(saetze("U.DAT").size(), 2u);
@@ -189,8 +191,6 @@ TEST_F(Austausch, FehlerhafteDateienMitOrtUndOhneZiel) {
         {"GIFT Klammer offen", "::A::Frage a{=x ~y ~z}\n\n::B::Frage b{=x\n~y ~z\n",
          "q, Zeile 3, Spalte 13: Die geschweifte Klammer { wird nicht geschlossen (eine Frage endet an der nächsten "
          "Leerzeile)."},
-        {"Aiken ohne ANSWER", "F1\nA. a\nB. b\nC. c\nANSWER: A\n\nF2\nA. a\nB. b\nC. c\n",
-         "q, Zeile 7, Spalte 1: Die Frage hat keine Zeile „ANSWER:“ (die Datei endet vorher)."},
         {"keine Frage übernommen", "::WF::Rund?{T}\n\n::K::Wer?{=ich}\n",
          "q, Frage 1 „WF“ (Zeile 1) übergangen: Fragetyp truefalse wird nicht übernommen.\n"
          "lexim-daten: q, Frage 2 „K“ (Zeile 3) übergangen: Fragetyp shortanswer wird nicht übernommen.\n"
@@ -215,6 +215,23 @@ TEST_F(Austausch, FehlerhafteDateienMitOrtUndOhneZiel) {
     EXPECT_EQ(fehler,
               "lexim-daten: fehlt.gift kann nicht gelesen werden: Die Datei wurde nicht gefunden. Z.DAT wurde "
               "nicht geschrieben.\n");
+}
+
+// One broken Aiken question is passed over with its line; the others are taken, as the platforms do.
+TEST_F(Austausch, EineKaputteAikenFrageWirdUebergangen) {
+    datei_schreiben(ordner / "q.txt",
+                    "F1\nA) a\nB)b\nC.c\nANSWER: A\n\nF2\nA. a\nB. b\nC. c\n\nF3\nA. a\nB. b\nC. c\nANSWER: C\n");
+    EXPECT_EQ(aufrufen({"einlesen", "q.txt", "Z.DAT"}), 0);
+    EXPECT_EQ(fehler,
+              "lexim-daten: q.txt, Frage 2 (Zeile 7) übergangen: keine Zeile „ANSWER:“ (in Zeile 12 beginnt schon die "
+              "nächste Frage).\n");
+    EXPECT_EQ(aus, "q.txt (Aiken) -> Z.DAT: 2 Fragen übernommen, davon 0 geändert; 1 übergangen.\n");
+    const auto s = saetze("Z.DAT");
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].antwort(1), "b") << "B)b ohne Leerzeichen";
+    EXPECT_EQ(s[0].antwort(2), "c");
+    EXPECT_EQ(s[1].feld(Aufgabensatz::fragetext), "F3");
+    EXPECT_EQ(s[1].feld(Aufgabensatz::richtig), "C");
 }
 
 TEST_F(Austausch, EinSchreibfehlerLaesstDasZielUnberuehrt) {

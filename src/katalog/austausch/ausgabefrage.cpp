@@ -72,7 +72,7 @@ Ausgabe ausgabefrage(const Aufgabensatz& satz, std::size_t nummer, const std::st
         if (text.empty()) continue;
         const bool ist_richtig = richtig.find(antwortbuchstabe(i)) != std::string::npos;
         benannt += ist_richtig ? 1 : 0;
-        frage.antworten.push_back({text, ist_richtig});
+        frage.antworten.push_back({text, ist_richtig, std::nullopt});
     }
     if (frage.text.empty()) {
         ergebnis.grund = "Fragetext ist leer";

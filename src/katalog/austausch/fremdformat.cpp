@@ -68,23 +68,34 @@ std::optional<Fremdformat> format_erkennen(std::string_view bytes) {
     return std::nullopt;
 }
 
-Fremddatei fremddatei_lesen(Fremdformat format, std::string_view bytes) {
-    Fremddatei datei;
+std::vector<std::string> fremddatei_lesen(Fremdformat format, std::string_view bytes, const Fragenempfang& empfang) {
+    std::vector<std::string> hinweise;
     if (format == Fremdformat::moodle) {
-        datei.fragen = moodlexml_lesen(bytes);
-        return datei;
+        moodlexml_lesen(bytes, empfang);
+        return hinweise;
     }
     const std::string_view roh = ohne_bom(bytes);
-    std::string text;
-    if (gueltiges_utf8(roh)) {
-        text = roh;
-    } else {
-        text = cp1252_nach_utf8(roh);
-        datei.hinweise.emplace_back(
+    std::string umgesetzt;
+    std::string_view text = roh;
+    if (!gueltiges_utf8(roh)) {
+        umgesetzt = cp1252_nach_utf8(roh);
+        text = umgesetzt;
+        hinweise.emplace_back(
             "Die Datei ist nicht in UTF-8 geschrieben; sie wird als Codepage 1252 (Windows) "
             "gelesen.");
     }
-    datei.fragen = format == Fremdformat::gift ? gift_lesen(text) : aiken_lesen(text);
+    if (format == Fremdformat::gift) {
+        gift_lesen(text, empfang);
+    } else {
+        aiken_lesen(text, empfang);
+    }
+    return hinweise;
+}
+
+Fremddatei fremddatei_lesen(Fremdformat format, std::string_view bytes) {
+    Fremddatei datei;
+    datei.hinweise =
+        fremddatei_lesen(format, bytes, [&](Fremdfrage&& frage) { datei.fragen.push_back(std::move(frage)); });
     return datei;
 }
 

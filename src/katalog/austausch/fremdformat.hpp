@@ -31,9 +31,12 @@ struct Fremddatei {
     std::vector<std::string> hinweise;  // on the file as a whole
 };
 
-// Reads a file in the given format. GIFT and Aiken are UTF-8 (a byte order mark is passed over); a file that is
-// not UTF-8 is read as code page 1252, the encoding of older Windows editors, and says so in `hinweise`. Moodle XML
-// carries its encoding itself. Throws Einlesefehler as the readers do.
+// Reads a file in the given format and hands each question to `empfang` as soon as it is read; returns the notes
+// on the file as a whole. GIFT and Aiken are UTF-8 (a byte order mark is passed over); a file that is not UTF-8 is
+// read as code page 1252, the encoding of older Windows editors, and says so. Moodle XML carries its encoding
+// itself. Throws Einlesefehler as the readers do.
+std::vector<std::string> fremddatei_lesen(Fremdformat format, std::string_view bytes, const Fragenempfang& empfang);
+// The same with every question kept.
 Fremddatei fremddatei_lesen(Fremdformat format, std::string_view bytes);
 
 }  // namespace lexim

@@ -3,6 +3,7 @@
 // such a file and the records of a catalogue: plain UTF-8 text with "\n" as line break, any number of answers.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,7 +13,8 @@ namespace lexim {
 
 struct Fremdantwort {
     std::string text;
-    bool richtig = false;
+    bool richtig = false;            // counts as a correct answer of the record (see `schluessel_festlegen`)
+    std::optional<double> prozent;   // the share of the grade the file gives it, in percent, where it gives one
 };
 
 struct Fremdfrage {
@@ -24,9 +26,13 @@ struct Fremdfrage {
     std::string text;
     std::vector<Fremdantwort> antworten;
     std::vector<std::string> aenderungen;  // what reading it left out ("Bild entfernt")
+    std::vector<std::string> hinweise;     // what a teacher should know that changes nothing (a grade Moodle refuses)
     std::optional<std::string> hindernis;  // why it cannot become a record, as far as the reader could tell
     std::optional<std::string> vermerk;    // the catalogue's own fields, as `ausgeben` wrote them (leximvermerk.hpp)
 };
+
+// Where a reader hands each question as soon as it is read, so that a large file is never held as questions.
+using Fragenempfang = std::function<void(Fremdfrage&&)>;
 
 // A file that breaks off or is none of the formats: where (line and column from 1; 0 where it has none) and why.
 class Einlesefehler : public std::runtime_error {

@@ -98,8 +98,11 @@ private:
 
 // The character an entity at `pos` (on its "&") stands for, and its length; nullopt when none is there.
 std::optional<std::pair<std::string, std::size_t>> entitaet(std::string_view roh, std::size_t pos) {
-    const std::size_t ende = roh.find(';', pos + 1);
-    if (ende == std::string_view::npos || ende - pos > 12 || ende == pos + 1) return std::nullopt;
+    // An entity is short: the ";" is looked for only near the "&", so that a long text of "&" without one is not
+    // searched to its end at every "&".
+    const std::size_t nah = roh.substr(pos + 1, 12).find(';');
+    if (nah == std::string_view::npos || nah == 0) return std::nullopt;
+    const std::size_t ende = pos + 1 + nah;
     const std::string_view name = roh.substr(pos + 1, ende - pos - 1);
     const std::size_t laenge = ende - pos + 1;
     if (name[0] == '#') {
@@ -135,10 +138,12 @@ std::optional<std::pair<std::string, std::size_t>> entitaet(std::string_view roh
 }
 
 // The end of a tag that starts at `pos` (its "<"): the position after its ">", quotes in attributes respected;
-// npos when it is not closed.
-std::size_t tagende(std::string_view roh, std::size_t pos) {
+// npos when it is not closed. `letztes` is the last ">" of the text: no tag ends after it, so that a text of many
+// "<" without a ">" is not searched to its end at every "<".
+std::size_t tagende(std::string_view roh, std::size_t pos, std::size_t letztes) {
+    if (letztes == std::string_view::npos || letztes < pos) return std::string_view::npos;
     char quote = 0;
-    for (std::size_t i = pos + 1; i < roh.size(); ++i) {
+    for (std::size_t i = pos + 1; i <= letztes; ++i) {
         const char c = roh[i];
         if (quote) {
             if (c == quote) quote = 0;
@@ -162,6 +167,10 @@ void entitaet_anhaengen(Aufbau& aufbau, const std::string& zeichen) {
 
 std::string html_text(std::string_view roh, bool zeilenende_bricht, Textbefund& befund) {
     Aufbau aufbau;
+    // The text is hardly ever longer than its markup; room for it at once spares a large text the copies of
+    // growing (and their memory).
+    aufbau.text().reserve(roh.size());
+    const std::size_t letztes = roh.rfind('>');
     std::size_t i = 0;
     while (i < roh.size()) {
         const char c = roh[i];
@@ -189,7 +198,7 @@ std::string html_text(std::string_view roh, bool zeilenende_bricht, Textbefund& 
             const bool tag =
                 namenanfang < roh.size() &&
                 (ist_buchstabe(roh[namenanfang]) || (!schluss && (roh[namenanfang] == '!' || roh[namenanfang] == '?')));
-            const std::size_t ende = tag ? tagende(roh, i) : std::string_view::npos;
+            const std::size_t ende = tag ? tagende(roh, i, letztes) : std::string_view::npos;
             if (ende == std::string_view::npos) {  // a "<" that opens no tag is text, as in "a < b"
                 aufbau.zeichen("<");
                 ++i;
@@ -213,7 +222,7 @@ std::string html_text(std::string_view roh, bool zeilenende_bricht, Textbefund& 
                 const std::string schluss_tag = "</" + name;
                 std::size_t k = i;
                 while (k < roh.size() && !beginnt_ohne_gross(roh, k, schluss_tag)) ++k;
-                const std::size_t zu = k < roh.size() ? tagende(roh, k) : std::string_view::npos;
+                const std::size_t zu = k < roh.size() ? tagende(roh, k, letztes) : std::string_view::npos;
                 i = zu == std::string_view::npos ? roh.size() : zu;
             }
             continue;
@@ -255,7 +264,8 @@ std::string zeilen_vereinheitlichen(std::string_view roh) {
     return text;
 }
 
-// Control characters other than the line break become blanks; blanks and line breaks at both ends go.
+// Control characters other than the line break become blanks; blanks and line breaks at both ends go. In place,
+// so that a long text is not copied.
 std::string saeubern(std::string text) {
     for (char& c : text) {
         const auto b = static_cast<unsigned char>(c);
@@ -263,11 +273,25 @@ std::string saeubern(std::string text) {
     }
     const std::size_t anfang = text.find_first_not_of(" \n");
     if (anfang == std::string::npos) return {};
-    const std::size_t ende = text.find_last_not_of(" \n");
-    return text.substr(anfang, ende - anfang + 1);
+    text.erase(text.find_last_not_of(" \n") + 1);
+    text.erase(0, anfang);
+    return text;
 }
 
 }  // namespace
+
+std::string kategoriename(std::string_view pfad) {
+    pfad = ohne_leerraum(pfad);
+    if (pfad.size() > 1 && pfad[0] == '$') {
+        const auto zu = pfad.find('$', 1);
+        if (zu != std::string_view::npos) pfad.remove_prefix(zu + 1);
+    }
+    while (!pfad.empty() && pfad.front() == '/') pfad.remove_prefix(1);
+    if (pfad == "top") return {};
+    if (pfad.substr(0, 4) == "top/") pfad.remove_prefix(4);
+    while (!pfad.empty() && pfad.back() == '/') pfad.remove_suffix(1);
+    return utf8_bereinigt(ohne_leerraum(pfad));
+}
 
 std::optional<Textformat> textformat_aus_namen(std::string_view name) {
     if (name == "html") return Textformat::html;

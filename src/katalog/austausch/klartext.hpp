@@ -28,4 +28,9 @@ struct Textbefund {
 // breaks at both ends are removed.
 std::string klartext(std::string_view roh, Textformat format, Textbefund& befund);
 
+// A category of a platform's question bank (`Fremdfrage::kategorie`, as the file writes it) as a name to show: the
+// path without its context and its top level, "$course$/top/Steuern/USt" -> "Steuern/USt"; blanks at the ends
+// removed, broken UTF-8 as U+FFFD.
+std::string kategoriename(std::string_view pfad);
+
 }  // namespace lexim

@@ -7,6 +7,8 @@
 #include "katalog/austausch/klartext.hpp"
 #include "katalog/austausch/leximvermerk.hpp"
 #include "katalog/austausch/textstelle.hpp"
+#include "katalog/austausch/uebernahme.hpp"
+#include "katalog/austausch/xmlzerlegung.hpp"
 #include "text/text.hpp"
 
 namespace lexim {
@@ -52,23 +54,44 @@ public:
     explicit Frageleser(Fremdfrage& frage) : frage_(frage) {}
 
     void lesen(pugi::xml_node element) {
-        const pugi::xml_node fragetext = element.child("questiontext");
-        frage_.text = text(fragetext);
+        frage_.text = text(element.child("questiontext"));
         for (pugi::xml_node antwort : element.children("answer")) {
-            const bool richtig = zahlenwert(antwort.attribute("fraction").value()) > 0.0;
-            frage_.antworten.push_back({text(antwort), richtig});
+            Fremdantwort a;
+            a.text = text(antwort);
+            a.prozent = zahlenwert(antwort.attribute("fraction").value());
+            frage_.antworten.push_back(std::move(a));
             rueckmeldung(antwort.child("feedback"));
         }
-        rueckmeldung(element.child("generalfeedback"));
-        if (befund_.bild) frage_.aenderungen.emplace_back("Bild entfernt");
+        schluessel_festlegen(frage_);
+        for (const char* name : {"generalfeedback", "correctfeedback", "partiallycorrectfeedback",
+                                 "incorrectfeedback"}) {
+            rueckmeldung(element.child(name));
+        }
+        // The picture of the question in the form of older Moodle versions.
+        for (pugi::xml_node bild : element.children("image")) bild_merken(inhalt(bild));
+        if (element.child("image_base64") && bilder_.empty()) befund_.bild = true;
+        if (!bilder_.empty()) {
+            std::string namen;
+            for (const std::string& name : bilder_) namen += (namen.empty() ? "" : ", ") + name;
+            frage_.aenderungen.push_back((bilder_.size() == 1 ? "Bild " : "Bilder ") + namen + " entfernt");
+        } else if (befund_.bild) {
+            frage_.aenderungen.emplace_back("Bild entfernt");
+        }
         if (rueckmeldung_) frage_.aenderungen.emplace_back("Rückmeldung entfernt");
     }
 
 private:
     // The plain text of a text element (questiontext, answer); its embedded files are pictures dropped.
     std::string text(pugi::xml_node element) {
-        if (element.child("file")) befund_.bild = true;
+        for (pugi::xml_node datei : element.children("file")) bild_merken(datei.attribute("name").value());
         return klartext(inhalt(element.child("text")), format_von(element), befund_);
+    }
+
+    void bild_merken(std::string_view name) {
+        befund_.bild = true;
+        const std::string sauber = utf8_bereinigt(ohne_leerraum(name));
+        if (sauber.empty() || std::find(bilder_.begin(), bilder_.end(), sauber) != bilder_.end()) return;
+        if (bilder_.size() < 5) bilder_.push_back(sauber.size() > 60 ? zeichen_links(sauber, 60) + "…" : sauber);
     }
 
     void rueckmeldung(pugi::xml_node element) {
@@ -80,38 +103,115 @@ private:
 
     Fremdfrage& frage_;
     Textbefund befund_;
+    std::vector<std::string> bilder_;  // the names of the files dropped, the first few
     bool rueckmeldung_ = false;
 };
 
-// Where an element begins: pugixml gives the offset of its name, the "<" stands before it.
-std::size_t elementanfang(pugi::xml_node element, std::string_view bytes) {
-    const auto offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(element.offset_debug(), 0));
-    return offset > 0 && offset <= bytes.size() && bytes[offset - 1] == '<' ? offset - 1 : offset;
+constexpr std::string_view bom = "\xEF\xBB\xBF";
+
+// The name of the encoding in the XML declaration at the start of the bytes, in lower case; empty without one.
+std::string deklarierte_kodierung(std::string_view bytes) {
+    if (bytes.substr(0, bom.size()) == bom) bytes.remove_prefix(bom.size());
+    if (bytes.substr(0, 5) != "<?xml") return {};
+    const std::string_view deklaration = bytes.substr(0, bytes.find("?>"));
+    const auto stelle = deklaration.find("encoding");
+    if (stelle == std::string_view::npos) return {};
+    const auto auf = deklaration.find_first_of("\"'", stelle);
+    if (auf == std::string_view::npos) return {};
+    const auto zu = deklaration.find(deklaration[auf], auf + 1);
+    if (zu == std::string_view::npos) return {};
+    std::string name(deklaration.substr(auf + 1, zu - auf - 1));
+    for (char& c : name) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return name;
 }
 
-}  // namespace
-
-std::vector<Fremdfrage> moodlexml_lesen(std::string_view bytes) {
-    const Zeilenzaehler zaehler(bytes);
-    pugi::xml_document dokument;
-    const pugi::xml_parse_result ergebnis =
-        dokument.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_comments);
-    if (!ergebnis) {
-        const Textstelle stelle = zaehler.stelle(static_cast<std::size_t>(ergebnis.offset));
-        throw Einlesefehler(
-            stelle.zeile, stelle.spalte,
-            std::string("Die Datei ist kein wohlgeformtes XML: ") + fehlerbeschreibung(ergebnis.status) + ".");
+// UTF-16 text (after its byte order mark) as UTF-8; an unpaired surrogate becomes U+FFFD.
+std::string utf16_nach_utf8(std::string_view bytes, bool gross) {
+    std::string text;
+    text.reserve(bytes.size());
+    const auto einheit = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(gross ? (a << 8 | b) : (b << 8 | a));
+    };
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        char32_t cp = einheit(i);
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 3 < bytes.size()) {
+            const char32_t zweite = einheit(i + 2);
+            if (zweite >= 0xDC00 && zweite <= 0xDFFF) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (zweite - 0xDC00);
+                i += 2;
+            }
+        }
+        text += utf8_zeichen(cp);
     }
-    const pugi::xml_node quiz = dokument.document_element();
-    if (std::string_view(quiz.name()) != "quiz") {
-        const Textstelle stelle = zaehler.stelle(elementanfang(quiz, bytes));
+    return text;
+}
+
+// The file as UTF-8 bytes for the scanner and for pugixml; nullopt when it is UTF-8 already.
+std::optional<std::string> als_utf8(std::string_view bytes) {
+    if (bytes.substr(0, 2) == "\xFF\xFE") return utf16_nach_utf8(bytes.substr(2), false);
+    if (bytes.substr(0, 2) == "\xFE\xFF") return utf16_nach_utf8(bytes.substr(2), true);
+    const std::string kodierung = deklarierte_kodierung(bytes);
+    if (kodierung == "iso-8859-1" || kodierung == "latin1" || kodierung == "iso_8859-1" || kodierung == "l1" ||
+        kodierung == "windows-1252" || kodierung == "cp1252" || kodierung == "iso-8859-15") {
+        return cp1252_nach_utf8(bytes);
+    }
+    return std::nullopt;
+}
+
+[[noreturn]] void nicht_wohlgeformt(const Zeilenzaehler& zaehler, std::size_t offset, const std::string& was) {
+    const Textstelle stelle = zaehler.stelle(offset);
+    throw Einlesefehler(stelle.zeile, stelle.spalte, "Die Datei ist kein wohlgeformtes XML: " + was + ".");
+}
+
+void lesen(std::string_view bytes, const Fragenempfang& empfang) {
+    const Zeilenzaehler zaehler(bytes);
+    Xmlzerlegung zerlegung(bytes);
+    std::string_view wurzel;
+    std::size_t wurzelanfang = 0;
+    try {
+        wurzel = zerlegung.wurzel(wurzelanfang);
+    } catch (const Xmlfehler& fehler) {
+        nicht_wohlgeformt(zaehler, fehler.offset, fehler.text);
+    }
+    if (wurzel != "quiz") {
+        const Textstelle stelle = zaehler.stelle(wurzelanfang);
         throw Einlesefehler(stelle.zeile, stelle.spalte,
-                            "Das äußerste Element heißt \xE2\x80\x9E" + utf8_bereinigt(quiz.name()) +
+                            "Das äußerste Element heißt \xE2\x80\x9E" + utf8_bereinigt(wurzel) +
                                 "\xE2\x80\x9C; eine Moodle-XML-Datei beginnt mit <quiz>.");
     }
-    std::vector<Fremdfrage> fragen;
-    std::string kategorie;  // of the category entry before: the platform's bank the questions after it stand in
-    for (pugi::xml_node element : quiz.children("question")) {
+    std::size_t nummer = 0;
+    std::string kategorie;
+    Xmlteil teil;
+    for (;;) {
+        try {
+            if (!zerlegung.naechstes(teil)) break;
+        } catch (const Xmlfehler& fehler) {
+            nicht_wohlgeformt(zaehler, fehler.offset, fehler.text);
+        }
+        if (teil.name != "question") continue;
+        const std::size_t zeile = zaehler.zeile(teil.anfang);
+        const std::string_view stueck = bytes.substr(teil.anfang, teil.ende - teil.anfang);
+        if (teil.elemente > hoechstens_xml_elemente) {
+            Fremdfrage frage;
+            frage.nummer = ++nummer;
+            frage.zeile = zeile;
+            frage.kategorie = kategorie;
+            frage.hindernis = "mehr als " + tausender(hoechstens_xml_elemente) + " XML-Elemente in einer Frage";
+            empfang(std::move(frage));
+            continue;
+        }
+        pugi::xml_document dokument;
+        const pugi::xml_parse_result ergebnis = dokument.load_buffer(
+            stueck.data(), stueck.size(), pugi::parse_default | pugi::parse_comments, pugi::encoding_utf8);
+        if (!ergebnis) {
+            nicht_wohlgeformt(zaehler, teil.anfang + static_cast<std::size_t>(std::max<std::ptrdiff_t>(ergebnis.offset, 0)),
+                              fehlerbeschreibung(ergebnis.status));
+        }
+        const pugi::xml_node element = dokument.document_element();
         const std::string typ = utf8_bereinigt(element.attribute("type").value());
         if (typ == "category") {
             Textbefund egal;
@@ -119,10 +219,10 @@ std::vector<Fremdfrage> moodlexml_lesen(std::string_view bytes) {
             continue;
         }
         Fremdfrage frage;
-        frage.kategorie = kategorie;
-        frage.nummer = fragen.size() + 1;
-        frage.zeile = zaehler.stelle(elementanfang(element, bytes)).zeile;
+        frage.nummer = ++nummer;
+        frage.zeile = zeile;
         frage.typ = typ;
+        frage.kategorie = kategorie;
         Textbefund egal;
         frage.titel = klartext(inhalt(element.child("name").child("text")), Textformat::html, egal);
         for (pugi::xml_node kind : element.children()) {
@@ -131,8 +231,23 @@ std::vector<Fremdfrage> moodlexml_lesen(std::string_view bytes) {
             }
         }
         if (typ == "multichoice") Frageleser(frage).lesen(element);
-        fragen.push_back(std::move(frage));
+        empfang(std::move(frage));
     }
+}
+
+}  // namespace
+
+void moodlexml_lesen(std::string_view bytes, const Fragenempfang& empfang) {
+    if (const auto utf8 = als_utf8(bytes)) {
+        lesen(*utf8, empfang);
+    } else {
+        lesen(bytes, empfang);
+    }
+}
+
+std::vector<Fremdfrage> moodlexml_lesen(std::string_view bytes) {
+    std::vector<Fremdfrage> fragen;
+    moodlexml_lesen(bytes, [&](Fremdfrage&& frage) { fragen.push_back(std::move(frage)); });
     return fragen;
 }
 
