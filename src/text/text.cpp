@@ -287,9 +287,13 @@ std::string_view ohne_leerraum(std::string_view text) {
 }
 
 std::string tausender(std::uintmax_t zahl) {
-    std::string ziffern = std::to_string(zahl);
-    for (std::size_t stelle = ziffern.size(); stelle > 3; stelle -= 3) ziffern.insert(stelle - 3, ".");
-    return ziffern;
+    const std::string ziffern = std::to_string(zahl);
+    std::string text;
+    for (std::size_t i = 0; i < ziffern.size(); ++i) {
+        if (i > 0 && (ziffern.size() - i) % 3 == 0) text += '.';
+        text += ziffern[i];
+    }
+    return text;
 }
 
 std::string zahl_text(long long zahl) {
