@@ -8,6 +8,7 @@
 #include "text/pfadtext.hpp"
 #include "pruefung/ergebnisliste.hpp"
 #include "testhilfe/fragenbau.hpp"
+#include "testhilfe/nur_posix.hpp"
 #include "testhilfe/tempordner.hpp"
 #include "testhilfe/testdialoge.hpp"
 #include "testhilfe/werkzeugtest.hpp"
@@ -434,6 +435,7 @@ TEST_F(Datenwerkzeug, PruefenNimmtNachDoppelstrichJedenNamenAlsDatei) {
 }
 
 TEST_F(Datenwerkzeug, PruefenMitHinweisenGibtKeinSteuerzeichenAus) {
+    LEXIM_NUR_POSIX("Windows verbietet Steuerzeichen in Dateinamen");
     const std::string name = "K\x1B]0;Titel\x07.DAT";  // an escape sequence that would set the terminal's title
     testhilfe::katalog_schreiben(ordner / name, verratener_katalog());
     EXPECT_EQ(aufrufen({"pruefen", "--hinweise", name}), 0);
