@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The Debian package of a Release build: cpack -G DEB gives lexim_<version>_<arch>.deb, lintian finds no error
-# (its warnings are shown), the dependencies hold the libraries and fonts-liberation, and the unpacked package is
-# checked as an installed tree, with a start by an ordinary user (tests/installation/baum_pruefen.sh).
+# The Debian package of a Release build: cpack -G DEB gives lexim_<version>_<arch>.deb, lintian finds no error,
+# no hardening gap (the build takes dpkg-buildflags), no .comment section and no documentation outside
+# usr/share/doc (its warnings are shown), the dependencies hold the libraries and fonts-liberation, and the
+# unpacked package is checked as an installed tree, with a start by an ordinary user
+# (tests/installation/baum_pruefen.sh).
 #   tools/paket_pruefen.sh BUILD
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -16,13 +18,21 @@ version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackCon
 deb="$build/lexim_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { echo "paket_pruefen: $deb fehlt" >&2; exit 1; }
 
-befunde=$(lintian "$deb" 2>&1 | grep -E '^[EW]: ' || true)
+alle=$(lintian --info "$deb" 2>&1 || true)
+befunde=$(grep -E '^[EW]: ' <<<"$alle" || true)
 if [ -n "$befunde" ]; then
   echo "lintian:"
   sed 's/ \[.*\]$//' <<<"$befunde" | sort | uniq -c
 fi
 if grep -q '^E: ' <<<"$befunde"; then
   echo "paket_pruefen: lintian meldet Fehler." >&2
+  exit 1
+fi
+streng=$(grep -E '^[EWI]: lexim: (hardening-|binary-has-unneeded-section|package-contains-documentation-outside)' \
+  <<<"$alle" || true)
+if [ -n "$streng" ]; then
+  echo "$streng" >&2
+  echo "paket_pruefen: das Paket ist nicht gehärtet oder trägt Unnötiges (siehe oben)." >&2
   exit 1
 fi
 

@@ -105,10 +105,14 @@ TEST(Austauschschreiber, BruchteileErgebenHundertProzent) {
             const double wert = bruchteil(fragen[0], antwort);
             alle += wert;
             if (antwort.richtig) richtige += wert;
-            if (!antwort.richtig && richtig.size() == 1) EXPECT_EQ(wert, 0.0);
+            if (!antwort.richtig && richtig.size() == 1) {
+                EXPECT_EQ(wert, 0.0);
+            }
         }
         EXPECT_NEAR(richtige, 100.0, 1e-9) << richtig;
-        if (richtig.size() > 1) EXPECT_LE(alle, 1e-9) << richtig << ": alles ankreuzen bringt nichts";
+        if (richtig.size() > 1) {
+            EXPECT_LE(alle, 1e-9) << richtig << ": alles ankreuzen bringt nichts";
+        }
     }
     EXPECT_EQ(bruchteil_text(100.0), "100");
     EXPECT_EQ(bruchteil_text(-50.0), "-50");

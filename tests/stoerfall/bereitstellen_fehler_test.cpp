@@ -218,7 +218,7 @@ TEST_P(Bereitstellungsfehler, LeeresLaufwerkNenntDenPfad) {
 // as it was.
 TEST_P(Bereitstellungsfehler, VerweisUnterDemNamenDerArbeitskopieWirdErsetzt) {
     LEXIM_NUR_POSIX("symbolische Verweise");
-    for (const fs::path ziel : {fs::path("/dev/full"), hilfsordner / "fremd.txt"}) {
+    for (const fs::path& ziel : {fs::path("/dev/full"), hilfsordner / "fremd.txt"}) {
         SCOPED_TRACE(ziel.string());
         datei_schreiben(hilfsordner / "fremd.txt", "fremd");
         fs::remove(ordner / "UST1.DAT");

@@ -168,7 +168,7 @@ TEST_P(Speicherfehler, SchreibgeschuetzterProgrammordner) {
 TEST_P(Speicherfehler, VerweisUnterDemNamenDerHilfsdateiWirdNichtBeschrieben) {
     LEXIM_NUR_POSIX("symbolische Verweise");
     testhilfe::TempOrdner draussen;
-    for (const fs::path ziel : {fs::path("/dev/full"), draussen / "fremd.txt"}) {
+    for (const fs::path& ziel : {fs::path("/dev/full"), draussen / "fremd.txt"}) {
         SCOPED_TRACE(ziel.string());
         datei_schreiben(draussen / "fremd.txt", "fremd");
         fs::create_symlink(ziel, ordner / "LISTE.DBF.neu~");

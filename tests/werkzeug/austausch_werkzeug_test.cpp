@@ -242,7 +242,7 @@ TEST_F(Austausch, EinSchreibfehlerLaesstDasZielUnberuehrt) {
         Dateidienste dateien(ordner.pfad(), ordner / "keine-mounts");
         dateien.fehlerplan().schreibfehler_nach = nach;
         std::ostringstream a, f;
-        Werkzeugaufruf aufruf{{"u.gift", "U.DAT"}, a, f, dateien};
+        Werkzeugaufruf aufruf{{"u.gift", "U.DAT"}, a, f, dateien, {}};
         EXPECT_EQ(befehl_einlesen(aufruf), 1) << nach;
         EXPECT_NE(f.str().find("U.DAT kann nicht geschrieben werden: Der Datenträger ist voll."), std::string::npos)
             << f.str();
@@ -252,7 +252,7 @@ TEST_F(Austausch, EinSchreibfehlerLaesstDasZielUnberuehrt) {
     Dateidienste dateien(ordner.pfad(), ordner / "keine-mounts");
     dateien.fehlerplan().schreibgeschuetzt = ordner.pfad();
     std::ostringstream a, f;
-    Werkzeugaufruf aufruf{{"u.gift", "U.DAT"}, a, f, dateien};
+    Werkzeugaufruf aufruf{{"u.gift", "U.DAT"}, a, f, dateien, {}};
     EXPECT_EQ(befehl_einlesen(aufruf), 1);
     EXPECT_EQ(datei_lesen(ordner / "U.DAT"), vorher);
 }
