@@ -1,5 +1,5 @@
 // Draws the trainer's pictures: the title picture, the window icon, the two faces of the evaluation, the
-// clock icon and the desktop icon in three sizes. Run it once after a change and commit what it writes:
+// clock icon and the desktop icon in eight sizes and as SVG. Run it once after a change and commit what it writes:
 //   cmake --build build --target bilder-erzeugen && build/bilder-erzeugen resources
 
 #include <QApplication>
@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -123,7 +125,7 @@ bool ico_sechzehn_farben_speichern(const QImage& quelle, const QString& pfad) {
 }
 
 // The program's symbol: a § on dark red in a yellow frame. Designed on 32 x 32 pixels (the window icon, 16
-// colours, no smoothing); larger sizes for the icon theme are the same drawing scaled and smoothed.
+// colours, no smoothing).
 QImage programmsymbol(int groesse = 32) {
     QImage bild(groesse, groesse, QImage::Format_ARGB32);
     bild.fill(Qt::transparent);
@@ -144,6 +146,107 @@ QImage programmsymbol(int groesse = 32) {
     p.drawText(QRect(2, 1, 28, 28), Qt::AlignCenter, QString::fromUtf8("§"));
     p.end();
     return bild;
+}
+
+// The desktop icon of the icon theme: the same picture as the window icon, drawn anew for each size on its pixel
+// grid, so that it is sharp at every size instead of a scaled copy. Margin and frame are whole pixels; the § is
+// set in the font's hinted form at a whole pixel size and placed on whole pixels, and without smoothing at the
+// small sizes.
+struct Symbolmass {
+    int groesse;  // width and height
+    int rand;     // transparent margin
+    int rahmen;   // width of the yellow frame
+    int schrift;  // pixel size of the §
+    QPoint grundlinie;
+};
+
+QFont symbolschrift(int pixel) {
+    QFont schrift("Liberation Serif");
+    schrift.setBold(true);
+    schrift.setPixelSize(pixel);
+    schrift.setHintingPreference(QFont::PreferFullHinting);
+    return schrift;
+}
+
+Symbolmass symbolmass(int groesse) {
+    Symbolmass m{groesse, std::max(1, int(std::lround(groesse / 16.0))), std::max(1, int(std::lround(groesse / 32.0))),
+                 0, {}};
+    const int innen = groesse - 2 * (m.rand + m.rahmen);
+    // The largest size whose § stays within four fifths of the inner square's height.
+    m.schrift = innen;
+    while (m.schrift > 4 && QFontMetrics(symbolschrift(m.schrift)).tightBoundingRect(QString::fromUtf8("§")).height() >
+                                innen * 4 / 5) {
+        --m.schrift;
+    }
+    const QRect zeichen = QFontMetrics(symbolschrift(m.schrift)).tightBoundingRect(QString::fromUtf8("§"));
+    const int links = m.rand + m.rahmen + (innen - zeichen.width()) / 2 - zeichen.left();
+    const int oben = m.rand + m.rahmen + (innen - zeichen.height()) / 2 - zeichen.top();
+    m.grundlinie = QPoint(links, oben);
+    return m;
+}
+
+QImage desktopsymbol(int groesse) {
+    const Symbolmass m = symbolmass(groesse);
+    QImage bild(groesse, groesse, QImage::Format_ARGB32);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.fillRect(QRect(m.rand, m.rand, groesse - 2 * m.rand, groesse - 2 * m.rand), QColor(255, 255, 0));
+    const int innen = m.rand + m.rahmen;
+    p.fillRect(QRect(innen, innen, groesse - 2 * innen, groesse - 2 * innen), QColor(128, 0, 0));
+    // Up to 32 pixels the § is set without smoothing, so that its strokes are whole pixels, not grey.
+    QFont schrift = symbolschrift(m.schrift);
+    if (groesse <= 32) schrift.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(schrift);
+    p.setPen(QColor(255, 255, 255));
+    p.drawText(m.grundlinie, QString::fromUtf8("§"));
+    p.end();
+    return bild;
+}
+
+QString zahl(double wert) { return QString::number(std::round(wert * 100.0) / 100.0, 'f', 2).remove(QRegularExpression("\\.?0+$")); }
+
+// The scalable icon: the 256-pixel drawing as SVG, the § as its outline, so that no font is needed to show it.
+bool svg_speichern(const QString& pfad) {
+    const Symbolmass m = symbolmass(256);
+    QPainterPath zeichen;
+    zeichen.addText(m.grundlinie, symbolschrift(m.schrift), QString::fromUtf8("§"));
+    QString weg;
+    for (int i = 0; i < zeichen.elementCount(); ++i) {
+        const QPainterPath::Element e = zeichen.elementAt(i);
+        if (e.isMoveTo()) {
+            weg += "M" + zahl(e.x) + " " + zahl(e.y);
+        } else if (e.isLineTo()) {
+            weg += "L" + zahl(e.x) + " " + zahl(e.y);
+        } else if (e.isCurveTo()) {
+            const QPainterPath::Element a = zeichen.elementAt(i + 1), b = zeichen.elementAt(i + 2);
+            weg += "C" + zahl(e.x) + " " + zahl(e.y) + " " + zahl(a.x) + " " + zahl(a.y) + " " + zahl(b.x) + " " +
+                   zahl(b.y);
+            i += 2;
+        }
+    }
+    const int innen = m.rand + m.rahmen;
+    const QString text =
+        QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+                "  <title>LEXIM</title>\n"
+                "  <rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%2\" fill=\"#ffff00\"/>\n"
+                "  <rect x=\"%3\" y=\"%3\" width=\"%4\" height=\"%4\" fill=\"#800000\"/>\n"
+                "  <path fill=\"#ffffff\" fill-rule=\"%5\" d=\"%6\"/>\n"
+                "</svg>\n")
+            .arg(m.rand)
+            .arg(256 - 2 * m.rand)
+            .arg(innen)
+            .arg(256 - 2 * innen)
+            .arg(zeichen.fillRule() == Qt::WindingFill ? "nonzero" : "evenodd")
+            .arg(weg);
+    QFile datei(pfad);
+    const QByteArray bytes = text.toUtf8();
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "bilder-erzeugen: %s nicht geschrieben\n", qPrintable(pfad));
+        return false;
+    }
+    std::printf("geschrieben: %s\n", qPrintable(pfad));
+    return true;
 }
 
 // A round face; froh decides the mouth.
@@ -210,11 +313,13 @@ int main(int argc, char* argv[]) {
     gut = speichern(gesicht(false, 2), ziel.filePath("face01@2x.ico"), "ico") && gut;
     gut = speichern(gesicht(true, 2), ziel.filePath("face03@2x.ico"), "ico") && gut;
     gut = speichern(uhr(), ziel.filePath("uhr.ico"), "ico") && gut;
-    // The icon of the desktop entry, for the hicolor icon theme.
+    // The icon of the desktop entry, for the hicolor icon theme: every size the theme asks of an application,
+    // and the scalable form.
     QDir().mkpath(ziel.filePath("symbol"));
-    for (const int groesse : {48, 128, 256}) {
-        gut = speichern(programmsymbol(groesse), ziel.filePath(QString("symbol/lexim-%1.png").arg(groesse)), "png") &&
+    for (const int groesse : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        gut = speichern(desktopsymbol(groesse), ziel.filePath(QString("symbol/lexim-%1.png").arg(groesse)), "png") &&
               gut;
     }
+    gut = svg_speichern(ziel.filePath("symbol/lexim.svg")) && gut;
     return gut ? 0 : 1;
 }

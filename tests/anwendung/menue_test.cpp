@@ -58,6 +58,41 @@ TEST(Fenstersymbol, ZweiunddreissigPunkteInSechzehnFarben) {
     EXPECT_EQ(bild.pixelColor(4, 16), QColor(128, 0, 0)) << "das dunkelrote Feld";
 }
 
+// The desktop icon in every size of the icon theme, each drawn on its own pixel grid: the yellow frame and the
+// red square have edges without blended pixels, where a scaled copy of another size would be blurred.
+TEST(Desktopsymbol, JedeGroesseScharfAufIhremPunktraster) {
+    for (const int groesse : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString pfad = QString::fromStdString(
+            (testhilfe::quellordner() / "resources/symbol" / ("lexim-" + std::to_string(groesse) + ".png")).string());
+        const QImage bild = QImage(pfad).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(bild.size(), QSize(groesse, groesse)) << pfad.toStdString();
+        // Along the middle row from the left: transparent margin, yellow frame, dark red, each pixel pure.
+        const int mitte = groesse / 2;
+        int x = 0;
+        while (x < groesse && qAlpha(bild.pixel(x, mitte)) == 0) ++x;
+        const int rand = x;
+        while (x < groesse && bild.pixel(x, mitte) == qRgba(255, 255, 0, 255)) ++x;
+        const int rahmen = x - rand;
+        EXPECT_GE(rand, 1) << groesse;
+        EXPECT_GE(rahmen, 1) << groesse;
+        EXPECT_EQ(bild.pixel(x, mitte), qRgba(128, 0, 0, 255)) << groesse << ": nach dem Rahmen sofort das Rot";
+        // The same edges on every side: the picture is symmetric about its middle.
+        EXPECT_EQ(qAlpha(bild.pixel(mitte, rand - 1)), 0) << groesse;
+        EXPECT_EQ(bild.pixel(mitte, rand), qRgba(255, 255, 0, 255)) << groesse;
+        EXPECT_EQ(bild.pixel(groesse - rand - 1, mitte), qRgba(255, 255, 0, 255)) << groesse;
+        EXPECT_EQ(qAlpha(bild.pixel(groesse - rand, mitte)), 0) << groesse;
+        EXPECT_EQ(bild.pixel(groesse - rand - rahmen - 1, groesse - rand - rahmen - 1), qRgba(128, 0, 0, 255))
+            << groesse;
+        EXPECT_EQ(bild.pixel(rand, rand), qRgba(255, 255, 0, 255)) << groesse << ": eine scharfe Ecke";
+        // The § is drawn in white inside the frame.
+        int weiss = 0;
+        for (int y = rand + rahmen; y < groesse - rand - rahmen; ++y) {
+            for (int x = rand + rahmen; x < groesse - rand - rahmen; ++x) weiss += bild.pixel(x, y) == qRgb(255, 255, 255);
+        }
+        EXPECT_GT(weiss, groesse / 2) << groesse;
+    }
+}
+
 TEST_F(Menuetest, SiebenEintraegeInDerMenueleisteUndExtrasZuletzt) {
     QStringList texte, namen;
     for (QAction* a : menue.menuBar()->actions()) {

@@ -37,15 +37,23 @@ datei "share/applications/$id.desktop"
 for zeile in "Exec=lexim" "Icon=$id" "Type=Application" "Name=LEXIM"; do
   grep -qx "$zeile" "$eintrag" 2>/dev/null || melden "$id.desktop: ohne $zeile"
 done
-grep -q '^Categories=.*Education;' "$eintrag" 2>/dev/null || melden "$id.desktop: nicht in der Kategorie Education"
-grep -q '^Comment=.*Prüfung' "$eintrag" 2>/dev/null || melden "$id.desktop: ohne deutschen Kommentar"
-desktop-file-validate "$eintrag" || melden "desktop-file-validate meldet Fehler"
+grep -qx 'Categories=Education;Economy;' "$eintrag" 2>/dev/null || melden "$id.desktop: nicht in Education und Economy"
+for schluessel in GenericName Comment Keywords; do
+  grep -q "^$schluessel=." "$eintrag" 2>/dev/null || melden "$id.desktop: ohne $schluessel"
+  grep -q "^$schluessel\[de\]=." "$eintrag" 2>/dev/null || melden "$id.desktop: ohne $schluessel[de]"
+done
+grep -q '^Comment\[de\]=.*Prüfung' "$eintrag" 2>/dev/null || melden "$id.desktop: ohne deutschen Kommentar"
+meldungen=$(desktop-file-validate "$eintrag" 2>&1) || melden "desktop-file-validate meldet Fehler"
+[ -z "$meldungen" ] || melden "desktop-file-validate meldet: $meldungen"
 
-for groesse in 48 128 256; do
+for groesse in 16 22 24 32 48 64 128 256; do
   symbol="share/icons/hicolor/${groesse}x${groesse}/apps/$id.png"
   datei "$symbol"
   file -b "$prefix/$symbol" 2>/dev/null | grep -q "PNG image data, $groesse x $groesse" || melden "$symbol ist kein PNG mit $groesse Pixeln"
 done
+symbol="share/icons/hicolor/scalable/apps/$id.svg"
+datei "$symbol"
+file -b "$prefix/$symbol" 2>/dev/null | grep -q "SVG" || melden "$symbol ist kein SVG"
 
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 datei "share/metainfo/$id.metainfo.xml"
