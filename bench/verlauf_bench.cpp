@@ -59,7 +59,7 @@ void BM_Verlauf_erster_Bericht(benchmark::State& state) {
         for (int k = 1; k <= 20; ++k) {
             std::string schluessel = "schluessel";
             schluessel += std::to_string(k % 700);
-            ergebnis.fragen.push_back({k, schluessel, "AC", k % 3 ? "AC" : "B", 2});
+            ergebnis.fragen.push_back({k, schluessel, "AC", k % 3 ? "AC" : "B", 2, {}, {}});
         }
         for (int s = 0; s < 1000; ++s) {
             const Sitzungsnummer n = verlauf.sitzung_begonnen(Sitzungsbeginn{});
