@@ -13,11 +13,11 @@ pakete_einrichten "${lexim_testpakete[@]}"
 export QT_QPA_PLATFORM=offscreen
 
 echo "== Build und Tests"
-bauen build -DCMAKE_BUILD_TYPE=Release -DLEXIM_TESTS=ON -DLEXIM_BENCH=ON
+bauen_ohne_warnung build -DCMAKE_BUILD_TYPE=Release -DLEXIM_TESTS=ON -DLEXIM_BENCH=ON
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 echo "== Build und Tests mit AddressSanitizer und UndefinedBehaviorSanitizer"
-bauen build-san -DCMAKE_BUILD_TYPE=Debug -DLEXIM_SANITIZER=ON -DLEXIM_TESTS=ON -DLEXIM_BENCH=OFF
+bauen_ohne_warnung build-san -DCMAKE_BUILD_TYPE=Debug -DLEXIM_SANITIZER=ON -DLEXIM_TESTS=ON -DLEXIM_BENCH=OFF
 ctest --test-dir build-san --output-on-failure -j "$(nproc)"
 
 echo "== Debian-Paket: cpack, lintian, ausgepackt geprüft und als gewöhnlicher Benutzer gestartet"

@@ -44,3 +44,17 @@ bauen() {
   cmake -S . -B "$ordner" "$@" >/dev/null
   cmake --build "$ordner" -j "$(nproc)"
 }
+
+# The same, failing on a compiler warning, so that the build stays quiet (test.sh).
+bauen_ohne_warnung() {
+  local protokoll rc=0
+  protokoll=$(mktemp)
+  bauen "$@" 2>&1 | tee "$protokoll" || rc=${PIPESTATUS[0]}
+  if [ "$rc" -eq 0 ] && grep -q 'warning:' "$protokoll"; then
+    echo "LEXIM: Der Bau in $1 gibt Warnungen aus:" >&2
+    grep 'warning:' "$protokoll" | sort -u >&2
+    rc=1
+  fi
+  rm -f "$protokoll"
+  return "$rc"
+}

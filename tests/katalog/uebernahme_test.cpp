@@ -16,7 +16,7 @@ Fremdfrage mehrfachauswahl(std::size_t antworten = 4, const std::string& richtig
     frage.text = "Welche Antwort stimmt?";
     for (std::size_t i = 0; i < antworten; ++i) {
         frage.antworten.push_back(
-            {"Antwort " + antwortbuchstabe(i), richtig.find(antwortbuchstabe(i)) != std::string::npos});
+            {"Antwort " + antwortbuchstabe(i), richtig.find(antwortbuchstabe(i)) != std::string::npos, {}});
     }
     return frage;
 }
