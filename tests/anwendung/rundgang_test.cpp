@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -34,6 +35,7 @@
 #include "oberflaeche/farbkontrast.hpp"
 #include "oberflaeche/farbwahl.hpp"
 #include "hilfe/hilfebetrachter.hpp"
+#include "katalog/themen.hpp"
 #include "oberflaeche/oberflaeche.hpp"
 #include "pruefung/ergebnisliste.hpp"
 #include "pruefung/pruefungstest.hpp"
@@ -47,6 +49,7 @@
 namespace lexim {
 namespace {
 
+namespace fs = std::filesystem;
 using testhilfe::Testfrage;
 
 QString name_von(QWidget* w) {
@@ -366,6 +369,104 @@ TEST_F(Rundgang, DieEntworfenenFarbenHabenSchwachePaare) {
         for (const auto& [paar, k] : hoch.paare) std::printf("HK %6.2f  %s\n", k, paar.c_str());
     }
     EXPECT_GT(schwach, 0) << "ohne schwache Paare wäre der hohe Kontrast nicht nötig";
+}
+
+// The screenshots of the AppStream data and of the README, made by a walk through the trainer on the demo disc:
+// the main window, a learn topic with its solution, an exercise right after an answer, and the progress chart of
+// a few weeks. tools/bildschirmfotos.sh runs it on a screen of 1280 x 800 with LEXIM_BILDSCHIRMFOTOS=FOLDER; without
+// that it is skipped.
+class Bildschirmfotos : public Rundgang {
+protected:
+    void SetUp() override {
+        const char* ziel = std::getenv("LEXIM_BILDSCHIRMFOTOS");
+        if (!ziel) GTEST_SKIP() << "nur mit LEXIM_BILDSCHIRMFOTOS=ORDNER (tools/bildschirmfotos.sh)";
+        ordner = ziel;
+        Rundgang::SetUp();
+        // The first topic of the demo disc, with the faces of the evaluation.
+        const Thema& thema = themen[0];
+        katalog = testhilfe::programmordner_des_builds() / "laufwerke/D/kvt" / thema.datei;
+        zustand.datei = thema.datei;
+        zustand.anzahl = static_cast<int>(fs::file_size(katalog) / Aufgabensatz::laenge);
+        zustand.thementext = thema.titel_lernen;
+        zustand.thema = thema.thema;
+        zustand.anzfragen = 20;
+        zustand.sekunden = 60;
+        t.zufall = testhilfe::TestZufall::in_reihenfolge(zustand.anzahl);
+    }
+    // Closing a mode window removes the working copy, so each window gets it anew.
+    void arbeitskopie() {
+        fs::copy_file(katalog, t.ordner / zustand.datei, fs::copy_options::overwrite_existing);
+        zustand.aktuell = 1;
+    }
+    void speichern(QWidget* fenster, const char* name) {
+        QApplication::processEvents();
+        const QString pfad = QString::fromStdString((ordner / name).string());
+        EXPECT_TRUE(fenster->grab().save(pfad, "PNG")) << pfad.toStdString();
+        std::printf("geschrieben: %s\n", qPrintable(pfad));
+    }
+    fs::path ordner;
+    fs::path katalog;
+};
+
+TEST_F(Bildschirmfotos, HauptfensterLernenUebenUndLernverlauf) {
+    {
+        Menue menue{zustand, t.plattform};
+        menue.show();
+        menue.aktivierung();
+        menue.titelbild_laden();
+        speichern(&menue, "hauptfenster.png");
+        menue.menuend();
+    }
+    {
+        zustand.titel = "= LEXIM = Lernthema: " + zustand.thementext;
+        arbeitskopie();
+        zeiglern f{zustand, t.plattform, nullptr};
+        ASSERT_TRUE(f.starten());
+        f.show();
+        testhilfe::klicken(f.loesung);
+        speichern(&f, "lernen.png");
+        f.schliessen();
+    }
+    {
+        zustand.titel = "= LEXIM = Übungsthema: " + zustand.thementext;
+        arbeitskopie();
+        zeigueb f{zustand, t.plattform, anzeige, nullptr};
+        ASSERT_TRUE(f.starten());
+        f.show();
+        for (int sekunde = 0; sekunde < 12; ++sekunde) f.Zeit1_Timer();
+        testhilfe::waehlen(f, "BCD");  // two of the three right: the evaluation shows both faces
+        speichern(&f, "ueben.png");
+        t.dialoge.verwerfen();
+        f.schliessen();
+    }
+    {
+        // Four weeks of exercises and tests on two topics, and a drill.
+        testhilfe::TempOrdner verlaufsordner;
+        Verlaufsdatenbank db{verlaufsordner / verlaufsdatei, t.kalender};
+        const auto an = [&](int tag, const char* datei, std::vector<testhilfe::Antwortbau> antworten, int note,
+                            Sitzungsart art = Sitzungsart::uebung) {
+            t.kalender.datum = {tag, 3, 1997};
+            testhilfe::sitzung_eintragen(db, t.kalender, datei, 0, antworten, note, art);
+        };
+        const std::vector<testhilfe::Antwortbau> halb = {{"k1", "A", "A"}, {"k2", "B", "C"}, {"k3", "C", "C"}, {"k4", "D", "A"}};
+        const std::vector<testhilfe::Antwortbau> gut = {{"k1", "A", "A"}, {"k2", "B", "B"}, {"k3", "C", "C"}, {"k4", "D", "A"}};
+        const std::vector<testhilfe::Antwortbau> alles = {{"k1", "A", "A"}, {"k2", "B", "B"}, {"k3", "C", "C"}, {"k4", "D", "D"}};
+        an(3, "UST1.DAT", halb, 4);
+        an(5, "LST.DAT", {{"l1", "A", "B"}, {"l2", "B", "B"}, {"l3", "C", "A"}}, 5);
+        an(10, "UST1.DAT", gut, 3);
+        an(12, "UST1.DAT", {{"k2", "B", "B"}, {"k4", "D", "D"}}, 1);
+        an(14, "LST.DAT", {{"l1", "A", "A"}, {"l2", "B", "B"}, {"l3", "C", "A"}}, 3);
+        an(19, "UST1.DAT", gut, 3, Sitzungsart::pruefung1);
+        an(26, "UST1.DAT", alles, 1, Sitzungsart::pruefung2);
+        Plattform mit_verlauf{t.dialoge, t.hilfe, t.dateien, t.zufall, t.kalender, db};
+        Extras extras{zustand, mit_verlauf};
+        extras.diagrammorte = {testhilfe::programmordner_des_builds() / diagrammbibliothek};
+        extras.lernverlauf_zeigen();
+        ASSERT_NE(extras.fenster(), nullptr);
+        extras.fenster()->resize(1100, 720);
+        speichern(extras.fenster(), "lernverlauf.png");
+        extras.fenster()->close();
+    }
 }
 
 }  // namespace

@@ -57,10 +57,16 @@ file -b "$prefix/$symbol" 2>/dev/null | grep -q "SVG" || melden "$symbol ist kei
 
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 datei "share/metainfo/$id.metainfo.xml"
-for teil in "<id>$id</id>" '<summary xml:lang="de">' '<project_license>' '<content_rating' "<launchable type=\"desktop-id\">$id.desktop</launchable>"; do
+for teil in "<id>$id</id>" '<summary xml:lang="de">' '<project_license>' '<content_rating' "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+    '<screenshot type="default">' '<caption xml:lang="de">' '<release version=' '</description>'; do
   grep -qF "$teil" "$metainfo" 2>/dev/null || melden "metainfo ohne $teil"
 done
-appstreamcli validate --no-net "$metainfo" >/dev/null || { appstreamcli validate --no-net "$metainfo" >&2 || true; melden "appstreamcli validate meldet Fehler"; }
+# No error and no warning (the address of the screenshots is not fetched: the check runs without network).
+bericht=$(appstreamcli validate --no-net "$metainfo" 2>&1) || melden "appstreamcli validate meldet Fehler: $bericht"
+grep -qE '^[EW]: ' <<<"$bericht" && melden "appstreamcli validate meldet: $bericht"
+for bild in $(sed -n 's|.*<image[^>]*>.*/\([^/<]*\.png\)</image>.*|\1|p' "$metainfo"); do
+  datei "share/doc/lexim/bildschirmfotos/$bild"
+done
 
 for seite in lexim lexim-daten; do
   datei "share/man/man1/$seite.1.gz"

@@ -20,7 +20,8 @@ void meldungen_filtern(QtMsgType typ, const QMessageLogContext& kontext, const Q
 
 int main(int argc, char** argv) {
     standard_ausgabe = qInstallMessageHandler(meldungen_filtern);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen always; options of it (a screen of another size, tools/bildschirmfotos.sh) are kept.
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith("offscreen")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     lexim::schriften_einrichten();
