@@ -18,12 +18,14 @@ constexpr std::array<std::string_view, 12> qt_mit_wert = {
 constexpr std::array<std::string_view, 5> qt_ohne_wert = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
 
 std::string hilfetext() {
-    return "Aufruf: lexim [--help | --version] [QT-OPTIONEN]\n"
+    return "Aufruf: lexim [--help | --version] [QT-OPTIONEN] [DATEI]\n"
            "=LEXIM= – Lern-, Übungs- und Prüfungsprogramm für Auszubildende in der\n"
            "Steuer- und Wirtschaftsberatung. Ohne Angaben öffnet es sein Hauptfenster;\n"
            "dafür braucht es eine grafische Anzeige.\n"
            "  --help, -h    zeigt diese Übersicht.\n"
            "  --version     zeigt die Version.\n"
+           "  DATEI         öffnet eine Fragendatei (Moodle XML, GIFT, Aiken, .RDO) in der\n"
+           "                Vorschau von „Extras → Fragen einlesen …“.\n"
            "Optionen von Qt, an Qt weitergegeben:\n"
            "  -platform NAME, -style NAME, -stylesheet DATEI, -display ANZEIGE,\n"
            "  -geometry GEOMETRIE, -qwindowgeometry, -qwindowicon, -qwindowtitle,\n"
@@ -85,6 +87,13 @@ Befehlszeilenwahl befehlszeile_auswerten(const std::vector<std::string>& argumen
         if (argument.size() > 1 && argument[0] == '-') return falsch("Unbekannte Angabe „" + argument + "“");
     }
     return {};
+}
+
+std::optional<std::string> einlesedatei(const std::vector<std::string>& argumente) {
+    for (const std::string& argument : argumente) {
+        if (!argument.empty() && argument[0] != '-') return argument;
+    }
+    return std::nullopt;
 }
 
 }  // namespace lexim

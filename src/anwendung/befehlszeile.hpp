@@ -2,8 +2,10 @@
 // The trainer's command line. `--help` and `--version` print in German and end the program at once, before any
 // window or display is needed; so does an option the trainer does not know, with a German message on the error
 // stream and exit code 2, as for the catalogue tool. The options of Qt itself (-platform, -style, ...) are left
-// to Qt.
+// to Qt. A file named on it (`lexim DATEI`, as the desktop opens a file of questions with the trainer) opens in the
+// import preview once the main window is up.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,5 +26,9 @@ struct Befehlszeilenwahl {
 
 // The arguments without the program name.
 Befehlszeilenwahl befehlszeile_auswerten(const std::vector<std::string>& argumente);
+
+// The file to read questions from: the first argument that is not an option, among the arguments Qt has left
+// (without the program name); nullopt when there is none.
+std::optional<std::string> einlesedatei(const std::vector<std::string>& argumente);
 
 }  // namespace lexim

@@ -1,12 +1,15 @@
 // LEXIM: the trainer for trainees in tax and accounting practice.
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
 #include <filesystem>
 #include <iostream>
 
 #include "anwendung/anwendung.hpp"
 #include "anwendung/befehlszeile.hpp"
 #include "anwendung/oberflaechenstart.hpp"
+#include "extras/lehrerpult.hpp"
 #include "system/prozess.hpp"
 
 int main(int argc, char* argv[]) {
@@ -18,7 +21,17 @@ int main(int argc, char* argv[]) {
         return wahl.rueckgabe;
     }
     const auto app = lexim::oberflaeche_starten(argc, argv);
+    // A file named on the command line, taken whole before the data folder becomes the current folder.
+    std::vector<std::string> rest;
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) rest.push_back(argument.toStdString());
+    auto datei = lexim::einlesedatei(rest);
+    if (datei) *datei = QFileInfo(QString::fromStdString(*datei)).absoluteFilePath().toStdString();
     lexim::Anwendung anwendung(lexim::programmdatei_ordner(argc > 0 ? argv[0] : nullptr));
     if (const auto ende = anwendung.starten()) return *ende;
+    if (datei) {
+        QTimer::singleShot(0, &anwendung.menue(), [&anwendung, &datei] {
+            anwendung.menue().lehrerpult().fragen_einlesen(*datei);
+        });
+    }
     return QApplication::exec();
 }

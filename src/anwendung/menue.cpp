@@ -120,6 +120,8 @@ Menue::Menue(Programmzustand& programm, Plattform& plattform, QWidget* eltern)
     mnuextras->addSeparator();  // the teacher's desk
     mnueigene = mnuextras->addAction(QString::fromUtf8("Eigene &Kataloge…"));
     mnueigene->setObjectName("mnueigene");
+    mnueinlesen = mnuextras->addAction(QString::fromUtf8("Fragen &einlesen…"));
+    mnueinlesen->setObjectName("mnueinlesen");
     mnuextras->addSeparator();  // the display settings follow here
     mnukontrast = mnuextras->addAction("&Hoher Kontrast");
     mnukontrast->setObjectName("mnukontrast");

@@ -73,7 +73,8 @@ public:
     QMenu* mnufehler;      // "&Fehlertraining": the drill's topics
     QAction* mnuexport;    // "Verlauf e&xportieren..."
     // The teacher's desk.
-    QAction* mnueigene;  // "Eigene &Kataloge…"
+    QAction* mnueigene;    // "Eigene &Kataloge…"
+    QAction* mnueinlesen;  // "Fragen &einlesen…"
     QAction* mnukontrast;  // "&Hoher Kontrast", checkable
     QAction* mnuueber;     // "Über LEX&IM …"
 

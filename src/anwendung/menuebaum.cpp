@@ -143,6 +143,7 @@ void menuebaum_aufbauen(Menue& menue, Themenstart& start) {
     QObject::connect(menue.mnuexport, &QAction::triggered, &menue, [&menue] { menue.extras().verlauf_exportieren(); });
     QObject::connect(menue.mnuueber, &QAction::triggered, &menue, [&menue] { menue.extras().ueber_zeigen(); });
     QObject::connect(menue.mnueigene, &QAction::triggered, &menue, [&menue] { menue.lehrerpult().eigene_kataloge(); });
+    QObject::connect(menue.mnueinlesen, &QAction::triggered, &menue, [&menue] { menue.lehrerpult().fragen_einlesen(); });
 }
 
 QAction* menueeintrag(QMenu* menue, const QString& name) {

@@ -213,6 +213,7 @@ void Dateidienste::schreibvorgang(const fs::path& pfad, std::string_view name) {
         if (ziel.rfind(ordner, 0) == 0) throw Dateifehler(fehlernummer::keine_berechtigung, std::string(name));
     }
     if (fehlerplan_.schreibfehler_nach == 0) {
+        if (fehlerplan_.schreibfehler_einmal) fehlerplan_.schreibfehler_nach = -1;
         throw Dateifehler(fehlerplan_.schreibfehler_nummer, std::string(name));
     }
     if (fehlerplan_.schreibfehler_nach > 0) --fehlerplan_.schreibfehler_nach;

@@ -25,6 +25,7 @@ namespace lexim {
 struct Fehlerplan {
     int schreibfehler_nach = -1;  // after this many further write operations the next one fails (-1: never)
     int schreibfehler_nummer = fehlernummer::datentraeger_voll;
+    bool schreibfehler_einmal = false;  // the planned write failure happens once; the writes after it work again
     int lesefehler_nach = -1;  // the same for read operations
     int lesefehler_nummer = fehlernummer::ein_ausgabe;
     std::optional<std::filesystem::path> schreibgeschuetzt;  // every change inside this folder fails with 70

@@ -1,11 +1,72 @@
 #include "extras/lehrerpult.hpp"
 
+#include <QDir>
+#include <QStandardPaths>
+
+#include "extras/einlesefenster.hpp"
 #include "extras/katalogverwaltung.hpp"
+#include "oberflaeche/oberflaeche.hpp"
 
 namespace lexim {
 
 Lehrerpult::Lehrerpult(Programmzustand& programm, Plattform& plattform, QWidget* eltern)
     : programm_(programm), plattform_(plattform), eltern_(eltern) {}
+
+namespace {
+
+const std::string anf = "\xE2\x80\x9E";  // „
+const std::string abf = "\xE2\x80\x9C";  // “
+
+// Where the open dialog starts: the user's documents folder, else the home folder.
+std::string dokumentordner() {
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (ordner.isEmpty() || !QDir(ordner).exists()) ordner = QDir::homePath();
+    return utf8(ordner);
+}
+
+}  // namespace
+
+const char* const Lehrerpult::einlesearten =
+    "Fragendateien (*.xml *.gift *.txt *.rdo *.RDO)\n"
+    "Moodle XML (*.xml)\n"
+    "GIFT (*.gift *.txt)\n"
+    "Aiken (*.txt)\n"
+    "Textdatei der Diskettenausgabe (*.rdo *.RDO)\n"
+    "Alle Dateien (*)";
+
+void Lehrerpult::fragen_einlesen(std::optional<std::string> datei) {
+    const std::string& nl = programm_.nl;
+    if (!datei) datei = plattform_.dialoge.oeffnen(Einlesefenster::titel, dokumentordner(), einlesearten);
+    if (!datei) return;
+    const auto melden = [&](const std::string& text) {
+        plattform_.dialoge.meldung("Die Datei " + anf + *datei + abf + " kann nicht eingelesen werden:" + nl + text,
+                                   Einlesefenster::titel, stil::ausruf);
+    };
+    std::string bytes;
+    try {
+        if (plattform_.dateien.groesse(*datei) > einlesen_hoechstens_bytes) {
+            melden("Sie ist größer als " + std::to_string(einlesen_hoechstens_bytes / (1024 * 1024)) +
+                   " MB; so große Dateien liest LEXIM nicht ein.");
+            return;
+        }
+        bytes = plattform_.dateien.lesen(*datei);
+    } catch (const Dateifehler& fehler) {
+        melden(fehlertext(fehler.nummer()));
+        return;
+    }
+    Einlesevorschau vorschau;
+    try {
+        vorschau = vorschau_lesen(bytes, *datei);
+    } catch (const Einlesefehler& fehler) {
+        std::string stelle;
+        if (fehler.zeile() > 0) stelle = "Zeile " + std::to_string(fehler.zeile());
+        if (fehler.spalte() > 0) stelle += ", Spalte " + std::to_string(fehler.spalte());
+        melden((stelle.empty() ? "" : stelle + ": ") + fehler.what());
+        return;
+    }
+    Einlesefenster fenster(plattform_, nl, *datei, std::move(vorschau), eltern_);
+    fenster.exec();
+}
 
 void Lehrerpult::eigene_kataloge() {
     Katalogverwaltung fenster(plattform_, programm_.nl, eltern_);

@@ -3,6 +3,7 @@
 // editor and the printed test sheets. Each entry opens its window modally over the main window; what the windows
 // decide lives in the core (katalog/eigene.hpp and the files beside it).
 
+#include <optional>
 #include <string>
 
 #include "dienste/plattform.hpp"
@@ -18,6 +19,12 @@ public:
 
     // "Eigene &Kataloge…"
     void eigene_kataloge();
+    // "Fragen &einlesen…": the file the user picks (or `datei`, from the command line), then its preview. A file
+    // that cannot be read, is too large or is none of the formats is told in a box instead.
+    void fragen_einlesen(std::optional<std::string> datei = std::nullopt);
+
+    // The file types the open dialog offers, one a line.
+    static const char* const einlesearten;
 
 private:
     Programmzustand& programm_;

@@ -33,10 +33,11 @@ void hoher_kontrast_setzen(bool an) {
     entwurfspalette_ = QApplication::palette();
     QPalette p = *entwurfspalette_;
     // Disabled text on the backgrounds it stands on: labels on the lightest window colour that is darkest
-    // (light cyan), text boxes on their base, buttons on their face.
-    const std::pair<QPalette::ColorRole, QColor> rollen[] = {{QPalette::WindowText, farbe::hellcyan},
-                                                             {QPalette::Text, p.color(QPalette::Base)},
-                                                             {QPalette::ButtonText, p.color(QPalette::Button)}};
+    // (light cyan), text boxes on their base, buttons on their face, each as a disabled control shows them.
+    const std::pair<QPalette::ColorRole, QColor> rollen[] = {
+        {QPalette::WindowText, farbe::hellcyan},
+        {QPalette::Text, p.color(QPalette::Disabled, QPalette::Base)},
+        {QPalette::ButtonText, p.color(QPalette::Disabled, QPalette::Button)}};
     for (const auto& [rolle, grund] : rollen) {
         p.setColor(QPalette::Disabled, rolle, gezeigtes_paar(grund, p.color(QPalette::Disabled, rolle)).second);
     }

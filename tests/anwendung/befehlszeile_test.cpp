@@ -20,9 +20,9 @@ TEST(Befehlszeile, HilfeUndVersionBeendenSofort) {
     const auto hilfe = befehlszeile_auswerten({"--help"});
     EXPECT_TRUE(hilfe.beenden);
     EXPECT_EQ(hilfe.rueckgabe, 0);
-    EXPECT_EQ(hilfe.ausgabe.rfind("Aufruf: lexim [--help | --version] [QT-OPTIONEN]\n", 0), 0u);
+    EXPECT_EQ(hilfe.ausgabe.rfind("Aufruf: lexim [--help | --version] [QT-OPTIONEN] [DATEI]\n", 0), 0u);
     for (const char* teil : {"--version", "-platform NAME", "LEXIM_DATEN=ORDNER", "$XDG_DATA_HOME/lexim",
-                             "verlauf.sqlite", "einstellungen.ini", "2 falscher Aufruf"}) {
+                             "verlauf.sqlite", "einstellungen.ini", "2 falscher Aufruf", "DATEI"}) {
         EXPECT_NE(hilfe.ausgabe.find(teil), std::string::npos) << teil;
     }
     std::size_t zeilenanfang = 0;
@@ -94,6 +94,14 @@ Lauf ausfuehren(const std::string& programm, const std::string& umgebung, const 
 }
 
 const std::string ohne_anzeige = "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+
+TEST(Befehlszeile, EineDateiOeffnetDieVorschau) {
+    EXPECT_EQ(einlesedatei({"fragen.gift"}), "fragen.gift");
+    EXPECT_EQ(einlesedatei({"--irgendwas", "Klasse 11/ust.xml", "zweite.txt"}), "Klasse 11/ust.xml");
+    EXPECT_EQ(einlesedatei({}), std::nullopt);
+    EXPECT_EQ(einlesedatei({"-reverse"}), std::nullopt) << "Qt nimmt seine Angaben vorher heraus";
+    EXPECT_FALSE(befehlszeile_auswerten({"fragen.gift"}).beenden);
+}
 
 TEST(Befehlszeile, GebautesProgrammOhneAnzeige) {
     const Lauf version = ausfuehren("lexim", ohne_anzeige, "--version");

@@ -123,7 +123,8 @@ TEST_F(Menuetest, ExtrasMitLernverlaufFehlertrainingUndExport) {
         namen << a->objectName();
     }
     EXPECT_EQ(texte, (QStringList{"&Lernverlauf...", "&Fehlertraining", "Verlauf e&xportieren...", "----",
-                                  QString::fromUtf8("Eigene &Kataloge…"), "----", "&Hoher Kontrast", "----",
+                                  QString::fromUtf8("Eigene &Kataloge…"), QString::fromUtf8("Fragen &einlesen…"), "----",
+                                  "&Hoher Kontrast", "----",
                                   QString::fromUtf8("Über LEX&IM …")}));
     EXPECT_EQ(namen.mid(0, 3), (QStringList{"mnuverlauf", "mnufehler", "mnuexport"}));
     EXPECT_EQ(menue.mnuextras->actions()[1]->menu(), menue.mnufehler);

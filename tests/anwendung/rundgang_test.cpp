@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTreeWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <cstdio>
@@ -26,6 +29,7 @@
 #include "extras/extras.hpp"
 #include "extras/fortschrittsfenster.hpp"
 #include "extras/ueberfenster.hpp"
+#include "extras/einlesefenster.hpp"
 #include "extras/katalogverwaltung.hpp"
 #include "anwendung/menue.hpp"
 #include "anwendung/statistik.hpp"
@@ -94,7 +98,10 @@ void steuerelement_pruefen(QWidget* w, const std::string& wo, Befunde& b) {
     if (name_von(w).contains('&')) b.fehler.push_back(stelle + ": Name mit Zugriffszeichen");
 
     if (auto* knopf = qobject_cast<QAbstractButton*>(w)) {
-        if (rolle != QAccessible::Button) b.fehler.push_back(stelle + ": Knopf ohne Knopfrolle");
+        const QAccessible::Role erwartet = qobject_cast<QRadioButton*>(w) ? QAccessible::RadioButton
+                                           : qobject_cast<QCheckBox*>(w)  ? QAccessible::CheckBox
+                                                                          : QAccessible::Button;
+        if (rolle != erwartet) b.fehler.push_back(stelle + ": Knopf ohne Knopfrolle");
         if (!knopf->text().isEmpty())
             b.paar(p.color(gruppe, QPalette::Button), p.color(gruppe, QPalette::ButtonText), stelle);
     } else if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QTextBrowser*>(w)) {
@@ -105,6 +112,9 @@ void steuerelement_pruefen(QWidget* w, const std::string& wo, Befunde& b) {
     } else if (qobject_cast<QComboBox*>(w)) {
         if (rolle != QAccessible::ComboBox) b.fehler.push_back(stelle + ": Auswahlliste ohne Rolle");
         b.paar(p.color(gruppe, QPalette::Button), p.color(gruppe, QPalette::ButtonText), stelle);
+    } else if (qobject_cast<QTreeWidget*>(w)) {
+        if (rolle != QAccessible::Tree) b.fehler.push_back(stelle + ": Baum ohne Baumrolle");
+        b.paar(p.color(gruppe, QPalette::Base), p.color(gruppe, QPalette::Text), stelle);
     } else if (qobject_cast<QListWidget*>(w)) {
         if (rolle != QAccessible::List) b.fehler.push_back(stelle + ": Liste ohne Listenrolle");
         b.paar(p.color(gruppe, QPalette::Base), p.color(gruppe, QPalette::Text), stelle);
@@ -330,6 +340,16 @@ protected:
         f.show();
         fenster_pruefen(&f, "Eigene Kataloge", b);
         f.close();
+
+        const std::string datei =
+            "$CATEGORY: $course$/top/Umsatzsteuer\n\n::Satz::Wie hoch ist der Regelsteuersatz? {=19 % ~7 % ~16 %}\n\n"
+            "Welcher Steuersatz gilt für Bücher? {=7 %}\n";
+        Einlesefenster einlesen(eigene, zustand.nl, "berger.gift", vorschau_lesen(datei, "berger.gift"));
+        einlesen.show();
+        fenster_pruefen(&einlesen, "Fragen einlesen", b);
+        einlesen.ziel_vorhanden->setChecked(true);
+        fenster_pruefen(&einlesen, "Fragen einlesen/vorhanden", b);
+        einlesen.close();
     }
 
     testhilfe::Testplattform t;

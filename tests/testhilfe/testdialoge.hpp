@@ -16,7 +16,7 @@
 
 namespace lexim::testhilfe {
 
-// Text of an expectation that matches any text.
+// Text (or default answer, or folder) of an expectation that matches any.
 inline const std::string beliebig = "\x01*";
 
 struct GezeigteBox {
