@@ -7,9 +7,10 @@ lexim_pakete=(cmake make g++ qt6-base-dev qt6-charts-dev qt6-translations-l10n l
               fonts-liberation)
 # ... and what the tests, the benchmarks and the checks of the installation and the Debian package need besides
 # (test.sh); the class tests start a PostgreSQL of their own (postgresql; openssl makes its test certificate)
-# and open the class report in a headless browser (chromium).
+# and open the class report in a headless browser (chromium); the printed test sheets are read back as text
+# (poppler-utils), the file types of question files checked by shared-mime-info.
 lexim_testpakete=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream lintian dpkg-dev file
-                  postgresql openssl chromium)
+                  postgresql openssl chromium shared-mime-info poppler-utils)
 # ... and what the Windows build under Wine needs (tools/windows-tests.sh): the cross compiler, Wine, GoogleTest's
 # sources, and for the sources of SQLite and pugixml Debian's source packages (dpkg-source unpacks them, tclsh
 # makes SQLite's single-file form).

@@ -77,6 +77,7 @@ Einlesefenster::Einlesefenster(Plattform& plattform, std::string nl, std::string
     uebergangen = new QListWidget;
     uebergangen->setObjectName("einlesen_uebergangen");
     uebergangen->setAccessibleName("Nicht übernommen");
+    uebergangen->setWordWrap(true);
     for (const Vorschaufrage& frage : vorschau_.fragen) {
         if (!frage.satz) uebergangen->addItem(qtext(frage.bezeichnung() + ": " + frage.grund + "."));
     }
@@ -85,6 +86,7 @@ Einlesefenster::Einlesefenster(Plattform& plattform, std::string nl, std::string
     kategorien = new QListWidget;
     kategorien->setObjectName("einlesen_kategorien");
     kategorien->setAccessibleName("Kategorien der Datei");
+    kategorien->setWordWrap(true);
     for (const std::string& kategorie : vorschau_.kategorien()) {
         std::size_t zahl = 0;
         for (const Vorschaufrage& frage : vorschau_.fragen) zahl += frage.satz && frage.kategorie == kategorie ? 1 : 0;

@@ -34,7 +34,7 @@ ziel=$(readlink "$prefix/share/lexim/laufwerke/A" || true)
 
 eintrag="$prefix/share/applications/$id.desktop"
 datei "share/applications/$id.desktop"
-for zeile in "Exec=lexim" "Icon=$id" "Type=Application" "Name=LEXIM"; do
+for zeile in "Exec=lexim %f" "Icon=$id" "Type=Application" "Name=LEXIM"; do
   grep -qx "$zeile" "$eintrag" 2>/dev/null || melden "$id.desktop: ohne $zeile"
 done
 grep -qx 'Categories=Education;Economy;' "$eintrag" 2>/dev/null || melden "$id.desktop: nicht in Education und Economy"
@@ -45,6 +45,26 @@ done
 grep -q '^Comment\[de\]=.*Prüfung' "$eintrag" 2>/dev/null || melden "$id.desktop: ohne deutschen Kommentar"
 meldungen=$(desktop-file-validate "$eintrag" 2>&1) || melden "desktop-file-validate meldet Fehler"
 [ -z "$meldungen" ] || melden "desktop-file-validate meldet: $meldungen"
+
+# ---- the file types of question files: GIFT has its own, the desktop entry names it ----
+mime="share/mime/packages/$id.xml"
+datei "$mime"
+for typ in text/x-gift application/x-moodle-quiz+xml; do
+  grep -q "^MimeType=.*$typ;" "$eintrag" 2>/dev/null || melden "$id.desktop: ohne MimeType $typ"
+done
+mimeprobe=$(mktemp -d)
+mkdir -p "$mimeprobe/mime/packages"
+cp /usr/share/mime/packages/freedesktop.org.xml "$prefix/$mime" "$mimeprobe/mime/packages/" 2>/dev/null || true
+if ! XDG_DATA_HOME="$mimeprobe" XDG_DATA_DIRS="$mimeprobe" update-mime-database "$mimeprobe/mime" \
+       >"$mimeprobe/meldungen" 2>&1 || [ -s "$mimeprobe/meldungen" ]; then
+  melden "update-mime-database nimmt $mime nicht an: $(cat "$mimeprobe/meldungen")"
+fi
+grep -qx '50:text/x-gift:\*\.gift' "$mimeprobe/mime/globs2" 2>/dev/null || melden "*.gift ist nicht text/x-gift"
+grep -qx 'application/x-moodle-quiz+xml application/xml' "$mimeprobe/mime/subclasses" 2>/dev/null ||
+  melden "application/x-moodle-quiz+xml ist keine Art von application/xml"
+grep -qx ' quiz application/x-moodle-quiz+xml' "$mimeprobe/mime/XMLnamespaces" 2>/dev/null ||
+  melden "ein XML mit <quiz> ist nicht application/x-moodle-quiz+xml"
+rm -rf "$mimeprobe"
 
 for groesse in 16 22 24 32 48 64 128 256; do
   symbol="share/icons/hicolor/${groesse}x${groesse}/apps/$id.png"
