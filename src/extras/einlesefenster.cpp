@@ -87,7 +87,7 @@ Einlesefenster::Einlesefenster(Plattform& plattform, std::string nl, std::string
     kategorien->setObjectName("einlesen_kategorien");
     kategorien->setAccessibleName("Kategorien der Datei");
     kategorien->setWordWrap(true);
-    for (const std::string& kategorie : vorschau_.kategorien()) {
+    for (const std::string& kategorie : vorschau_.kategorien) {
         std::size_t zahl = 0;
         for (const Vorschaufrage& frage : vorschau_.fragen) zahl += frage.satz && frage.kategorie == kategorie ? 1 : 0;
         kategorien->addItem(qtext(kategorie + " (" + fragen_text(zahl) + ", Katalog " + anf +
@@ -116,7 +116,7 @@ Einlesefenster::Einlesefenster(Plattform& plattform, std::string nl, std::string
     for (QRadioButton* k : {ziel_neu, ziel_vorhanden, ziel_kategorien}) gruppe->addButton(k);
     ziel_neu->setChecked(true);
     ziel_vorhanden->setEnabled(!eigene_.empty());
-    ziel_kategorien->setEnabled(!vorschau_.kategorien().empty());
+    ziel_kategorien->setEnabled(!vorschau_.kategorien.empty());
 
     planzeilen = new QLabel;
     planzeilen->setObjectName("einlesen_plan");
@@ -210,6 +210,7 @@ void Einlesefenster::fragen_fuellen() {
         for (const std::string& aenderung : frage.aenderungen) {
             new QTreeWidgetItem(eintrag, {"", QString::fromUtf8("Änderung"), qtext(aenderung)});
         }
+        for (const std::string& hinweis : frage.hinweise) new QTreeWidgetItem(eintrag, {"", "Hinweis", qtext(hinweis)});
         if (!frage.satz) new QTreeWidgetItem(eintrag, {"", "Grund", qtext(frage.grund)});
     }
     fragen->expandAll();

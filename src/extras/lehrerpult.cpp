@@ -42,21 +42,12 @@ void Lehrerpult::fragen_einlesen(std::optional<std::string> datei) {
         plattform_.dialoge.meldung("Die Datei " + anf + *datei + abf + " kann nicht eingelesen werden:" + nl + text,
                                    Einlesefenster::titel, stil::ausruf);
     };
-    std::string bytes;
+    Einlesevorschau vorschau;
     try {
-        if (plattform_.dateien.groesse(*datei) > einlesen_hoechstens_bytes) {
-            melden("Sie ist größer als " + std::to_string(einlesen_hoechstens_bytes / (1024 * 1024)) +
-                   " MB; so große Dateien liest LEXIM nicht ein.");
-            return;
-        }
-        bytes = plattform_.dateien.lesen(*datei);
+        vorschau = vorschau_aus_datei(plattform_.dateien, *datei);
     } catch (const Dateifehler& fehler) {
         melden(fehlertext(fehler.nummer()));
         return;
-    }
-    Einlesevorschau vorschau;
-    try {
-        vorschau = vorschau_lesen(bytes, *datei);
     } catch (const Einlesefehler& fehler) {
         std::string stelle;
         if (fehler.zeile() > 0) stelle = "Zeile " + std::to_string(fehler.zeile());

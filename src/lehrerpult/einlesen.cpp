@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "katalog/austausch/einlesen.hpp"
 #include "katalog/austausch/fremdformat.hpp"
 #include "katalog/austausch/uebernahme.hpp"
 #include "katalog/rdoleser.hpp"
@@ -77,18 +78,19 @@ Einlesevorschau diskettentext_lesen(std::string_view bytes) {
     return vorschau;
 }
 
+// A platform's file through the import of `lexim-daten einlesen` (katalog/austausch/einlesen.hpp), every question
+// kept for the preview.
 Einlesevorschau fremddatei_vorschau(std::string_view bytes) {
-    const auto format = format_erkennen(bytes);
-    if (!format) {
+    Einleseangaben angaben;
+    angaben.format = format_erkennen(bytes);
+    if (!angaben.format) {
         throw Einlesefehler(0, 0,
                             "Das Format ist nicht zu erkennen: Die Datei ist weder Moodle XML noch GIFT noch Aiken "
                             "noch eine Textdatei der Diskettenausgabe (.RDO).");
     }
-    const Fremddatei datei = fremddatei_lesen(*format, bytes);
     Einlesevorschau vorschau;
-    vorschau.format = formatname(*format);
-    vorschau.hinweise = datei.hinweise;
-    for (const Fremdfrage& fremd : datei.fragen) {
+    const Einlesebericht bericht = fragen_einlesen(bytes, angaben, [&](Einlesefrage& eingelesen) {
+        const Fremdfrage& fremd = eingelesen.frage;
         Vorschaufrage frage;
         frage.nummer = fremd.nummer;
         frage.zeile = fremd.zeile;
@@ -96,15 +98,16 @@ Einlesevorschau fremddatei_vorschau(std::string_view bytes) {
         frage.kategorie = fremd.kategorie;
         frage.text = fremd.text;
         frage.antworten = fremd.antworten;
-        Uebernahme uebernahme = uebernehmen(fremd);
-        if (uebernahme.satz) {
-            frage.satz = std::move(uebernahme.satz);
-            frage.aenderungen = std::move(uebernahme.aenderungen);
-        } else {
-            frage.grund = std::move(uebernahme.grund);
-        }
+        frage.satz = eingelesen.satz;
+        frage.aenderungen = eingelesen.aenderungen;
+        frage.hinweise = eingelesen.hinweise;
+        frage.grund = eingelesen.grund.empty() && !frage.satz ? "nicht übernommen" : eingelesen.grund;
         vorschau.fragen.push_back(std::move(frage));
-    }
+    });
+    if (bericht.fehler) throw *bericht.fehler;
+    vorschau.format = formatname(*bericht.format);
+    vorschau.hinweise = bericht.hinweise;
+    vorschau.kategorien = bericht.kategorien;
     return vorschau;
 }
 
@@ -129,18 +132,15 @@ std::size_t Einlesevorschau::genommen() const {
     return n;
 }
 
-std::vector<std::string> Einlesevorschau::kategorien() const {
-    std::vector<std::string> liste;
-    for (const Vorschaufrage& frage : fragen) {
-        if (frage.kategorie.empty()) continue;
-        if (std::find(liste.begin(), liste.end(), frage.kategorie) == liste.end()) liste.push_back(frage.kategorie);
-    }
-    return liste;
-}
-
 Einlesevorschau vorschau_lesen(std::string_view bytes, const std::string& name) {
+    if (const auto zu_gross = groesse_pruefen(bytes.size())) throw Einlesefehler(0, 0, *zu_gross);
     if (ohne_inhalt(bytes)) throw Einlesefehler(0, 0, "Die Datei ist leer.");
     return endet_auf(name, ".RDO") ? diskettentext_lesen(bytes) : fremddatei_vorschau(bytes);
+}
+
+Einlesevorschau vorschau_aus_datei(Dateidienste& dateien, const std::string& datei) {
+    if (const auto zu_gross = groesse_pruefen(dateien.groesse(datei))) throw Einlesefehler(0, 0, *zu_gross);
+    return vorschau_lesen(dateien.lesen(datei), datei);
 }
 
 std::string katalogname_aus_kategorie(const std::string& kategorie) {

@@ -10,14 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "dateien/dateien.hpp"
 #include "katalog/austausch/fremdfrage.hpp"
 #include "katalog/eigene.hpp"
 #include "kern/aufgabensatz.hpp"
 
 namespace lexim {
-
-// Larger files are refused before they are read: the windows hold every question in memory.
-inline constexpr std::size_t einlesen_hoechstens_bytes = 32u * 1024u * 1024u;
 
 struct Vorschaufrage {
     std::size_t nummer = 0;  // place among the questions of the file, from 1
@@ -29,6 +27,7 @@ struct Vorschaufrage {
     std::vector<Fremdantwort> antworten;
     std::optional<Aufgabensatz> satz;      // the record when it is taken
     std::vector<std::string> aenderungen;  // taken: each change, a German phrase
+    std::vector<std::string> hinweise;     // taken: what changes nothing but should be known
     std::string grund;                     // not taken: why
 
     // "Frage 3 „Titel“ (Zeile 12)"
@@ -36,19 +35,22 @@ struct Vorschaufrage {
 };
 
 struct Einlesevorschau {
-    std::string format;                  // "GIFT", "Moodle XML", "Aiken", "Textdatei der Diskettenausgabe"
-    std::vector<std::string> hinweise;   // on the file as a whole
+    std::string format;                   // "GIFT", "Moodle XML", "Aiken", "Textdatei der Diskettenausgabe"
+    std::vector<std::string> hinweise;    // on the file as a whole
+    std::vector<std::string> kategorien;  // of its questions, in the order they first appear, each once
     std::vector<Vorschaufrage> fragen;
 
     std::size_t genommen() const;
-    // The categories of the file in the order they first appear, without the empty one.
-    std::vector<std::string> kategorien() const;
 };
 
 // Reads a file's bytes; `name` is its name, whose ending tells a diskette text (".RDO"); the platforms' formats are
-// told by their content. Throws Einlesefehler with a German text (and the line and column where there are any)
-// for an empty file, one of no known format, and one that breaks off.
+// told by their content and read as `lexim-daten einlesen` reads them, within its limits (einlesegrenze_bytes,
+// einlesegrenze_fragen). Throws Einlesefehler with a German text (and the line and column where there are any)
+// for an empty or too large file, one of no known format, and one that breaks off.
 Einlesevorschau vorschau_lesen(std::string_view bytes, const std::string& name);
+// The same for a file the user names: one beyond the limit is refused before it is read. A file that cannot be
+// read is thrown as Dateifehler.
+Einlesevorschau vorschau_aus_datei(Dateidienste& dateien, const std::string& datei);
 
 // The name an own catalogue gets from a category: its last part ("$course$/top/Umsatzsteuer" -> "Umsatzsteuer"),
 // cut to the length of a name; empty for the platform's default category alone ("$course$/top").

@@ -180,7 +180,7 @@ TEST_F(Einlesetest, UnlesbareUndFremdeDateienWerdenDeutschGemeldet) {
     const std::string fehlt = (t.ordner / "fehlt.xml").string();
     const std::string riesig = (t.ordner / "riesig.gift").string();
     testhilfe::datei_schreiben(riesig, "");
-    std::filesystem::resize_file(riesig, einlesen_hoechstens_bytes + 1);
+    std::filesystem::resize_file(riesig, 64u * 1024 * 1024 + 1);
     t.dialoge
         .erwarte_meldung("Die Datei „" + bild +
                              "“ kann nicht eingelesen werden:\r\nDas Format ist nicht zu erkennen: Die Datei ist weder "
@@ -189,8 +189,8 @@ TEST_F(Einlesetest, UnlesbareUndFremdeDateienWerdenDeutschGemeldet) {
         .erwarte_meldung("Die Datei „" + fehlt + "“ kann nicht eingelesen werden:\r\nDie Datei wurde nicht gefunden.",
                          "Fragen einlesen", stil::ausruf)
         .erwarte_meldung("Die Datei „" + riesig +
-                             "“ kann nicht eingelesen werden:\r\nSie ist größer als 32 MB; so große Dateien liest LEXIM "
-                             "nicht ein.",
+                             "“ kann nicht eingelesen werden:\r\nDie Datei ist mit 64,0 MB größer als die 64 MB, die "
+                             "eingelesen werden.",
                          "Fragen einlesen", stil::ausruf);
     pult.fragen_einlesen(bild);
     pult.fragen_einlesen(fehlt);

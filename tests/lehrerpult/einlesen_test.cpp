@@ -50,7 +50,7 @@ TEST(Einlesevorschau, GiftMitKategorienUndNichtGenommenenFragen) {
     ASSERT_TRUE(erste.satz);
     EXPECT_EQ(erste.satz->feld(Aufgabensatz::richtig), "A");
     EXPECT_EQ(erste.satz->feld(Aufgabensatz::antwortb), "7 %");
-    EXPECT_EQ(v.kategorien(), (std::vector<std::string>{"$course$/top/Umsatzsteuer", "$course$/top/Lohnsteuer"}));
+    EXPECT_EQ(v.kategorien, (std::vector<std::string>{"$course$/top/Umsatzsteuer", "$course$/top/Lohnsteuer"}));
     EXPECT_EQ(v.fragen[3].kategorie, "$course$/top/Lohnsteuer");
 }
 
@@ -62,7 +62,7 @@ TEST(Einlesevorschau, AikenMitDemSchluessel) {
     ASSERT_TRUE(v.fragen[0].satz);
     EXPECT_EQ(v.fragen[0].satz->feld(Aufgabensatz::richtig), "B");
     EXPECT_EQ(v.fragen[0].zeile, 1u);
-    EXPECT_TRUE(v.kategorien().empty());
+    EXPECT_TRUE(v.kategorien.empty());
 }
 
 TEST(Einlesevorschau, DiskettentextWieBeimBereitstellen) {
