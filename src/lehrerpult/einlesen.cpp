@@ -56,7 +56,7 @@ Einlesevorschau diskettentext_lesen(std::string_view bytes) {
             const std::string antwort = satz.antwort(i);
             if (antwort.empty()) continue;
             const bool ist_richtig = richtig.find(static_cast<char>('A' + i)) != std::string::npos;
-            frage.antworten.push_back({antwort, ist_richtig});
+            frage.antworten.push_back({antwort, ist_richtig, std::nullopt});
             ++antworten;
             richtige += ist_richtig ? 1 : 0;
         }

@@ -105,7 +105,9 @@ TEST(Einlesevorschau, EineDateiDieNichtIstWasSieSeinSollWirdDeutschAbgewiesen) {
             vorschau_lesen(fall.bytes, fall.name);
             ADD_FAILURE() << fall.name << " wurde angenommen";
         } catch (const Einlesefehler& fehler) {
-            if (!fall.text.empty()) EXPECT_EQ(std::string(fehler.what()), fall.text) << fall.name;
+            if (!fall.text.empty()) {
+                EXPECT_EQ(std::string(fehler.what()), fall.text) << fall.name;
+            }
             EXPECT_EQ(fehler.zeile(), fall.zeile) << fall.name;
         }
     }

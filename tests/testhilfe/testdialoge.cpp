@@ -83,7 +83,9 @@ std::optional<TestDialoge::Erwartung> TestDialoge::naechste(const GezeigteBox& b
     }
     EXPECT_EQ(e.box.titel, box.titel) << beschreibung(box);
     EXPECT_EQ(e.box.stil, box.stil) << beschreibung(box);
-    if (e.box.vorgabe != beliebig) EXPECT_EQ(e.box.vorgabe, box.vorgabe) << beschreibung(box);
+    if (e.box.vorgabe != beliebig) {
+        EXPECT_EQ(e.box.vorgabe, box.vorgabe) << beschreibung(box);
+    }
     if (e.waehrenddessen) e.waehrenddessen();
     return e;
 }
