@@ -14,7 +14,7 @@ lexim_testpakete=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils 
 # ... and what the Windows build under Wine needs (tools/windows-tests.sh): the cross compiler, Wine, GoogleTest's
 # sources, and for the sources of SQLite and pugixml Debian's source packages (dpkg-source unpacks them, tclsh
 # makes SQLite's single-file form).
-lexim_windowspakete=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 googletest dpkg-dev tcl)
+lexim_windowspakete=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 googletest dpkg-dev tcl ninja-build)
 
 pakete_einrichten() {
   local fehlend=() paket

@@ -23,31 +23,13 @@ ordner=$(cd "$ordner" && pwd)
 quellen="$ordner/quellen"
 
 # --- Debian's source packages of SQLite and pugixml -------------------------------------------------------------
-# apt-get source with a list of its own (the deb-src twins of the system's entries) in a folder of its own, so
-# that the system's apt configuration stays as it is.
-quellpakete_holen() {
-  local apt="$ordner/apt" datei
-  rm -rf "$apt"
-  mkdir -p "$apt/teile" "$apt/listen/partial" "$apt/zwischen/archives/partial"
-  for datei in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$datei" ] && sed 's/^Types:.*/Types: deb-src/' "$datei" > "$apt/teile/$(basename "$datei")"
-  done
-  for datei in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$datei" ] && sed -n 's/^deb \(.*\)/deb-src \1/p' "$datei" > "$apt/teile/$(basename "$datei").list"
-  done
-  local optionen=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt/teile"
-                  -o "Dir::State::Lists=$apt/listen" -o "Dir::Cache=$apt/zwischen" -o "APT::Sandbox::User=root")
-  apt-get "${optionen[@]}" -qq update
-  mkdir -p "$quellen"
-  (cd "$quellen" && apt-get "${optionen[@]}" -qq source sqlite3 pugixml >/dev/null)
-  rm -rf "$apt"
-}
+source tools/quellpakete.sh
 
 sqlite_einzeldatei="$quellen/sqlite-einzeldatei"
 if [ ! -f "$sqlite_einzeldatei/sqlite3.c" ] || ! compgen -G "$quellen/pugixml-*/src/pugixml.cpp" >/dev/null; then
   echo "== Quellpakete sqlite3 und pugixml von Debian holen"
   rm -rf "$quellen"
-  quellpakete_holen
+  quellpakete_holen "$quellen" sqlite3 pugixml
   # SQLite's single-file form, as its own build makes it (needs tclsh).
   sqlite_quelle=$(compgen -G "$quellen/sqlite3-*/" | head -n 1)
   mkdir -p "$quellen/sqlite-bau"
