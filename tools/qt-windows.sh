@@ -24,14 +24,14 @@ qt_version=${basis_version%%+*}
 qt_version=${qt_version%%-*}
 ziel="$zwischenspeicher/qt-$qt_version-mingw64"
 
-# What the trainer does not use stays out: OpenGL (the widgets draw with the raster engine), the Direct2D
-# platform plugin (qwindows serves), the pen tablet (Debian's sources lack its header), SQL (the trainer brings
-# SQLite), network, D-Bus, XML, Concurrent. Qt's bundled zlib, PCRE2, HarfBuzz, FreeType and libpng serve instead of
+# What the trainer does not use stays out: OpenGL (the widgets draw with the raster engine), the pen tablet
+# (Debian's sources lack its header), SQL (the trainer brings SQLite), network, D-Bus, XML, Concurrent. Direct2D
+# stays: Qt's DirectWrite font engine is built only with it. Qt's bundled zlib, PCRE2, HarfBuzz, FreeType and libpng serve instead of
 # system libraries, which the target does not have.
 qt_optionen=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DQT_QMAKE_TARGET_MKSPEC=win32-g++
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-  -DINPUT_opengl=no -DFEATURE_direct2d=OFF -DFEATURE_tabletevent=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
+  -DINPUT_opengl=no -DFEATURE_tabletevent=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
   -DFEATURE_dbus=OFF -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_androiddeployqt=OFF -DFEATURE_pkg_config=OFF
   -DFEATURE_zstd=OFF -DFEATURE_vulkan=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
@@ -74,7 +74,7 @@ echo "== qtbase: einrichten und bauen" >&2
 cmake -S "$basis_quelle" -B "$bau/qtbase" "${werkzeug[@]}" "${qt_optionen[@]}" > "$bau/qtbase.log" 2>&1 ||
   { tail -n 40 "$bau/qtbase.log" >&2; exit 1; }
 cmake --build "$bau/qtbase" --parallel "$jobs" > "$bau/qtbase-bau.log" 2>&1 ||
-  { grep -m 20 -B 2 -A 10 "error" "$bau/qtbase-bau.log" >&2 || tail -n 40 "$bau/qtbase-bau.log" >&2; exit 1; }
+  { grep -m 3 -A 30 "^FAILED" "$bau/qtbase-bau.log" >&2 || tail -n 40 "$bau/qtbase-bau.log" >&2; exit 1; }
 cmake --install "$bau/qtbase" >/dev/null
 
 echo "== qtcharts: einrichten und bauen" >&2
@@ -82,7 +82,7 @@ cmake -S "$charts_quelle" -B "$bau/qtcharts" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$z
   -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF > "$bau/qtcharts.log" 2>&1 ||
   { tail -n 40 "$bau/qtcharts.log" >&2; exit 1; }
 cmake --build "$bau/qtcharts" --parallel "$jobs" > "$bau/qtcharts-bau.log" 2>&1 ||
-  { grep -m 20 -B 2 -A 10 "error" "$bau/qtcharts-bau.log" >&2 || tail -n 40 "$bau/qtcharts-bau.log" >&2; exit 1; }
+  { grep -m 3 -A 30 "^FAILED" "$bau/qtcharts-bau.log" >&2 || tail -n 40 "$bau/qtcharts-bau.log" >&2; exit 1; }
 cmake --install "$bau/qtcharts" >/dev/null
 
 printf '%s\n' "$stempel_text" > "$ziel/lexim-stempel"

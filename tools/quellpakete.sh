@@ -3,6 +3,9 @@
 # as it is.
 #
 #   quellpakete_holen ZIEL PAKET[=VERSION] ...   unpacks each source package into ZIEL (patches applied)
+#   fremdquellen_bereitstellen QUELLEN           SQLite's single-file form and pugixml's sources in QUELLEN, once;
+#                                                sets sqlite_einzeldatei and pugixml_quelle (the folders for
+#                                                LEXIM_SQLITE_QUELLE and LEXIM_PUGIXML_QUELLE)
 # shellcheck shell=bash
 
 quellpakete_holen() {
@@ -27,4 +30,22 @@ quellpakete_holen() {
     return 1
   fi
   rm -rf "$apt"
+}
+
+fremdquellen_bereitstellen() {
+  local quellen=$1 sqlite_quelle
+  sqlite_einzeldatei="$quellen/sqlite-einzeldatei"
+  if [ ! -f "$sqlite_einzeldatei/sqlite3.c" ] || ! compgen -G "$quellen/pugixml-*/src/pugixml.cpp" >/dev/null; then
+    echo "== Quellpakete sqlite3 und pugixml von Debian holen" >&2
+    rm -rf "$quellen"
+    quellpakete_holen "$quellen" sqlite3 pugixml
+    # SQLite's single-file form, as its own build makes it (needs tclsh).
+    sqlite_quelle=$(compgen -G "$quellen/sqlite3-*/" | head -n 1)
+    mkdir -p "$quellen/sqlite-bau"
+    (cd "$quellen/sqlite-bau" && "$sqlite_quelle/configure" >/dev/null && make -j "$(nproc)" sqlite3.c >/dev/null)
+    mkdir -p "$sqlite_einzeldatei"
+    cp "$quellen/sqlite-bau/sqlite3.c" "$quellen/sqlite-bau/sqlite3.h" "$sqlite_einzeldatei/"
+    rm -rf "$quellen/sqlite-bau"
+  fi
+  pugixml_quelle=$(compgen -G "$quellen/pugixml-*/src" | head -n 1)
 }

@@ -24,21 +24,7 @@ quellen="$ordner/quellen"
 
 # --- Debian's source packages of SQLite and pugixml -------------------------------------------------------------
 source tools/quellpakete.sh
-
-sqlite_einzeldatei="$quellen/sqlite-einzeldatei"
-if [ ! -f "$sqlite_einzeldatei/sqlite3.c" ] || ! compgen -G "$quellen/pugixml-*/src/pugixml.cpp" >/dev/null; then
-  echo "== Quellpakete sqlite3 und pugixml von Debian holen"
-  rm -rf "$quellen"
-  quellpakete_holen "$quellen" sqlite3 pugixml
-  # SQLite's single-file form, as its own build makes it (needs tclsh).
-  sqlite_quelle=$(compgen -G "$quellen/sqlite3-*/" | head -n 1)
-  mkdir -p "$quellen/sqlite-bau"
-  (cd "$quellen/sqlite-bau" && "$sqlite_quelle/configure" >/dev/null && make -j "$(nproc)" sqlite3.c >/dev/null)
-  mkdir -p "$sqlite_einzeldatei"
-  cp "$quellen/sqlite-bau/sqlite3.c" "$quellen/sqlite-bau/sqlite3.h" "$sqlite_einzeldatei/"
-  rm -rf "$quellen/sqlite-bau"
-fi
-pugixml_quelle=$(compgen -G "$quellen/pugixml-*/src" | head -n 1)
+fremdquellen_bereitstellen "$quellen"
 
 # --- The Linux build, whose demo CD the conversion is compared with ---------------------------------------------
 if [ ! -f "$linux/programm/laufwerke/D/kvt/UST1.DAT" ]; then
