@@ -39,9 +39,12 @@ else()
   set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 endif()
 
-# Debian's wine64 puts its loader outside PATH; /usr/bin/wine finds it as well.
+# Debian's wine64 puts its loader outside PATH; /usr/bin/wine finds it as well. Programs built against the Qt for
+# Windows find its DLLs (and the compiler's runtime beside them) through WINEPATH.
 find_program(LEXIM_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_DEFAULT_PATH)
 find_program(LEXIM_WINE NAMES wine64 wine)
-if(LEXIM_WINE)
+if(LEXIM_WINE AND LEXIM_QT_WINDOWS)
+  set(CMAKE_CROSSCOMPILING_EMULATOR env "WINEPATH=Z:${LEXIM_QT_WINDOWS}/bin" "${LEXIM_WINE}")
+elseif(LEXIM_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR "${LEXIM_WINE}")
 endif()

@@ -40,8 +40,7 @@ qt_optionen=(
 )
 stempel_text="qt6-base $basis_version
 qt6-charts $charts_version
-compiler $(x86_64-w64-mingw32-g++-posix -dumpfullversion)
-toolchain $(sha256sum cmake/mingw-w64.cmake | cut -d' ' -f1)
+compiler x86_64-w64-mingw32-g++-posix $(x86_64-w64-mingw32-g++-posix -dumpfullversion)
 optionen ${qt_optionen[*]}"
 
 mkdir -p "$zwischenspeicher"
@@ -49,7 +48,20 @@ mkdir -p "$zwischenspeicher"
 exec 9>"$zwischenspeicher/qt-$qt_version-mingw64.sperre"
 flock 9
 
+# Beside Qt's DLLs the compiler's runtime DLLs, and in its translations folder the host's German texts of Qt
+# (they serve on Windows as they are), as in every Qt for MinGW: programs built against this Qt then find all they
+# need in it (WINEPATH under Wine, the install rules of paket/windows/).
+beilagen_einrichten() {
+  local dll
+  for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    cp -u "$(x86_64-w64-mingw32-g++-posix -print-file-name="$dll")" "$ziel/bin/"
+  done
+  mkdir -p "$ziel/translations"
+  cp -u /usr/share/qt6/translations/qtbase_de.qm "$ziel/translations/"
+}
+
 if [ -f "$ziel/lexim-stempel" ] && [ "$(cat "$ziel/lexim-stempel")" = "$stempel_text" ]; then
+  beilagen_einrichten
   echo "$ziel"
   exit 0
 fi
@@ -85,6 +97,7 @@ cmake --build "$bau/qtcharts" --parallel "$jobs" > "$bau/qtcharts-bau.log" 2>&1 
   { grep -m 3 -A 30 "^FAILED" "$bau/qtcharts-bau.log" >&2 || tail -n 40 "$bau/qtcharts-bau.log" >&2; exit 1; }
 cmake --install "$bau/qtcharts" >/dev/null
 
+beilagen_einrichten
 printf '%s\n' "$stempel_text" > "$ziel/lexim-stempel"
 echo "== Qt $qt_version für Windows liegt in $ziel ($(du -sh "$ziel" | cut -f1))" >&2
 echo "$ziel"

@@ -44,11 +44,13 @@ void beim_aufbau_melden(QtMsgType typ, const QMessageLogContext& kontext, const 
 }  // namespace
 
 std::unique_ptr<QApplication> oberflaeche_starten(int& argc, char** argv) {
+#ifndef _WIN32  // Windows always has its desktop; X11 and Wayland are named by the environment
     // Without a platform named and without a display, Qt would try, print its own lines and abort.
     if (umgebungswert("QT_QPA_PLATFORM").empty() && umgebungswert("DISPLAY").empty() &&
         umgebungswert("WAYLAND_DISPLAY").empty()) {
         ohne_anzeige_enden("Keine grafische Anzeige – weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt");
     }
+#endif
     std::vector<Zurueckgehalten> meldungen;
     zurueckgehalten = &meldungen;
     const QtMessageHandler vorher = qInstallMessageHandler(beim_aufbau_melden);

@@ -3,6 +3,7 @@
 #include <QLibrary>
 
 #include "oberflaeche/oberflaeche.hpp"
+#include "text/pfadtext.hpp"
 
 namespace lexim {
 
@@ -22,15 +23,15 @@ Diagrammladung diagramm_laden(const std::vector<fs::path>& orte) {
         std::error_code egal;
         if (!fs::is_regular_file(ort, egal)) continue;
         // Never unloaded: the chart's code must stay while its objects live, and a second load is free.
-        QLibrary bibliothek(QString::fromStdString(ort.string()));
+        QLibrary bibliothek(QString::fromStdString(utf8_aus_pfad(ort)));
         if (!bibliothek.load()) {
-            ladung.fehler = "Die Datei " + ort.string() + " lässt sich nicht laden: " +
+            ladung.fehler = "Die Datei " + utf8_aus_pfad(ort) + " lässt sich nicht laden: " +
                             utf8(bibliothek.errorString()) + ".";
             return ladung;
         }
         const auto anlegen = reinterpret_cast<Diagrammanlage>(bibliothek.resolve(diagramm_anlegen_name));
         if (!anlegen) {
-            ladung.fehler = "Die Datei " + ort.string() + " ist nicht die Bibliothek des Diagramms.";
+            ladung.fehler = "Die Datei " + utf8_aus_pfad(ort) + " ist nicht die Bibliothek des Diagramms.";
             return ladung;
         }
         ladung.diagramm.reset(anlegen());
@@ -38,7 +39,7 @@ Diagrammladung diagramm_laden(const std::vector<fs::path>& orte) {
         return ladung;
     }
     std::string gesucht;
-    for (const fs::path& ort : orte) gesucht += (gesucht.empty() ? "" : ", ") + ort.string();
+    for (const fs::path& ort : orte) gesucht += (gesucht.empty() ? "" : ", ") + utf8_aus_pfad(ort);
     ladung.fehler = std::string("Die Datei ") + diagrammbibliothek + " fehlt (gesucht: " + gesucht + ").";
     return ladung;
 }

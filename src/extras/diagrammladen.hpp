@@ -10,7 +10,8 @@
 
 namespace lexim {
 
-inline constexpr const char* diagrammbibliothek = "liblexim-diagramm.so";
+// The library's file name as the build makes it: liblexim-diagramm.so, on Windows lexim-diagramm.dll.
+inline constexpr const char* diagrammbibliothek = LEXIM_DIAGRAMMBIBLIOTHEK;
 
 // Where the library may lie, first the first: beside the program (the build, a program folder of its own), then
 // PREFIX/lib/lexim/module when the program is PREFIX/bin/lexim (installed).

@@ -72,7 +72,7 @@ void Extras::ueber_zeigen() {
 std::string Extras::exportvorschlag() {
     QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (ordner.isEmpty() || !QDir(ordner).exists()) ordner = QDir::homePath();
-    return utf8(QDir(ordner).filePath(exportname));
+    return utf8(QDir::toNativeSeparators(QDir(ordner).filePath(exportname)));
 }
 
 }  // namespace lexim

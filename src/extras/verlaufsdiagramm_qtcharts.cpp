@@ -151,6 +151,13 @@ private:
 }  // namespace
 }  // namespace lexim
 
-extern "C" __attribute__((visibility("default"))) lexim::Verlaufsdiagramm* lexim_verlaufsdiagramm_anlegen() {
+// The library's one exported function.
+#ifdef _WIN32
+#define LEXIM_DIAGRAMM_AUSGABE __declspec(dllexport)
+#else
+#define LEXIM_DIAGRAMM_AUSGABE __attribute__((visibility("default")))
+#endif
+
+extern "C" LEXIM_DIAGRAMM_AUSGABE lexim::Verlaufsdiagramm* lexim_verlaufsdiagramm_anlegen() {
     return new lexim::Qtdiagramm;
 }

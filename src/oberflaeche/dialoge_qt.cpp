@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -214,6 +215,11 @@ void dateidialog_beschriften(QFileDialog& box, const char* annehmen) {
     box.setLabelText(QFileDialog::Reject, "Abbrechen");
 }
 
+// The chosen file as the system writes paths (C:\... on Windows, where Qt's own form has "/").
+std::string gewaehlte_datei(const QFileDialog& box) {
+    return utf8(QDir::toNativeSeparators(box.selectedFiles().front()));
+}
+
 }  // namespace
 
 std::optional<std::string> QtDialoge::oeffnen(const std::string& titel, const std::string& ordner,
@@ -226,7 +232,7 @@ std::optional<std::string> QtDialoge::oeffnen(const std::string& titel, const st
     box.setNameFilters(qtext(dateiarten).split('\n', Qt::SkipEmptyParts));
     box.setDirectory(qtext(ordner));
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
-    return utf8(box.selectedFiles().front());
+    return gewaehlte_datei(box);
 }
 
 std::optional<std::string> QtDialoge::speichern_unter(const std::string& titel, const std::string& vorschlag,
@@ -243,7 +249,7 @@ std::optional<std::string> QtDialoge::speichern_unter(const std::string& titel, 
     box.setDirectory(vorgabe.absolutePath());
     box.selectFile(vorgabe.fileName());
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
-    return utf8(box.selectedFiles().front());
+    return gewaehlte_datei(box);
 }
 
 }  // namespace lexim

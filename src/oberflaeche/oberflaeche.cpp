@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "oberflaeche/farbwahl.hpp"
@@ -25,23 +27,51 @@ QRect twips_rechteck(int links, int oben, int breite, int hoehe) {
 
 namespace {
 
-// The designed fonts and the installed, metric-compatible families that stand for them (fonts-liberation).
-struct Schriftpaar {
+// The designed fonts and the installed families that stand for them. On Windows its own TrueType faces (its
+// "MS Sans Serif" is a bitmap font of a few sizes, "Microsoft Sans Serif" its scalable twin), where they are
+// installed; elsewhere, and where they are missing (Wine, Qt's offscreen display), the metric-compatible families
+// of fonts-liberation.
+struct Schriftwahl {
     const char* entwurf;
-    const char* installiert;
+    const char* systemschrift;  // taken when installed; none outside Windows
+    const char* ersatz;
 };
-constexpr Schriftpaar schriftpaare[] = {{"MS Sans Serif", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"}};
+#ifdef _WIN32
+constexpr Schriftwahl schriftwahlen[] = {{"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans"},
+                                          {"Times New Roman", "Times New Roman", "Liberation Serif"}};
+#else
+constexpr Schriftwahl schriftwahlen[] = {{"MS Sans Serif", nullptr, "Liberation Sans"},
+                                          {"Times New Roman", nullptr, "Liberation Serif"}};
+#endif
+constexpr std::size_t anzahl_schriften = std::size(schriftwahlen);
+
+// The family chosen for each designed font, looked up in the font database once.
+const std::array<QString, anzahl_schriften>& gewaehlte_familien() {
+    static const std::array<QString, anzahl_schriften> familien = [] {
+        std::array<QString, anzahl_schriften> gewaehlt;
+        for (std::size_t i = 0; i < anzahl_schriften; ++i) {
+            const Schriftwahl& wahl = schriftwahlen[i];
+            const bool systemeigen = wahl.systemschrift && QFontDatabase::hasFamily(wahl.systemschrift);
+            gewaehlt[i] = QString::fromLatin1(systemeigen ? wahl.systemschrift : wahl.ersatz);
+        }
+        return gewaehlt;
+    }();
+    return familien;
+}
 
 }  // namespace
 
 void schriften_einrichten() {
     // For any font still asked for by its designed name, e.g. in a help page.
-    for (const Schriftpaar& paar : schriftpaare) QFont::insertSubstitution(paar.entwurf, paar.installiert);
+    for (std::size_t i = 0; i < anzahl_schriften; ++i) {
+        const QString entwurf = QString::fromLatin1(schriftwahlen[i].entwurf);
+        if (gewaehlte_familien()[i] != entwurf) QFont::insertSubstitution(entwurf, gewaehlte_familien()[i]);
+    }
 }
 
 QString schriftfamilie(const QString& entwurf) {
-    for (const Schriftpaar& paar : schriftpaare) {
-        if (entwurf == QLatin1String(paar.entwurf)) return QString::fromLatin1(paar.installiert);
+    for (std::size_t i = 0; i < anzahl_schriften; ++i) {
+        if (entwurf == QLatin1String(schriftwahlen[i].entwurf)) return gewaehlte_familien()[i];
     }
     return entwurf;
 }

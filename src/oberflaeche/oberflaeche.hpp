@@ -17,10 +17,10 @@ namespace lexim {
 int twips(int wert);
 QRect twips_rechteck(int links, int oben, int breite, int hoehe);
 
-// Maps "MS Sans Serif" and "Times New Roman" to the installed metric-compatible fonts; once at start.
+// Maps "MS Sans Serif" and "Times New Roman" to the installed fonts that stand for them; once at start.
 void schriften_einrichten();
-// The installed family that stands for a designed font ("MS Sans Serif" -> "Liberation Sans",
-// "Times New Roman" -> "Liberation Serif"); any other name as it is.
+// The installed family that stands for a designed font ("MS Sans Serif" -> "Liberation Sans", "Times New Roman"
+// -> "Liberation Serif"; on Windows "MS Sans Serif" -> "Microsoft Sans Serif"); any other name as it is.
 QString schriftfamilie(const QString& entwurf);
 // A font of the designed family (as its installed stand-in), size and weight.
 QFont schrift(const QString& entwurf, double punkte, bool fett = true);

@@ -70,7 +70,8 @@ fs::path programmordner_bestimmen(const fs::path& programmdatei_ordner) {
 Ordnerwahl ordner_waehlen(const fs::path& programmdatei_ordner, const Umgebung& umgebung) {
     Ordnerwahl wahl;
     wahl.ordner.programm = programmordner_bestimmen(programmdatei_ordner);
-    const bool eigener_ordner = wahl.ordner.programm == programmdatei_ordner;
+    const bool eigener_ordner = wahl.ordner.programm == programmdatei_ordner &&
+                                !ordnerwahl_system::vom_installationsprogramm(wahl.ordner.programm);
 
     if (!umgebung.lexim_daten.empty()) {
         const fs::path gewaehlt = pfad_aus_utf8(umgebung.lexim_daten);

@@ -3,9 +3,10 @@
 //
 // - Run from a folder of its own that the user may write (the build's program folder, or a copy of it): the
 //   program folder and the data folder are that folder.
-// - Installed (the executable in PREFIX/bin, its files in PREFIX/share/lexim), or run from a program folder the
-//   user may not write: the data folder is $XDG_DATA_HOME/lexim, else ~/.local/share/lexim, created when missing;
-//   on Windows it is %APPDATA%\LEXIM (ordnerwahl_posix.cpp, ordnerwahl_windows.cpp).
+// - Installed (the executable in PREFIX/bin, its files in PREFIX/share/lexim; on Windows a folder that holds the
+//   installer's uninstall.exe), or run from a program folder the user may not write: the data folder is
+//   $XDG_DATA_HOME/lexim, else ~/.local/share/lexim, created when missing; on Windows it is %APPDATA%\LEXIM
+//   (ordnerwahl_posix.cpp, ordnerwahl_windows.cpp).
 // - LEXIM_DATEN=FOLDER chooses the data folder in every case, created when missing.
 
 #include <filesystem>

@@ -38,6 +38,8 @@ bool beschreibbar(const fs::path& ordner) {
 }
 
 // Readable by its owner only, as the base directory rules of XDG ask.
+bool vom_installationsprogramm(const fs::path&) { return false; }
+
 int ordner_erstellen(const fs::path& ordner) {
     if (::mkdir(ordner.c_str(), 0700) == 0 || errno == EEXIST) return 0;
     return fehlernummer_aus(std::error_code(errno, std::generic_category()), ordner);

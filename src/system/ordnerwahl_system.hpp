@@ -19,6 +19,11 @@ bool beschreibbar(const std::filesystem::path& ordner);
 // afterwards, else the error number.
 int ordner_erstellen(const std::filesystem::path& ordner);
 
+// The program folder was laid by the installer and so serves no user as data folder, even where it may be
+// written (a classroom PC: every trainee has results of their own). On Windows: the installer's uninstaller
+// "uninstall.exe" lies in it; elsewhere never (there the installed layout PREFIX/bin, PREFIX/share/lexim tells).
+bool vom_installationsprogramm(const std::filesystem::path& programmordner);
+
 // The per-user data folder, for a program folder that cannot serve as one: sets `wahl.ordner.daten` and, when
 // that folder cannot be used, `wahl.fehler`.
 void nutzerdatenordner_waehlen(Ordnerwahl& wahl, const Umgebung& umgebung);

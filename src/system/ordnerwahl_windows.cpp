@@ -43,6 +43,11 @@ bool beschreibbar(const fs::path& ordner) {
     return false;
 }
 
+bool vom_installationsprogramm(const fs::path& programmordner) {
+    std::error_code fehler;
+    return fs::is_regular_file(programmordner / "uninstall.exe", fehler);
+}
+
 int ordner_erstellen(const fs::path& ordner) {
     if (::CreateDirectoryW(ordner.c_str(), nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS) return 0;
     return fehlernummer_aus(std::error_code(static_cast<int>(::GetLastError()), std::system_category()), ordner);

@@ -15,7 +15,9 @@ std::filesystem::path programmdatei_ordner(const char* aufruf);
 // line, where argv holds them in the code page of the moment, which cannot carry every name.
 std::vector<std::string> befehlszeile(int argc, char** argv);
 
-// Makes the console show the program's UTF-8 output as such (Windows); elsewhere it already does.
+// Makes the console show the program's UTF-8 output as such (Windows); elsewhere it already does. A windowed
+// program on Windows (the trainer) has no console of its own: unless its output is redirected, it writes to the
+// console it was started from, if any.
 void konsole_auf_utf8();
 
 }  // namespace lexim

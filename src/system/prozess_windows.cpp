@@ -4,6 +4,7 @@
 // after windows.h
 #include <shellapi.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
@@ -44,6 +45,15 @@ UINT vorherige_codepage = 0;
 // The console's code page outlives the program; the one it had is given back at the end.
 void konsole_auf_utf8() {
     if (vorherige_codepage != 0) return;
+    const auto fehlt = [](DWORD welche) {
+        const HANDLE kanal = ::GetStdHandle(welche);
+        return kanal == nullptr || kanal == INVALID_HANDLE_VALUE;
+    };
+    if (fehlt(STD_OUTPUT_HANDLE) && ::AttachConsole(ATTACH_PARENT_PROCESS)) {
+        const bool fehler_fehlt = fehlt(STD_ERROR_HANDLE);
+        std::freopen("CONOUT$", "w", stdout);
+        if (fehler_fehlt) std::freopen("CONOUT$", "w", stderr);
+    }
     vorherige_codepage = ::GetConsoleOutputCP();
     if (vorherige_codepage == 0 || !::SetConsoleOutputCP(CP_UTF8)) return;  // no console: nothing to do
     std::atexit([] { ::SetConsoleOutputCP(vorherige_codepage); });

@@ -1,13 +1,15 @@
-// The real application on an installed layout: it starts with its data folder under XDG_DATA_HOME as the current
-// folder and the program folder untouched; a second start on the same data folder shows its box and ends with 0.
+// The real application on an installed layout: it starts with its data folder (under XDG_DATA_HOME, on Windows
+// under APPDATA) as the current folder and the program folder untouched; a second start on the same data folder
+// shows its box and ends with 0.
 
 #include <gtest/gtest.h>
 #include <QMessageBox>
 #include <QTest>
-#include <cstdlib>
+#include <optional>
 
 #include "anwendung/anwendung.hpp"
 #include "testhilfe/gui_hilfen.hpp"
+#include "text/pfadtext.hpp"
 
 namespace lexim {
 namespace {
@@ -15,32 +17,37 @@ namespace {
 namespace fs = std::filesystem;
 using testhilfe::existiert;
 
-// Sets an environment variable for one test and restores it afterwards.
+// Sets an environment variable for one test and restores it afterwards (Qt's calls serve on every system).
 class Umgebungswert {
 public:
     Umgebungswert(const char* name, const std::string& wert) : name_(name) {
-        if (const char* alt = std::getenv(name)) alt_ = alt;
-        ::setenv(name, wert.c_str(), 1);
+        if (qEnvironmentVariableIsSet(name)) alt_ = qgetenv(name);
+        qputenv(name, QByteArray::fromStdString(wert));
     }
     ~Umgebungswert() {
         if (alt_) {
-            ::setenv(name_, alt_->c_str(), 1);
+            qputenv(name_, *alt_);
         } else {
-            ::unsetenv(name_);
+            qunsetenv(name_);
         }
     }
 
 private:
     const char* name_;
-    std::optional<std::string> alt_;
+    std::optional<QByteArray> alt_;
 };
 
+// The installed layout of each system: PREFIX/bin/lexim with PREFIX/share/lexim and the data folder under
+// XDG_DATA_HOME; on Windows the program folder with the installer's uninstaller and the data folder under APPDATA.
 class Anwendungstest : public testhilfe::Fenstertest {
 protected:
     void SetUp() override {
-        fs::create_directories(prefix / "bin");
-        testhilfe::datei_schreiben(prefix / "share/lexim/laufwerke/D/system/xxx.xxx", "");
-        fs::create_directories(xdg);
+        fs::create_directories(programmdatei_ordner);
+#ifdef _WIN32
+        testhilfe::datei_schreiben(programmordner / "uninstall.exe", "");
+#endif
+        testhilfe::datei_schreiben(programmordner / "laufwerke/D/system/xxx.xxx", "");
+        fs::create_directories(nutzerordner);
     }
     void TearDown() override {
         fs::current_path(vorher);
@@ -49,20 +56,29 @@ protected:
 
     fs::path vorher = fs::current_path();
     testhilfe::TempOrdner wurzel;
-    fs::path prefix = wurzel / "prefix";
-    fs::path xdg = wurzel / "xdg";
+    fs::path nutzerordner = wurzel / "nutzer";
+#ifdef _WIN32
+    fs::path programmdatei_ordner = wurzel / "LEXIM";
+    fs::path programmordner = programmdatei_ordner;
+    fs::path datenordner = nutzerordner / "LEXIM";
+    Umgebungswert appdata{"APPDATA", utf8_aus_pfad(nutzerordner)};
+#else
+    fs::path programmdatei_ordner = wurzel / "prefix/bin";
+    fs::path programmordner = wurzel / "prefix/share/lexim";
+    fs::path datenordner = nutzerordner / "lexim";
+    Umgebungswert xdg_data_home{"XDG_DATA_HOME", nutzerordner.string()};
+#endif
     Umgebungswert ohne_lexim_daten{"LEXIM_DATEN", ""};
-    Umgebungswert xdg_data_home{"XDG_DATA_HOME", (wurzel / "xdg").string()};
 };
 
 TEST_F(Anwendungstest, InstalliertImDatenordnerUndNurEinmalJeDatenordner) {
-    Anwendung erste(prefix / "bin");
+    Anwendung erste(programmdatei_ordner);
     ASSERT_EQ(erste.starten(), std::nullopt);
     EXPECT_TRUE(erste.menue().isVisible());
-    EXPECT_EQ(fs::current_path(), xdg / "lexim");
-    EXPECT_TRUE(existiert(xdg / "lexim/LEXIM.LCK"));
-    EXPECT_FALSE(existiert(prefix / "share/lexim/LEXIM.LCK"));
-    EXPECT_FALSE(existiert(prefix / "bin/LEXIM.LCK"));
+    EXPECT_EQ(fs::current_path(), datenordner);
+    EXPECT_TRUE(existiert(datenordner / "LEXIM.LCK"));
+    EXPECT_FALSE(existiert(programmordner / "LEXIM.LCK"));
+    EXPECT_FALSE(existiert(programmdatei_ordner / "LEXIM.LCK"));
 
     QString text;
     QString titel;
@@ -79,10 +95,10 @@ TEST_F(Anwendungstest, InstalliertImDatenordnerUndNurEinmalJeDatenordner) {
     anderes.activateWindow();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), &anderes);
-    Anwendung zweite(prefix / "bin");
+    Anwendung zweite(programmdatei_ordner);
     EXPECT_EQ(zweite.starten(), 0);
     EXPECT_EQ(titel, QString::fromUtf8("=LEXIM= läuft bereits"));
-    EXPECT_TRUE(text.contains(QString::fromStdString((xdg / "lexim").string()))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(utf8_aus_pfad(datenordner)))) << text.toStdString();
     EXPECT_TRUE(erste.menue().isVisible()) << "der laufende Trainer bleibt, wie er ist";
     // The running trainer's window comes to the front when the call has arrived on its listener's thread.
     EXPECT_TRUE(testhilfe::ereignisse_bis([&] { return QApplication::activeWindow() == &erste.menue(); }))

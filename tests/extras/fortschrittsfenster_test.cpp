@@ -20,6 +20,7 @@
 #include "anwendung/menue.hpp"
 #include "testhilfe/gui_hilfen.hpp"
 #include "testhilfe/verlaufsbau.hpp"
+#include "text/pfadtext.hpp"
 #include "verlauf/verlaufsdatenbank.hpp"
 
 namespace lexim {
@@ -279,20 +280,20 @@ TEST_F(Fortschrittstest, OhneDieBibliothekDesDiagrammsEineBox) {
     verlauf_anlegen();
     testhilfe::TempOrdner leer;
     extras.diagrammorte = diagrammorte(leer / "bin");
-    t.dialoge.erwarte_meldung(
-        "Das Diagramm des Lernverlaufs kann nicht gezeigt werden.\r\n\r\nDie Datei liblexim-diagramm.so fehlt "
-        "(gesucht: " + (leer / "bin" / "liblexim-diagramm.so").string() + ", " +
-            (leer / "lib" / "lexim" / "module" / "liblexim-diagramm.so").string() + ").",
-        "Lernverlauf", 16);
+    const std::string datei = diagrammbibliothek;
+    t.dialoge.erwarte_meldung("Das Diagramm des Lernverlaufs kann nicht gezeigt werden.\r\n\r\nDie Datei " + datei +
+                                  " fehlt (gesucht: " + utf8_aus_pfad(leer / "bin" / datei) + ", " +
+                                  utf8_aus_pfad(leer / "lib" / "lexim" / "module" / datei) + ").",
+                              "Lernverlauf", 16);
     extras.lernverlauf_zeigen();
     EXPECT_EQ(extras.fenster(), nullptr);
 
     // A file of that name that is no such library: the loader's reason, then the same box.
-    testhilfe::datei_schreiben(leer / "bin" / "liblexim-diagramm.so", "kein ELF");
+    testhilfe::datei_schreiben(leer / "bin" / datei, "keine Bibliothek");
     t.dialoge.erwarte_meldung(beliebig, "Lernverlauf", 16);
     extras.lernverlauf_zeigen();
     ASSERT_EQ(t.dialoge.gezeigt().size(), 2u);
-    EXPECT_NE(t.dialoge.gezeigt()[1].text.find("Die Datei " + (leer / "bin" / "liblexim-diagramm.so").string() +
+    EXPECT_NE(t.dialoge.gezeigt()[1].text.find("Die Datei " + utf8_aus_pfad(leer / "bin" / datei) +
                                                 " lässt sich nicht laden: "),
               std::string::npos)
         << t.dialoge.gezeigt()[1].text;
@@ -304,6 +305,14 @@ TEST_F(Fortschrittstest, OhneDieBibliothekDesDiagrammsEineBox) {
     EXPECT_TRUE(extras.fenster()->isVisible());
 }
 
+#ifdef _WIN32
+// Windows names the documents folder itself (a known folder of the profile, no environment variable).
+TEST(Exportvorschlag, ImDokumentenordnerDesProfils) {
+    const std::filesystem::path profil = pfad_aus_utf8(qEnvironmentVariable("USERPROFILE").toStdString());
+    ASSERT_TRUE(std::filesystem::is_directory(profil / "Documents"));
+    EXPECT_EQ(Extras::exportvorschlag(), utf8_aus_pfad(profil / "Documents" / "lexim-verlauf.csv"));
+}
+#else
 TEST(Exportvorschlag, ImDokumentenordnerSonstImHeimatordner) {
     testhilfe::TempOrdner heim;
     const QByteArray altes_heim = qgetenv("HOME");
@@ -317,6 +326,7 @@ TEST(Exportvorschlag, ImDokumentenordnerSonstImHeimatordner) {
     qputenv("HOME", altes_heim);
     qputenv("XDG_CONFIG_HOME", alte_konfiguration);
 }
+#endif
 
 }  // namespace
 }  // namespace lexim

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <string>
+#include <vector>
 
 #include "hilfe/hilfebetrachter.hpp"
 #include "hilfe/hilfeseite.hpp"
@@ -142,16 +144,19 @@ TEST_F(Hilfeseitentest, NurBilderNebenDerHilfedatei) {
 TEST_F(Hilfeseitentest, JedeQuelleGehtDurchDieselbePruefung) {
     bild_speichern(ordner / "bilder" / "bild.png");
     bild_speichern(draussen / "fremd.png");
+    std::vector<std::string> fremde = {(draussen / "fremd.png").string(), "file://" + (draussen / "fremd.png").string(),
+                                       "../fremd.png", "/dev/zero", "/etc/passwd"};
+#ifndef _WIN32  // a link out of the folder (Windows programs make none without a privilege)
     std::filesystem::create_symlink(draussen / "fremd.png", ordner / "verweis.png");
+    fremde.push_back("verweis.png");
+#endif
     seite("<p>x</p>");
     betrachter.oeffnen("U_G_VST.HLP", 1);
     const auto laden = [&](const std::string& name, int art = QTextDocument::ImageResource) {
         return betrachter.anzeige()->document()->resource(art, QUrl(QString::fromStdString(name)));
     };
     EXPECT_FALSE(laden("bilder/bild.png").toByteArray().isEmpty());
-    for (const std::string& name :
-         {(draussen / "fremd.png").string(), "file://" + (draussen / "fremd.png").string(), std::string("../fremd.png"),
-          std::string("verweis.png"), std::string("/dev/zero"), std::string("/etc/passwd")}) {
+    for (const std::string& name : fremde) {
         EXPECT_FALSE(laden(name).isValid()) << name;
         EXPECT_FALSE(laden(name, QTextDocument::StyleSheetResource).isValid()) << name;
     }
@@ -187,9 +192,13 @@ TEST_F(Hilfeseitentest, ZuGrosseSeiteWirdNichtGesetzt) {
     EXPECT_TRUE(betrachter.anzeige()->toPlainText().isEmpty());
 }
 
-// A help file that is no regular file is not read: /dev/zero would never end.
+// A help file that is no regular file is not read: /dev/zero would never end; on Windows a folder of that name.
 TEST_F(Hilfeseitentest, HilfedateiDieKeineDateiIstWirdNichtGelesen) {
+#ifdef _WIN32
+    std::filesystem::create_directory(ordner / "E_L_KST.HLP");
+#else
     std::filesystem::create_symlink("/dev/zero", ordner / "E_L_KST.HLP");
+#endif
     betrachter.oeffnen("E_L_KST.HLP", 1);
     EXPECT_EQ(betrachter.meldung(), QString::fromUtf8("Die Hilfedatei „E_L_KST.HLP“ kann nicht gelesen werden."));
     EXPECT_EQ(betrachter.themenliste()->count(), 0);

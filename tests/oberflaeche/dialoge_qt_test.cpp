@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -228,7 +229,7 @@ std::optional<std::string> speichern(const std::string& vorschlag, const QString
         auto* box = qobject_cast<QFileDialog*>(fenster);
         ASSERT_NE(box, nullptr);
         bild.titel = box->windowTitle();
-        bild.ordner = box->directory().absolutePath();
+        bild.ordner = QDir::toNativeSeparators(box->directory().absolutePath());
         auto* feld = box->findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(feld, nullptr);
         bild.name = feld->text();

@@ -48,12 +48,19 @@ TEST(Oberflaeche, MarkierteTextfelderBehaltenSchlichteRollbalken) {
 }
 
 TEST(Oberflaeche, EntworfeneSchriftenKommenAlsIhreInstalliertenGegenstuecke) {
+#ifdef _WIN32  // Windows' own faces where it has them; Wine and the offscreen display have the metric twins
+    EXPECT_EQ(schriftfamilie("MS Sans Serif"),
+              QFontDatabase::hasFamily("Microsoft Sans Serif") ? "Microsoft Sans Serif" : "Liberation Sans");
+    EXPECT_EQ(schriftfamilie("Times New Roman"),
+              QFontDatabase::hasFamily("Times New Roman") ? "Times New Roman" : "Liberation Serif");
+#else
     EXPECT_EQ(schriftfamilie("MS Sans Serif"), "Liberation Sans");
     EXPECT_EQ(schriftfamilie("Times New Roman"), "Liberation Serif");
+#endif
     EXPECT_EQ(schriftfamilie("Courier"), "Courier");
     for (const char* entwurf : {"MS Sans Serif", "Times New Roman"}) {
         const QFont f = schrift(entwurf, 12);
-        EXPECT_TRUE(QFontDatabase::hasFamily(f.family())) << entwurf << ": fonts-liberation fehlt";
+        EXPECT_TRUE(QFontDatabase::hasFamily(f.family())) << entwurf << ": " << f.family().toStdString() << " fehlt";
         EXPECT_EQ(QFontInfo(f).family(), f.family()) << "ohne Ersatzsuche";
         EXPECT_TRUE(f.bold());
     }

@@ -49,6 +49,20 @@ TEST_F(Windowsordnerwahl, InstalliertIstDerDatenordnerImAnwendungsdatenordner) {
     EXPECT_TRUE(fs::is_directory(appdata / "LEXIM")) << "beim ersten Start angelegt";
 }
 
+// The installer's folder (it holds the uninstaller) is no data folder, even where the user may write it, as
+// under Wine as root; a folder of its own without it (the portable zip) is.
+TEST_F(Windowsordnerwahl, VomInstallationsprogrammIstDerDatenordnerImAnwendungsdatenordner) {
+    datei_schreiben(eigener / "uninstall.exe", "");
+    const Ordnerwahl wahl = ordner_waehlen(eigener, umgebung);
+    EXPECT_EQ(wahl.fehler, "");
+    EXPECT_EQ(wahl.ordner.programm, eigener);
+    EXPECT_EQ(wahl.ordner.daten, appdata / "LEXIM");
+
+    const fs::path kopie = wurzel / "kopie";
+    fs::create_directories(kopie / "uninstall.exe");
+    EXPECT_EQ(ordner_waehlen(kopie, umgebung).ordner.daten, kopie) << "ein Ordner dieses Namens zählt nicht";
+}
+
 // Wine runs here as root, who may write every folder of the test; the system's /proc is one that no one can
 // write into.
 TEST_F(Windowsordnerwahl, NichtBeschreibbarerProgrammordner) {
