@@ -284,7 +284,7 @@ TEST(Oeffnendialog, DeutschImOrdnerMitDenDateiarten) {
         auto* box = qobject_cast<QFileDialog*>(fenster);
         ASSERT_NE(box, nullptr);
         titel = box->windowTitle();
-        verzeichnis = box->directory().absolutePath();
+        verzeichnis = QDir::toNativeSeparators(box->directory().absolutePath());
         filter = box->nameFilters();
         auto* knoepfe = box->findChild<QDialogButtonBox*>();
         ASSERT_NE(knoepfe, nullptr);
