@@ -76,8 +76,10 @@ TEST(Weckruf, NurDerTrainerDesselbenDatenordners) {
     EXPECT_TRUE(zaehler.warten_auf(1));
 }
 
-// A trainer killed while it listened leaves its FIFO; the next one takes the name anew.
+// A trainer killed while it listened leaves its FIFO; the next one takes the name anew. (Windows' event goes
+// with its process.)
 TEST(Weckruf, EinLiegengebliebenerKanalHindertNicht) {
+    LEXIM_NUR_POSIX("ein Kanal, der seinen Prozess überdauert (FIFO)");
     TempOrdner ordner;
     Zaehler erster, zweiter;
     {
