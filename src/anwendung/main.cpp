@@ -11,8 +11,11 @@
 #include "anwendung/oberflaechenstart.hpp"
 #include "extras/lehrerpult.hpp"
 #include "system/prozess.hpp"
+#include "system/standardstrom.hpp"
 
 int main(int argc, char* argv[]) {
+    // A file-size limit of the system (`ulimit -f`) makes a write fail with a message, not end the trainer.
+    lexim::dateigroessensignal_abschalten();
     const auto wahl = lexim::befehlszeile_auswerten(lexim::befehlszeile(argc, argv));
     if (wahl.beenden) {
         lexim::konsole_auf_utf8();

@@ -95,13 +95,17 @@ const std::vector<Datenbefehl>& datenbefehle() {
         {"liste", "LISTE.DBF",
          "zeigt die gespeicherten Prüfungsergebnisse, älteste zuerst: Name, Datum, Thema, Fragen, möglich, erreicht, "
          "Note, durch Tabulatoren getrennt.",
-         1, 1, [](Werkzeugaufruf& a) { return ergebnisliste_ausgeben(a.dateien, a.argumente[0], a.aus, a.fehler); }},
+         1, 1, befehl_liste},
         {"einlesen", "[--format moodle|gift|aiken] QUELLE ZIEL.DAT|ZIEL.RDO",
          "liest Fragen aus Moodle XML, GIFT oder Aiken (am Inhalt erkannt) in einen Katalog oder eine Textdatei; "
-         "meldet jede nicht oder geändert übernommene Frage.",
+         "meldet jede nicht, geändert oder mit Hinweis übernommene Frage mit ihrer Zeile. Höchstens 64 MB und "
+         "100.000 Fragen; - als Ziel schreibt den Katalog auf die Standardausgabe.",
          2, 4, befehl_einlesen},
-        {"ausgeben", "QUELLE.DAT ZIEL.xml|ZIEL.gift",
-         "schreibt einen Katalog als Moodle XML oder GIFT für eine Lernplattform.", 2, 2, befehl_ausgeben},
+        {"ausgeben", "[--format moodle|gift|aiken] QUELLE.DAT ZIEL.xml|ZIEL.gift|ZIEL.txt",
+         "schreibt einen Katalog als Moodle XML, GIFT oder Aiken (.txt) für eine Lernplattform; eine Frage, die "
+         "Aiken nicht fassen kann (mehrere richtige Antworten), wird gemeldet und nicht geändert. --format gibt das "
+         "Format vor, nötig für - als Ziel.",
+         2, 4, befehl_ausgeben},
         {"verlauf", "[--csv] [--fragen] [VERLAUF]",
          "zeigt den Lernverlauf (ohne VERLAUF: verlauf.sqlite im Datenordner des Trainers), eine Zeile je Sitzung; "
          "--fragen eine Zeile je beantwortete Frage; --csv als CSV für Tabellenprogramme (UTF-8 mit BOM, "
@@ -114,6 +118,16 @@ const std::vector<Datenbefehl>& datenbefehle() {
          0, 3, befehl_plan},
     };
     return tabelle;
+}
+
+int befehl_liste(Werkzeugaufruf& aufruf) {
+    try {
+        const Eingabedatei eingabe(aufruf, aufruf.argumente[0]);
+        return ergebnisliste_ausgeben(aufruf.dateien, eingabe.name(), aufruf.aus, aufruf.fehler);
+    } catch (const Dateifehler& fehler) {
+        aufruf.melden(dateimeldung(quellenname(aufruf.argumente[0]), fehler));
+        return werkzeugende::befund;
+    }
 }
 
 namespace {

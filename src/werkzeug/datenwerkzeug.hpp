@@ -64,6 +64,7 @@ int befehl_pruefen(Werkzeugaufruf& aufruf);
 int befehl_verlauf(Werkzeugaufruf& aufruf);
 int befehl_einlesen(Werkzeugaufruf& aufruf);
 int befehl_ausgeben(Werkzeugaufruf& aufruf);
+int befehl_liste(Werkzeugaufruf& aufruf);
 int befehl_plan(Werkzeugaufruf& aufruf);
 
 // The message of a file that cannot be read or written: "X kann nicht gelesen werden: <Ursache>".

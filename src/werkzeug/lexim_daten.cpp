@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <iostream>
+#include <new>
 
 #include "system/ordnerwahl.hpp"
 #include "system/prozess.hpp"
+#include "system/standardstrom.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 
 namespace {
@@ -20,14 +22,21 @@ std::filesystem::path datenordner(const char* aufruf) {
 
 int main(int argc, char** argv) {
     lexim::konsole_auf_utf8();
+    lexim::dateigroessensignal_abschalten();
+    lexim::standardstroeme_binaer();
     const std::vector<std::string> argumente = lexim::befehlszeile(argc, argv);
     std::error_code fehler;
     const auto ordner = std::filesystem::current_path(fehler);
+    // Standard output through a buffer that keeps the cause of a failed write, which the tool then names.
+    lexim::Standardausgabe ausgabe;
+    std::ostream aus(&ausgabe);
     try {
-        return lexim::datenwerkzeug(argumente, std::cout, std::cerr, fehler ? std::filesystem::path(".") : ordner,
-                                    datenordner(argc > 0 ? argv[0] : nullptr));
+        return lexim::datenwerkzeug(argumente, aus, std::cerr, fehler ? std::filesystem::path(".") : ordner,
+                                    datenordner(argc > 0 ? argv[0] : nullptr), &std::cin);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "lexim-daten: Der Arbeitsspeicher reicht dafür nicht aus.\n";
     } catch (const std::exception& ausnahme) {
         std::cerr << "lexim-daten: Unerwarteter Fehler: " << ausnahme.what() << '\n';
-        return lexim::werkzeugende::befund;
     }
+    return lexim::werkzeugende::befund;
 }

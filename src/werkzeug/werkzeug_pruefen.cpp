@@ -13,6 +13,7 @@
 #include "dateien/satzdatei.hpp"
 #include "text/text.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
+#include "werkzeug/werkzeugdateien.hpp"
 
 namespace lexim {
 
@@ -53,12 +54,13 @@ bool hinweise_ausgeben(Werkzeugaufruf& aufruf, const std::string& name, const st
 Dateiergebnis datei_pruefen(Werkzeugaufruf& aufruf, const std::string& dateiname, Pruefart art) {
     Dateiergebnis ergebnis;
     long long& befunde = ergebnis.befunde;
-    const std::string name = ohne_steuerzeichen(dateiname);  // as the terminal shows it
+    const std::string name = ohne_steuerzeichen(quellenname(dateiname));  // as the terminal shows it
     Katalogmass mass;
     std::vector<Autorenhinweis> hinweise;
     try {
-        const std::uintmax_t laenge = aufruf.dateien.groesse(dateiname);
-        Satzdatei datei(aufruf.dateien, dateiname, Aufgabensatz::laenge, Oeffnung::lesen);
+        const Eingabedatei eingabe(aufruf, dateiname);
+        const std::uintmax_t laenge = aufruf.dateien.groesse(eingabe.name());
+        Satzdatei datei(aufruf.dateien, eingabe.name(), Aufgabensatz::laenge, Oeffnung::lesen);
         const std::size_t anzahl = datei.anzahl();
         if (anzahl == 0) {
             aufruf.aus << name << ": Die Datei enthält keinen vollständigen Datensatz.\n";

@@ -13,6 +13,7 @@
 #include "dateien/satzdatei.hpp"
 #include "text/text.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
+#include "werkzeug/werkzeugdateien.hpp"
 
 namespace lexim {
 
@@ -24,12 +25,20 @@ void frage_zeigen(std::string& text, std::string_view satz, std::size_t nummer, 
     using F = Aufgabensatz::Feld;
     const auto roh = [&](F f) { return Aufgabensatz::roh_feld(satz, f); };
     const auto feld = [&](F f, const char* leer = "") {
-        const std::string_view inhalt = roh(f);
+        std::string_view inhalt = roh(f);
         if (inhalt.empty()) {
             text += leer;
-        } else {
-            cp1252_ohne_steuerzeichen_anhaengen(text, inhalt);
+            return;
         }
+        // The question and its answers may have lines (CR LF): each goes on a line of its own, under the first.
+        if (f >= F::fragetext && f <= F::antwortf) {
+            for (auto umbruch = inhalt.find("\r\n"); umbruch != std::string_view::npos; umbruch = inhalt.find("\r\n")) {
+                cp1252_ohne_steuerzeichen_anhaengen(text, inhalt.substr(0, umbruch));
+                text += "\n            ";
+                inhalt.remove_prefix(umbruch + 2);
+            }
+        }
+        cp1252_ohne_steuerzeichen_anhaengen(text, inhalt);
     };
     text += "Frage ";
     text += std::to_string(nummer);
@@ -90,7 +99,7 @@ std::optional<std::size_t> nummer_lesen(const std::string& text) {
 }  // namespace
 
 int befehl_zeigen(Werkzeugaufruf& aufruf) {
-    const std::string& name = aufruf.argumente[0];
+    const std::string name = quellenname(aufruf.argumente[0]);
     std::optional<std::size_t> nummer;
     if (aufruf.argumente.size() > 1) {
         nummer = nummer_lesen(aufruf.argumente[1]);
@@ -100,7 +109,8 @@ int befehl_zeigen(Werkzeugaufruf& aufruf) {
         }
     }
     try {
-        Satzdatei datei(aufruf.dateien, name, Aufgabensatz::laenge, Oeffnung::lesen);
+        const Eingabedatei eingabe(aufruf, aufruf.argumente[0]);
+        Satzdatei datei(aufruf.dateien, eingabe.name(), Aufgabensatz::laenge, Oeffnung::lesen);
         const std::size_t anzahl = datei.anzahl();
         if (nummer && *nummer > anzahl) {
             aufruf.melden(name + " enthält " + std::to_string(anzahl) + " Fragen; die Frage " +
@@ -121,7 +131,7 @@ int befehl_zeigen(Werkzeugaufruf& aufruf) {
         std::vector<Satzdatei*> leser{&datei};
         std::vector<std::unique_ptr<Satzdatei>> weitere;
         while (leser.size() < faeden) {
-            weitere.push_back(std::make_unique<Satzdatei>(aufruf.dateien, name, Aufgabensatz::laenge));
+            weitere.push_back(std::make_unique<Satzdatei>(aufruf.dateien, eingabe.name(), Aufgabensatz::laenge));
             leser.push_back(weitere.back().get());
         }
         std::vector<std::string> bloecke(faeden), texte(faeden);
@@ -146,6 +156,7 @@ int befehl_zeigen(Werkzeugaufruf& aufruf) {
             for (std::size_t k = 0; k < arbeit.size(); ++k) {
                 if (fehler[k]) std::rethrow_exception(fehler[k]);
                 aufruf.aus.write(texte[k].data(), static_cast<std::streamsize>(texte[k].size()));
+                if (!aufruf.aus) return werkzeugende::befund;  // named once, at the end of the command
             }
         }
     } catch (const Dateifehler& fehler) {

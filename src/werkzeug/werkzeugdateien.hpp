@@ -45,6 +45,40 @@ private:
     std::unique_ptr<Dateiersatz> datei_;
 };
 
+// Standard input for a command that reads a record file (`zeigen`, `pruefen`, `ausgeben`, `liste`): copied into a
+// file of its own in a folder of its own in the temp folder, which goes at the end, so that the command reads it
+// as it reads any file. Any other name is the file itself. Throws Dateifehler.
+class Eingabedatei {
+public:
+    Eingabedatei(const Werkzeugaufruf& aufruf, const std::string& name);
+    ~Eingabedatei();
+    Eingabedatei(const Eingabedatei&) = delete;
+    Eingabedatei& operator=(const Eingabedatei&) = delete;
+
+    // The name to open: the file's, or the copy's path.
+    const std::string& name() const { return name_; }
+
+private:
+    std::unique_ptr<class Zwischenordner> ordner_;
+    std::string name_;
+};
+
+// A folder of its own in the temp folder, for a file on its way to standard output; removed with everything in it.
+class Zwischenordner {
+public:
+    Zwischenordner();
+    ~Zwischenordner();
+    Zwischenordner(const Zwischenordner&) = delete;
+    Zwischenordner& operator=(const Zwischenordner&) = delete;
+    const std::filesystem::path& pfad() const { return pfad_; }
+
+private:
+    std::filesystem::path pfad_;
+};
+
+// Copies the file `pfad` to standard output; throws Dateifehler for standard output that fails.
+void auf_standardausgabe(Werkzeugaufruf& aufruf, const std::filesystem::path& pfad);
+
 // The error number of a failed write to standard output: the system's error when the stream writes into a
 // `Standardausgabe`, else 57.
 int ausgabefehler(const std::ostream& aus);

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "katalog/austausch/aiken_leser.hpp"
+#include "katalog/austausch/aiken_schreiber.hpp"
 #include "katalog/austausch/ausgabefrage.hpp"
 #include "katalog/austausch/fremdformat.hpp"
 #include "katalog/austausch/gift_leser.hpp"
@@ -132,6 +134,44 @@ TEST(Austauschschreiber, BeideFormateGebenDieSaetzeUnveraendertZurueck) {
         ASSERT_EQ(zurueck.size(), saetze.size()) << name;
         for (std::size_t i = 0; i < saetze.size(); ++i) {
             EXPECT_EQ(zurueck[i].bytes(), saetze[i].bytes()) << name << ", Satz " << i + 1;
+        }
+    }
+}
+
+TEST(Austauschschreiber, AikenTextEinerFrage) {
+    const auto fragen = ausgabefragen({testhilfe::frage("Was gilt: 1 + 1 = 2?", "B")});
+    EXPECT_EQ(aiken_schreiben(fragen), "Was gilt: 1 + 1 = 2?\nA. eins\nB. zwei\nC. drei\nANSWER: B\n\n");
+}
+
+// What Aiken cannot hold is reported, never changed to fit; a line break becomes a blank, and says so.
+TEST(Austauschschreiber, AikenMeldetWasEsNichtFassenKann) {
+    const auto fragen = ausgabefragen({testhilfe::frage("Zwei richtige", "AC"),
+                                       testhilfe::frage("A. Müller kauft ein. Was gilt?", "A"),
+                                       testhilfe::frage("ANSWER: ist das Wort", "A"),
+                                       testhilfe::frage("Zeile eins\r\nZeile zwei", "A", {"a\r\nb", "c", "d"})});
+    EXPECT_EQ(aiken_hindernis(fragen[0]), "2 richtige Antworten; Aiken kennt nur eine");
+    EXPECT_EQ(aiken_hindernis(fragen[1]), "der Fragetext beginnt wie eine Zeile der Antworten (\xE2\x80\x9E" "A.\xE2\x80\x9C)");
+    EXPECT_TRUE(aiken_hindernis(fragen[2]));
+    EXPECT_FALSE(aiken_hindernis(fragen[3]));
+    EXPECT_EQ(aiken_aenderungen(fragen[3]),
+              std::vector<std::string>{"Zeilenumbruch durch Leerzeichen ersetzt (Aiken kennt keinen)"});
+    EXPECT_EQ(aiken_schreiben({fragen[3]}), "Zeile eins Zeile zwei\nA. a b\nB. c\nC. d\nANSWER: A\n\n");
+}
+
+// Written as Aiken and read in again, a record with one correct answer comes back but for its hint fields, which
+// Aiken has no place for.
+TEST(Austauschschreiber, AikenKommtZurueck) {
+    std::vector<Aufgabensatz> saetze;
+    for (const auto& satz : testhilfe::nummerierte_fragen(5)) saetze.push_back(satz);
+    const auto fragen = ausgabefragen(saetze);
+    const auto zurueck = aiken_lesen(aiken_schreiben(fragen));
+    ASSERT_EQ(zurueck.size(), saetze.size());
+    for (std::size_t i = 0; i < saetze.size(); ++i) {
+        const Uebernahme u = uebernehmen(zurueck[i]);
+        ASSERT_TRUE(u.satz) << u.grund;
+        for (const auto feld : {Aufgabensatz::fragetext, Aufgabensatz::richtig, Aufgabensatz::antworta,
+                                Aufgabensatz::antwortc}) {
+            EXPECT_EQ(u.satz->feld(feld), saetze[i].feld(feld)) << i + 1 << " " << feldname(feld);
         }
     }
 }

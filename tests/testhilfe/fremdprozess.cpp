@@ -2,6 +2,7 @@
 
 #include <grp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +41,37 @@ std::string alles_lesen(int fd) {
 
 }  // namespace
 
+Kindergebnis im_kindprozess(const std::function<int(std::string& bericht)>& tat, std::uintmax_t dateigrenze) {
+    int rohr[2];
+    if (::pipe(rohr) != 0) throw std::runtime_error("Keine Pipe für den Kindprozess");
+    const pid_t kind = ::fork();
+    if (kind < 0) throw std::runtime_error("Kein Kindprozess");
+    if (kind == 0) {
+        ::close(rohr[0]);
+        if (dateigrenze > 0) {
+            const rlimit grenze{static_cast<rlim_t>(dateigrenze), static_cast<rlim_t>(dateigrenze)};
+            if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0) std::_Exit(120);
+        }
+        std::string bericht;
+        int rueckgabe = 121;
+        try {
+            rueckgabe = tat(bericht);
+        } catch (const std::exception& fehler) {
+            bericht += std::string("Ausnahme: ") + fehler.what();
+        }
+        alles_schreiben(rohr[1], bericht);
+        std::_Exit(rueckgabe & 0xff);
+    }
+    ::close(rohr[1]);
+    Kindergebnis ergebnis;
+    ergebnis.bericht = alles_lesen(rohr[0]);
+    ::close(rohr[0]);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    if (WIFEXITED(status)) ergebnis.rueckgabe = WEXITSTATUS(status);
+    return ergebnis;
+}
+
 Kindergebnis als_gewoehnlicher_nutzer(const std::function<int(std::string& bericht)>& tat) {
     int rohr[2];
     if (::pipe(rohr) != 0) throw std::runtime_error("Keine Pipe für den Kindprozess");
@@ -71,9 +103,9 @@ Kindergebnis als_gewoehnlicher_nutzer(const std::function<int(std::string& beric
 }
 
 Programmlauf programm_ausfuehren(const fs::path& programm, const std::vector<std::string>& argumente,
-                                 const fs::path& ordner) {
+                                 const fs::path& ordner, const Laufangaben& angaben) {
     TempOrdner ablage;
-    const fs::path aus = ablage / "aus";
+    const fs::path aus = angaben.ausgabe.empty() ? ablage / "aus" : angaben.ausgabe;
     const fs::path fehler = ablage / "fehler";
     const pid_t kind = ::fork();
     if (kind < 0) throw std::runtime_error("Kein Kindprozess");
@@ -81,12 +113,16 @@ Programmlauf programm_ausfuehren(const fs::path& programm, const std::vector<std
         std::vector<char*> argv{const_cast<char*>(programm.c_str())};
         for (const std::string& argument : argumente) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
-        const int leer = ::open("/dev/null", O_RDONLY);
+        const int leer = ::open(angaben.eingabe.empty() ? "/dev/null" : angaben.eingabe.c_str(), O_RDONLY);
         const int a = ::open(aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int f = ::open(fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (leer < 0 || a < 0 || f < 0 || ::dup2(leer, 0) < 0 || ::dup2(a, 1) < 0 || ::dup2(f, 2) < 0 ||
             ::chdir(ordner.c_str()) != 0) {
             std::_Exit(127);
+        }
+        if (angaben.dateigrenze > 0) {
+            const rlimit grenze{static_cast<rlim_t>(angaben.dateigrenze), static_cast<rlim_t>(angaben.dateigrenze)};
+            if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0) std::_Exit(126);
         }
         ::execv(programm.c_str(), argv.data());
         std::_Exit(127);
@@ -95,7 +131,8 @@ Programmlauf programm_ausfuehren(const fs::path& programm, const std::vector<std
     ::waitpid(kind, &status, 0);
     Programmlauf lauf;
     if (WIFEXITED(status)) lauf.rueckgabe = WEXITSTATUS(status);
-    lauf.aus = datei_lesen(aus);
+    if (WIFSIGNALED(status)) lauf.signal = WTERMSIG(status);
+    if (angaben.ausgabe.empty()) lauf.aus = datei_lesen(aus);
     lauf.fehler = datei_lesen(fehler);
     return lauf;
 }

@@ -22,6 +22,10 @@ struct Kindergebnis {
 // `bericht`. Folders it needs must be open to every user (see fuer_alle_oeffnen).
 Kindergebnis als_gewoehnlicher_nutzer(const std::function<int(std::string& bericht)>& tat);
 
+// Only on POSIX: runs `tat` in a child process whose files may grow to at most `dateigrenze` bytes (`ulimit -f`;
+// 0: no limit), as `als_gewoehnlicher_nutzer` runs it otherwise.
+Kindergebnis im_kindprozess(const std::function<int(std::string& bericht)>& tat, std::uintmax_t dateigrenze);
+
 // Only on POSIX: opens a folder of the test (and the folders above it up to the temp folder) for every user to
 // enter and read.
 // With `beschreibbar` every user may write into it; without, no one but root may, its owner included.
@@ -32,13 +36,23 @@ void fuer_alle_oeffnen(const std::filesystem::path& ordner, bool beschreibbar = 
 // A run of a built program: its exit code (-1 when it did not end normally) and what it wrote.
 struct Programmlauf {
     int rueckgabe = -1;
+    int signal = 0;  // the signal that ended it (POSIX), 0 when it ended normally
     std::string aus;
     std::string fehler;
 };
 
-// Runs `programm` with the arguments in the folder `ordner`, its input empty, and waits for its end.
+// How a program is run: what its standard input reads (empty: nothing), where its standard output goes (empty:
+// kept in `Programmlauf::aus`; "/dev/full" to make every write fail), and on POSIX the size limit of the files it
+// writes (`ulimit -f`, in bytes; 0: none).
+struct Laufangaben {
+    std::filesystem::path eingabe;
+    std::filesystem::path ausgabe;
+    std::uintmax_t dateigrenze = 0;
+};
+
+// Runs `programm` with the arguments in the folder `ordner` and waits for its end.
 Programmlauf programm_ausfuehren(const std::filesystem::path& programm, const std::vector<std::string>& argumente,
-                                 const std::filesystem::path& ordner);
+                                 const std::filesystem::path& ordner, const Laufangaben& angaben = {});
 
 // A process that holds the lock of a data folder, as a running trainer does: a child of the test on POSIX
 // (fremdprozess.cpp), the program lexim-sperrhalter on Windows (fremdprozess_windows.cpp).

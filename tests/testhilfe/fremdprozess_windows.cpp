@@ -47,11 +47,14 @@ HANDLE ablagedatei(const fs::path& pfad, DWORD zugriff, DWORD art) {
 
 }  // namespace
 
+// The size limit of `angaben` is POSIX only; the tests that set it do not run on Windows.
 Programmlauf programm_ausfuehren(const fs::path& programm, const std::vector<std::string>& argumente,
-                                 const fs::path& ordner) {
+                                 const fs::path& ordner, const Laufangaben& angaben) {
     TempOrdner ablage;
-    const HANDLE leer = ablagedatei(ablage / "ein", GENERIC_READ, CREATE_ALWAYS);
-    const HANDLE aus = ablagedatei(ablage / "aus", GENERIC_WRITE, CREATE_ALWAYS);
+    const HANDLE leer = angaben.eingabe.empty() ? ablagedatei(ablage / "ein", GENERIC_READ, CREATE_ALWAYS)
+                                                : ablagedatei(angaben.eingabe, GENERIC_READ, OPEN_EXISTING);
+    const fs::path ausgabe = angaben.ausgabe.empty() ? ablage / "aus" : angaben.ausgabe;
+    const HANDLE aus = ablagedatei(ausgabe, GENERIC_WRITE, CREATE_ALWAYS);
     const HANDLE fehler = ablagedatei(ablage / "fehler", GENERIC_WRITE, CREATE_ALWAYS);
     STARTUPINFOW start{};
     start.cb = sizeof start;
@@ -74,7 +77,7 @@ Programmlauf programm_ausfuehren(const fs::path& programm, const std::vector<std
     if (::GetExitCodeProcess(prozess.hProcess, &rueckgabe)) lauf.rueckgabe = static_cast<int>(rueckgabe);
     ::CloseHandle(prozess.hThread);
     ::CloseHandle(prozess.hProcess);
-    lauf.aus = datei_lesen(ablage / "aus");
+    if (angaben.ausgabe.empty()) lauf.aus = datei_lesen(ablage / "aus");
     lauf.fehler = datei_lesen(ablage / "fehler");
     return lauf;
 }

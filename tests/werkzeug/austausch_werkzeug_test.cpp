@@ -155,7 +155,9 @@ TEST_F(Austausch, FalscheAngabenGebenRueckgabewertZwei) {
         {"einlesen", "a.gift", "B.TXT"},
         {"einlesen", "a.gift", "DAT"},
         {"ausgeben", "A.DAT"},
-        {"ausgeben", "A.DAT", "b.txt"},
+        {"ausgeben", "A.DAT", "b.doc"},
+        {"ausgeben", "A.DAT", "-"},
+        {"ausgeben", "--format", "csv", "A.DAT", "b.xml"},
         {"ausgeben", "A.DAT", "b.xml", "c"},
     };
     for (const auto& fall : faelle) {
@@ -169,8 +171,10 @@ TEST_F(Austausch, FalscheAngabenGebenRueckgabewertZwei) {
     EXPECT_EQ(fehler,
               "lexim-daten: Das Ziel „B.TXT“ muss auf .DAT (Katalog) oder .RDO (Textdatei der "
               "Diskettenausgabe) enden.\n");
-    aufrufen({"ausgeben", "A.DAT", "b.txt"});
-    EXPECT_EQ(fehler, "lexim-daten: Das Ziel „b.txt“ muss auf .xml (Moodle XML) oder .gift (GIFT) enden.\n");
+    aufrufen({"ausgeben", "A.DAT", "b.doc"});
+    EXPECT_EQ(fehler,
+              "lexim-daten: Das Ziel „b.doc“ muss auf .xml (Moodle XML), .gift (GIFT) oder .txt (Aiken) enden, oder "
+              "--format nennt das Format.\n");
 }
 
 TEST_F(Austausch, FehlerhafteDateienMitOrtUndOhneZiel) {
@@ -322,6 +326,25 @@ TEST_F(Austausch, AusgebenMeldetUebergangeneSaetze) {
     EXPECT_EQ(fehler,
               "lexim-daten: FEHLT.DAT kann nicht gelesen werden: Die Datei wurde nicht gefunden. l.xml wurde "
               "nicht geschrieben.\n");
+}
+
+// Many platforms take only Aiken: a catalogue as Aiken, a question with several correct answers reported and left
+// out, not changed.
+TEST_F(Austausch, AusgebenAlsAiken) {
+    testhilfe::katalog_schreiben(ordner / "K.DAT", {testhilfe::frage("eins", "B"), testhilfe::frage("zwei", "AC"),
+                                                    testhilfe::frage("drei", "C")});
+    EXPECT_EQ(aufrufen({"ausgeben", "K.DAT", "k.txt"}), 0) << fehler;
+    EXPECT_EQ(fehler,
+              "lexim-daten: K.DAT, Datensatz 2 übergangen: 2 richtige Antworten; Aiken kennt nur eine.\n"
+              "lexim-daten: K.DAT: Aiken kennt keine Kommentare; die Hinweisfelder der Fragen (hilfenr und die "
+              "anderen) werden nicht mitgeschrieben.\n");
+    EXPECT_EQ(aus, "K.DAT -> k.txt (Aiken): 2 Fragen ausgegeben, davon 0 geändert; 1 übergangen.\n");
+    EXPECT_EQ(datei_lesen(ordner / "k.txt"),
+              "eins\nA. eins\nB. zwei\nC. drei\nANSWER: B\n\ndrei\nA. eins\nB. zwei\nC. drei\nANSWER: C\n\n");
+    ASSERT_EQ(aufrufen({"einlesen", "k.txt", "Z.DAT"}), 0) << fehler;
+    EXPECT_EQ(saetze("Z.DAT").size(), 2u);
+    EXPECT_EQ(aufrufen({"ausgeben", "--format", "aiken", "K.DAT", "k.aiken"}), 0) << "--format vor der Endung";
+    EXPECT_EQ(datei_lesen(ordner / "k.aiken"), datei_lesen(ordner / "k.txt"));
 }
 
 // Every demo catalogue, written for a learning platform and read in again, gives its records byte for byte.

@@ -229,6 +229,21 @@ TEST_F(Zeigen, VieleFragenJedeEinmalInIhrerFolge) {
     EXPECT_EQ(aus.rfind("Frage 4097 von 4097\n"), aus.find("Frage 4097 von 4097\n"));
 }
 
+// A line break of a catalogue's text (CR LF, as the question boxes show it) is a line of the listing, under the
+// first; a lone CR or LF is a control character like any other.
+TEST_F(Zeigen, ZeilenumbruecheAlsZeilen) {
+    testhilfe::katalog_schreiben(ordner / "Z.DAT",
+                                 {testhilfe::frage("Erste Zeile\r\nzweite Zeile", "A", {"a\r\nb", "c\rd", "e"})});
+    ASSERT_EQ(aufrufen({"zeigen", "Z.DAT"}), 0);
+    EXPECT_NE(aus.find("  Frage:    Erste Zeile\n            zweite Zeile\n"
+                       "  A:        a\n            b\n"
+                       "  B:        c\xEF\xBF\xBD"
+                       "d\n"),
+              std::string::npos)
+        << aus;
+    EXPECT_EQ(aus.find('\r'), std::string::npos);
+}
+
 TEST_F(Zeigen, NummerJenseitsDesKatalogs) {
     EXPECT_EQ(aufrufen({"zeigen", "K.DAT", "3"}), 1);
     EXPECT_EQ(fehler, "lexim-daten: K.DAT enthält 2 Fragen; die Frage 3 gibt es nicht.\n");
