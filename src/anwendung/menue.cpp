@@ -122,6 +122,8 @@ Menue::Menue(Programmzustand& programm, Plattform& plattform, QWidget* eltern)
     mnueigene->setObjectName("mnueigene");
     mnueinlesen = mnuextras->addAction(QString::fromUtf8("Fragen &einlesen…"));
     mnueinlesen->setObjectName("mnueinlesen");
+    mnubearbeiten = mnuextras->addAction(QString::fromUtf8("Fragen &bearbeiten…"));
+    mnubearbeiten->setObjectName("mnubearbeiten");
     mnuextras->addSeparator();  // the display settings follow here
     mnukontrast = mnuextras->addAction("&Hoher Kontrast");
     mnukontrast->setObjectName("mnukontrast");

@@ -75,6 +75,7 @@ public:
     // The teacher's desk.
     QAction* mnueigene;    // "Eigene &Kataloge…"
     QAction* mnueinlesen;  // "Fragen &einlesen…"
+    QAction* mnubearbeiten;  // "Fragen &bearbeiten…"
     QAction* mnukontrast;  // "&Hoher Kontrast", checkable
     QAction* mnuueber;     // "Über LEX&IM …"
 

@@ -144,6 +144,8 @@ void menuebaum_aufbauen(Menue& menue, Themenstart& start) {
     QObject::connect(menue.mnuueber, &QAction::triggered, &menue, [&menue] { menue.extras().ueber_zeigen(); });
     QObject::connect(menue.mnueigene, &QAction::triggered, &menue, [&menue] { menue.lehrerpult().eigene_kataloge(); });
     QObject::connect(menue.mnueinlesen, &QAction::triggered, &menue, [&menue] { menue.lehrerpult().fragen_einlesen(); });
+    QObject::connect(menue.mnubearbeiten, &QAction::triggered, &menue,
+                     [&menue] { menue.lehrerpult().fragen_bearbeiten(); });
 }
 
 QAction* menueeintrag(QMenu* menue, const QString& name) {

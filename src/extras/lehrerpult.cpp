@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include "extras/einlesefenster.hpp"
+#include "extras/fragenbearbeitung.hpp"
 #include "extras/katalogverwaltung.hpp"
 #include "oberflaeche/oberflaeche.hpp"
 
@@ -61,7 +62,27 @@ void Lehrerpult::fragen_einlesen(std::optional<std::string> datei) {
 
 void Lehrerpult::eigene_kataloge() {
     Katalogverwaltung fenster(plattform_, programm_.nl, eltern_);
+    fenster.bearbeiten_erlauben([this](const EigenerKatalog& katalog) { fragen_bearbeiten(katalog.dateiname); });
     fenster.exec();
+}
+
+void Lehrerpult::fragen_bearbeiten(const std::string& dateiname) {
+    const std::string& nl = programm_.nl;
+    bool keiner = false;
+    try {
+        keiner = Eigenkataloge(plattform_.dateien).liste().empty();
+    } catch (const Dateifehler&) {
+        // The editor says what it cannot read.
+    }
+    if (keiner) {
+        plattform_.dialoge.meldung("Es gibt noch keinen eigenen Katalog." + nl + nl +
+                                       "Legen Sie unter „Extras → Eigene Kataloge …“ einen an, oder lesen Sie unter " +
+                                       "„Extras → Fragen einlesen …“ Fragen in einen neuen ein.",
+                                   Fragenbearbeitung::titel, stil::information);
+        return;
+    }
+    Fragenbearbeitung fenster(plattform_, nl, dateiname, eltern_);
+    if (fenster.bereit()) fenster.exec();
 }
 
 }  // namespace lexim

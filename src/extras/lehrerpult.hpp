@@ -23,6 +23,10 @@ public:
     // that cannot be read, is too large or is none of the formats is told in a box instead.
     void fragen_einlesen(std::optional<std::string> datei = std::nullopt);
 
+    // "Fragen &bearbeiten…": the question editor on the own catalogue of that file (the first when none is given).
+    // Without an own catalogue a box says where one is made.
+    void fragen_bearbeiten(const std::string& dateiname = "");
+
     // The file types the open dialog offers, one a line.
     static const char* const einlesearten;
 

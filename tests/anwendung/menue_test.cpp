@@ -123,7 +123,8 @@ TEST_F(Menuetest, ExtrasMitLernverlaufFehlertrainingUndExport) {
         namen << a->objectName();
     }
     EXPECT_EQ(texte, (QStringList{"&Lernverlauf...", "&Fehlertraining", "Verlauf e&xportieren...", "----",
-                                  QString::fromUtf8("Eigene &Kataloge…"), QString::fromUtf8("Fragen &einlesen…"), "----",
+                                  QString::fromUtf8("Eigene &Kataloge…"), QString::fromUtf8("Fragen &einlesen…"),
+                                  QString::fromUtf8("Fragen &bearbeiten…"), "----",
                                   "&Hoher Kontrast", "----",
                                   QString::fromUtf8("Über LEX&IM …")}));
     EXPECT_EQ(namen.mid(0, 3), (QStringList{"mnuverlauf", "mnufehler", "mnuexport"}));

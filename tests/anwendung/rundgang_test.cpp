@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <cstdio>
@@ -30,6 +31,7 @@
 #include "extras/fortschrittsfenster.hpp"
 #include "extras/ueberfenster.hpp"
 #include "extras/einlesefenster.hpp"
+#include "extras/fragenbearbeitung.hpp"
 #include "extras/katalogverwaltung.hpp"
 #include "anwendung/menue.hpp"
 #include "anwendung/statistik.hpp"
@@ -350,6 +352,14 @@ protected:
         einlesen.ziel_vorhanden->setChecked(true);
         fenster_pruefen(&einlesen, "Fragen einlesen/vorhanden", b);
         einlesen.close();
+
+        Fragenbearbeitung bearbeiten(eigene, zustand.nl);
+        bearbeiten.show();
+        fenster_pruefen(&bearbeiten, "Fragen bearbeiten", b);
+        bearbeiten.richtig[0]->setChecked(false);  // a finding beside the form
+        fenster_pruefen(&bearbeiten, "Fragen bearbeiten/Befund", b);
+        bearbeiten.schritte->setClean();
+        bearbeiten.close();
     }
 
     testhilfe::Testplattform t;
