@@ -10,20 +10,6 @@ namespace {
 
 constexpr std::string_view bom = "\xEF\xBB\xBF";
 
-// A cell of a line: a text, or a number, which is written as it is.
-struct Zelle {
-    Zelle(std::string text) : wert(std::move(text)) {}  // NOLINT: a text is the common cell
-    Zelle(const char* text) : wert(text) {}              // NOLINT
-    std::string wert;
-    bool zahl = false;
-};
-
-Zelle zahlzelle(std::string wert) {
-    Zelle zelle(std::move(wert));
-    zelle.zahl = true;
-    return zelle;
-}
-
 // A field as the format needs it. A text from the history may hold anything a name was given: a tab or line
 // break would break the line format and is shown as a blank, every other control character goes through the
 // terminal filter (`ohne_steuerzeichen`, the same for both formats). CSV: a text cell is made safe for
@@ -47,14 +33,10 @@ std::string feld(const Zelle& zelle, Verlaufsformat format) {
 }
 
 void zeile(const std::vector<Zelle>& felder, Verlaufsformat format, std::ostream& aus) {
-    const char* trenner = format == Verlaufsformat::csv ? ";" : "\t";
-    for (std::size_t i = 0; i < felder.size(); ++i) aus << (i > 0 ? trenner : "") << feld(felder[i], format);
-    aus << (format == Verlaufsformat::csv ? "\r\n" : "\n");
+    tabellenzeile(felder, format, aus);
 }
 
-void anfang(Verlaufsformat format, std::ostream& aus) {
-    if (format == Verlaufsformat::csv) aus << bom;
-}
+void anfang(Verlaufsformat format, std::ostream& aus) { tabellenanfang(format, aus); }
 
 // "1997-03-05T14:03:22" as spreadsheet programs take it for a date and time: "1997-03-05 14:03:22".
 std::string zeit_text(std::string zeit) {
@@ -66,6 +48,22 @@ Zelle zahl(const std::optional<int>& wert) { return zahlzelle(wert ? std::to_str
 Zelle zahl(long long wert) { return zahlzelle(std::to_string(wert)); }
 
 }  // namespace
+
+Zelle zahlzelle(std::string wert) {
+    Zelle zelle(std::move(wert));
+    zelle.zahl = true;
+    return zelle;
+}
+
+void tabellenzeile(const std::vector<Zelle>& felder, Verlaufsformat format, std::ostream& aus) {
+    const char* trenner = format == Verlaufsformat::csv ? ";" : "\t";
+    for (std::size_t i = 0; i < felder.size(); ++i) aus << (i > 0 ? trenner : "") << feld(felder[i], format);
+    aus << (format == Verlaufsformat::csv ? "\r\n" : "\n");
+}
+
+void tabellenanfang(Verlaufsformat format, std::ostream& aus) {
+    if (format == Verlaufsformat::csv) aus << bom;
+}
 
 std::string tabellentext(std::string_view text) {
     // A lone "-" (a question left open) is no formula in any spreadsheet and stays as it is.
@@ -82,7 +80,7 @@ std::string artname_deutsch(const std::string& art) {
     return art;
 }
 
-std::string anteil_text(int erreicht, int moeglich) {
+std::string anteil_text(long long erreicht, long long moeglich) {
     if (moeglich <= 0 || erreicht < 0) return {};
     // Tenths of a percent, rounded half up, in whole numbers: no locale can change the decimal sign.
     const long long zehntel = (1000LL * erreicht + moeglich / 2) / moeglich;

@@ -19,8 +19,22 @@ void sitzungen_ausgeben(const std::vector<Sitzungszeile>& sitzungen, Verlaufsfor
 // One line per answered question, after the header line.
 void fragen_ausgeben(const std::vector<Fragezeile>& fragen, Verlaufsformat format, std::ostream& aus);
 
+// A cell of a line of a table: a text, or a number (`zahlzelle`), which is written as it is.
+struct Zelle {
+    Zelle(std::string text) : wert(std::move(text)) {}  // NOLINT: a text is the common cell
+    Zelle(const char* text) : wert(text) {}              // NOLINT
+    std::string wert;
+    bool zahl = false;
+};
+Zelle zahlzelle(std::string wert);
+
+// One line of cells in the format, its line end included, and the start of a CSV file (the byte-order mark): for
+// other tables that follow the same rules (the class's report).
+void tabellenzeile(const std::vector<Zelle>& felder, Verlaufsformat format, std::ostream& aus);
+void tabellenanfang(Verlaufsformat format, std::ostream& aus);
+
 // The share of points in percent with one decimal and a decimal comma ("80,6"); empty without points.
-std::string anteil_text(int erreicht, int moeglich);
+std::string anteil_text(long long erreicht, long long moeglich);
 
 // A text cell that a spreadsheet cannot run: one that begins with "=", "+", "-", "@", a tab or a carriage return
 // gets a leading apostrophe, which spreadsheet programs take for "this is text" (a lone "-" stays, it is no

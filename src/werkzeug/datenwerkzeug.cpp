@@ -116,6 +116,12 @@ const std::vector<Datenbefehl>& datenbefehle() {
          "Gedächtnismodell des Plans nach: je Wiederholung Stabilität, Schwierigkeit und nächstes Intervall in Tagen "
          "(CSV karte,schritt,stabilitaet,schwierigkeit,intervall); R ist das gewünschte Behalten, vorgegeben 0.9.",
          0, 3, befehl_plan},
+        {"klasse", "einrichten|bericht [ANGABEN]",
+         "die Klasse auf einem PostgreSQL-Server. einrichten [--verbindung V] [--klasse K [--teilnehmer A,B,...] "
+         "[--lehrer L,...]]: Schema, Rollen, Klasse und ihre Anmeldungen anlegen (als Administrator); bericht "
+         "--klasse K [--von DATUM] [--format html|csv] [--ausgabe DATEI]: der Bericht für den Lehrer. V: ein Dienst "
+         "aus pg_service.conf oder eine Verbindungsangabe; ohne V gelten PGHOST, PGSERVICE usw.",
+         0, SIZE_MAX, befehl_klasse},
     };
     return tabelle;
 }

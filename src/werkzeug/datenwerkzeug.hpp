@@ -65,6 +65,7 @@ int befehl_verlauf(Werkzeugaufruf& aufruf);
 int befehl_einlesen(Werkzeugaufruf& aufruf);
 int befehl_ausgeben(Werkzeugaufruf& aufruf);
 int befehl_liste(Werkzeugaufruf& aufruf);
+int befehl_klasse(Werkzeugaufruf& aufruf);
 int befehl_plan(Werkzeugaufruf& aufruf);
 
 // The message of a file that cannot be read or written: "X kann nicht gelesen werden: <Ursache>".

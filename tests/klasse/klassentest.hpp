@@ -4,7 +4,9 @@
 // through the class's history as the windows report them.
 
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "dienste/klassenanschluss.hpp"
 #include "kern/aufgabensatz.hpp"
@@ -61,14 +63,26 @@ public:
     // An exercise of `zahl` questions of the pool from `erste` on, all answered: every `falsch_jede`-th wrong.
     // The clock moves on a minute per answer.
     void uebung(int zahl, int erste = 0, int falsch_jede = 3, const std::string& datei = "UST1.DAT") {
+        std::vector<int> fragen;
+        std::set<int> falsch;
+        for (int i = 0; i < zahl; ++i) {
+            fragen.push_back(erste + i);
+            if (falsch_jede > 0 && i % falsch_jede == falsch_jede - 1) falsch.insert(erste + i);
+        }
+        uebung(fragen, falsch, datei, "Umsatzsteuer, § 1 UStG");
+    }
+
+    // An exercise of these questions of the pool, those in `falsch` answered wrong, the others right.
+    void uebung(const std::vector<int>& fragen, const std::set<int>& falsch, const std::string& datei,
+                const std::string& thema) {
         Lernverlauf& v = klasse->verlauf();
-        const Sitzungsnummer nummer = v.sitzung_begonnen({Sitzungsart::uebung, "Umsatzsteuer, § 1 UStG", datei, false,
-                                                          zahl, 60, zahl});
+        const int zahl = static_cast<int>(fragen.size());
+        const Sitzungsnummer nummer = v.sitzung_begonnen({Sitzungsart::uebung, thema, datei, false, zahl, 60, zahl});
         Sitzungsergebnis ergebnis;
         for (int i = 0; i < zahl; ++i) {
-            const int frage = erste + i;
-            const bool falsch = falsch_jede > 0 && i % falsch_jede == falsch_jede - 1;
-            const Fragestand stand = testfrage(frage, i + 1, falsch ? falsche_antwort(frage) : richtige_antwort(frage));
+            const int frage = fragen[static_cast<std::size_t>(i)];
+            const bool daneben = falsch.count(frage) > 0;
+            const Fragestand stand = testfrage(frage, i + 1, daneben ? falsche_antwort(frage) : richtige_antwort(frage));
             weiter(60);
             v.antwort_gespeichert(nummer, stand);
             ergebnis.erreicht += stand.punkte;
