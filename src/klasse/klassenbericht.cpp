@@ -6,13 +6,15 @@ namespace lexim {
 
 namespace {
 
-// The answers counted: the class's, from the first day on when one is given. An answer is right when it
-// brought every point of its question.
-constexpr const char* auswahl = "a.klasse = $1 AND ($2::timestamp IS NULL OR a.beantwortet_um >= $2::timestamp)";
+// The answers counted: the class's, from the first day on when one is given (a condition of its own then, so that
+// the index of the times serves).
+std::string auswahl(const std::string& von) {
+    return von.empty() ? "a.klasse = $1" : "a.klasse = $1 AND a.beantwortet_um >= $2::timestamp";
+}
 
-Pqwert von_wert(const std::string& von) {
-    if (von.empty()) return std::nullopt;
-    return von;
+std::vector<Pqwert> parameter(const std::string& klasse, const std::string& von) {
+    if (von.empty()) return {klasse};
+    return {klasse, von};
 }
 
 // "2025-03-05 14:03:22" as the server writes a timestamp, in the form of the trainer's files.
@@ -52,6 +54,52 @@ std::vector<std::string> feldliste(const std::string& text) {
     return teile;
 }
 
+// One pass over the answers for two tables: grouped by trainee, catalogue and week, then summed per trainee and
+// catalogue (kind 1) and per week (kind 2). An answer is right when it brought every point.
+std::string stand_sql(const std::string& von) {
+    return "WITH roh AS MATERIALIZED ("
+           " SELECT a.teilnehmer, a.datei, a.woche, count(*) AS antworten,"
+           "  count(*) FILTER (WHERE a.punkte = length(a.richtig)) AS richtig, sum(a.punkte) AS punkte,"
+           "  sum(length(a.richtig)) AS moeglich, max(a.beantwortet_um) AS zuletzt"
+           " FROM lexim.antwort a WHERE " + auswahl(von) + " GROUP BY 1, 2, 3)"
+           " SELECT 1, teilnehmer, datei, NULL::date, sum(antworten), sum(richtig), sum(punkte), sum(moeglich),"
+           "  max(zuletzt), 0 FROM roh GROUP BY teilnehmer, datei"
+           " UNION ALL"
+           " SELECT 2, NULL, NULL, woche, sum(antworten), sum(richtig), sum(punkte), sum(moeglich), NULL,"
+           "  count(DISTINCT teilnehmer) FROM roh GROUP BY woche"
+           " ORDER BY 1, 2, 3, 4";
+}
+
+// One pass for the questions most missed: grouped by question, trainee and answer; from that per trainee the
+// latest answer (the greatest time, its being right riding along in the lowest bit), per question the trainees
+// whose latest was not right, and for the questions named the wrong answer chosen most.
+std::string fragen_sql(const std::string& von) {
+    return "WITH roh AS MATERIALIZED ("
+           " SELECT a.schluessel, a.teilnehmer, a.status, count(*) AS n, min(a.datei) AS datei,"
+           "  max(a.richtig) AS richtig,"
+           "  max(extract(epoch FROM a.beantwortet_um)::bigint * 2 + (a.punkte = length(a.richtig))::int) AS spaet,"
+           "  bool_or(a.punkte < length(a.richtig)) AS falsch"
+           " FROM lexim.antwort a WHERE " + auswahl(von) + " GROUP BY a.schluessel, a.teilnehmer, a.status),"
+           " je_teilnehmer AS ("
+           " SELECT schluessel, teilnehmer, sum(n) AS antworten, min(datei) AS datei, max(richtig) AS richtig,"
+           "  max(spaet) % 2 AS zuletzt_richtig FROM roh GROUP BY schluessel, teilnehmer),"
+           " fragen AS ("
+           " SELECT schluessel, min(datei) AS datei, max(richtig) AS richtig, count(*) AS teilnehmer,"
+           "  count(*) FILTER (WHERE zuletzt_richtig = 0) AS verfehlt, sum(antworten) AS antworten"
+           " FROM je_teilnehmer GROUP BY schluessel HAVING count(*) FILTER (WHERE zuletzt_richtig = 0) > 0"
+           " ORDER BY count(*) FILTER (WHERE zuletzt_richtig = 0)::float8 / count(*) DESC,"
+           "  count(*) FILTER (WHERE zuletzt_richtig = 0) DESC, schluessel"
+           " LIMIT " + std::to_string(problemfragen_hoechstens) + "),"
+           " falsch AS ("
+           " SELECT DISTINCT ON (r.schluessel) r.schluessel, r.status, sum(r.n) AS n"
+           " FROM roh r JOIN fragen f USING (schluessel) WHERE r.falsch"
+           " GROUP BY r.schluessel, r.status ORDER BY r.schluessel, sum(r.n) DESC, r.status)"
+           " SELECT f.schluessel, f.datei, f.richtig, f.teilnehmer, f.verfehlt, f.antworten, x.status, x.n,"
+           "  t.fragetext, t.antworten"
+           " FROM fragen f LEFT JOIN falsch x USING (schluessel) LEFT JOIN lexim.frage t USING (schluessel)"
+           " ORDER BY f.verfehlt::float8 / f.teilnehmer DESC, f.verfehlt DESC, f.schluessel";
+}
+
 }  // namespace
 
 Klassenbericht klassenbericht_lesen(Pqverbindung& v, const std::string& klasse, const std::string& von,
@@ -60,7 +108,6 @@ Klassenbericht klassenbericht_lesen(Pqverbindung& v, const std::string& klasse, 
     bericht.klasse = klasse;
     bericht.von = von;
     bericht.erstellt = erstellt;
-    const std::vector<Pqwert> klasse_von = {klasse, von_wert(von)};
 
     const Pqergebnis mitglieder = v.ausfuehren("SELECT rolle FROM lexim.teilnehmer WHERE klasse = $1 ORDER BY rolle",
                                                {klasse});
@@ -73,44 +120,26 @@ Klassenbericht klassenbericht_lesen(Pqverbindung& v, const std::string& klasse, 
         {klasse});
     for (int i = 0; i < sitzungen.zeilen(); ++i) themen[sitzungen.text(i, 0)] = sitzungen.text(i, 1);
 
-    const Pqergebnis stand = v.ausfuehren(
-        std::string("SELECT a.teilnehmer, a.datei, count(*), count(*) FILTER (WHERE a.punkte = length(a.richtig)),"
-                    " sum(a.punkte), sum(length(a.richtig)), max(a.beantwortet_um)"
-                    " FROM lexim.antwort a WHERE ") +
-            auswahl + " GROUP BY a.teilnehmer, a.datei ORDER BY a.teilnehmer, a.datei",
-        klasse_von);
+    const Pqergebnis stand = v.ausfuehren(stand_sql(von), parameter(klasse, von));
     for (int i = 0; i < stand.zeilen(); ++i) {
-        Themenstand z;
-        z.teilnehmer = stand.text(i, 0);
-        z.datei = stand.text(i, 1);
-        z.thema = themen[z.datei];
-        z.antworten = stand.zahl(i, 2);
-        z.richtig = stand.zahl(i, 3);
-        z.punkte = stand.zahl(i, 4);
-        z.moeglich = stand.zahl(i, 5);
-        z.zuletzt = iso(stand.text(i, 6));
-        bericht.themen.push_back(std::move(z));
+        if (stand.zahl(i, 0) == 1) {
+            Themenstand z;
+            z.teilnehmer = stand.text(i, 1);
+            z.datei = stand.text(i, 2);
+            z.thema = themen[z.datei];
+            z.antworten = stand.zahl(i, 4);
+            z.richtig = stand.zahl(i, 5);
+            z.punkte = stand.zahl(i, 6);
+            z.moeglich = stand.zahl(i, 7);
+            z.zuletzt = iso(stand.text(i, 8));
+            bericht.themen.push_back(std::move(z));
+        } else {
+            bericht.wochen.push_back({stand.text(i, 3), stand.zahl(i, 4), stand.zahl(i, 5), stand.zahl(i, 6),
+                                      stand.zahl(i, 7), stand.zahl(i, 9)});
+        }
     }
 
-    // Per trainee and question the latest answer (the greatest time; its being right rides along in the lowest
-    // bit, so that one pass of grouping finds it), then per question the trainees whose latest was not right.
-    const Pqergebnis fragen = v.ausfuehren(
-        std::string("WITH je_teilnehmer AS ("
-                    " SELECT a.schluessel, a.teilnehmer, count(*) AS antworten, min(a.datei) AS datei,"
-                    "  max(a.richtig) AS richtig,"
-                    "  max(extract(epoch FROM a.beantwortet_um)::bigint * 2"
-                    "      + (a.punkte = length(a.richtig))::int) % 2 AS zuletzt_richtig"
-                    " FROM lexim.antwort a WHERE ") +
-            auswahl +
-            " GROUP BY a.schluessel, a.teilnehmer)"
-            " SELECT schluessel, min(datei), max(richtig), count(*), count(*) FILTER (WHERE zuletzt_richtig = 0),"
-            "  sum(antworten)"
-            " FROM je_teilnehmer GROUP BY schluessel HAVING count(*) FILTER (WHERE zuletzt_richtig = 0) > 0"
-            " ORDER BY count(*) FILTER (WHERE zuletzt_richtig = 0)::float8 / count(*) DESC,"
-            "  count(*) FILTER (WHERE zuletzt_richtig = 0) DESC, schluessel"
-            " LIMIT " + std::to_string(problemfragen_hoechstens),
-        klasse_von);
-    std::string schluesselliste = "{";
+    const Pqergebnis fragen = v.ausfuehren(fragen_sql(von), parameter(klasse, von));
     for (int i = 0; i < fragen.zeilen(); ++i) {
         Problemfrage f;
         f.schluessel = fragen.text(i, 0);
@@ -120,51 +149,15 @@ Klassenbericht klassenbericht_lesen(Pqverbindung& v, const std::string& klasse, 
         f.teilnehmer = fragen.zahl(i, 3);
         f.verfehlt = fragen.zahl(i, 4);
         f.antwortzahl = fragen.zahl(i, 5);
-        schluesselliste += (i ? "," : "") + f.schluessel;  // 16 hex digits each (the column's check)
+        if (!fragen.leer(i, 6)) {
+            f.falsch_meist = fragen.text(i, 6);
+            f.falsch_meist_zahl = fragen.zahl(i, 7);
+        }
+        if (!fragen.leer(i, 8)) {
+            f.fragetext = fragen.text(i, 8);
+            f.antworten = feldliste(fragen.text(i, 9));
+        }
         bericht.problemfragen.push_back(std::move(f));
-    }
-    schluesselliste += "}";
-    if (!bericht.problemfragen.empty()) {
-        std::map<std::string, Problemfrage*> nach_schluessel;
-        for (Problemfrage& f : bericht.problemfragen) nach_schluessel[f.schluessel] = &f;
-        const Pqergebnis falsch = v.ausfuehren(
-            std::string("SELECT DISTINCT ON (a.schluessel) a.schluessel, a.status, count(*) AS n FROM lexim.antwort a"
-                        " WHERE ") +
-                auswahl +
-                " AND a.schluessel = ANY ($3::text[]) AND a.punkte < length(a.richtig)"
-                " GROUP BY a.schluessel, a.status ORDER BY a.schluessel, n DESC, a.status",
-            {klasse, von_wert(von), schluesselliste});
-        for (int i = 0; i < falsch.zeilen(); ++i) {
-            Problemfrage& f = *nach_schluessel[falsch.text(i, 0)];
-            f.falsch_meist = falsch.text(i, 1);
-            f.falsch_meist_zahl = falsch.zahl(i, 2);
-        }
-        const Pqergebnis texte = v.ausfuehren(
-            "SELECT schluessel, fragetext, antworten FROM lexim.frage WHERE schluessel = ANY ($1::text[])",
-            {schluesselliste});
-        for (int i = 0; i < texte.zeilen(); ++i) {
-            Problemfrage& f = *nach_schluessel[texte.text(i, 0)];
-            f.fragetext = texte.text(i, 1);
-            f.antworten = feldliste(texte.text(i, 2));
-        }
-    }
-
-    // Per week: the answers, and the trainees that gave them (grouped by trainee first, so that no count of
-    // distinct values sorts the whole class).
-    const Pqergebnis wochen = v.ausfuehren(
-        std::string("WITH je_teilnehmer AS ("
-                    " SELECT date_trunc('week', a.beantwortet_um)::date AS montag, a.teilnehmer, count(*) AS antworten,"
-                    "  count(*) FILTER (WHERE a.punkte = length(a.richtig)) AS richtig, sum(a.punkte) AS punkte,"
-                    "  sum(length(a.richtig)) AS moeglich"
-                    " FROM lexim.antwort a WHERE ") +
-            auswahl +
-            " GROUP BY 1, 2)"
-            " SELECT montag, sum(antworten), sum(richtig), sum(punkte), sum(moeglich), count(*) FROM je_teilnehmer"
-            " GROUP BY montag ORDER BY montag",
-        klasse_von);
-    for (int i = 0; i < wochen.zeilen(); ++i) {
-        bericht.wochen.push_back({wochen.text(i, 0), wochen.zahl(i, 1), wochen.zahl(i, 2), wochen.zahl(i, 3),
-                                  wochen.zahl(i, 4), wochen.zahl(i, 5)});
     }
     return bericht;
 }

@@ -33,7 +33,9 @@ INSERT INTO lexim.schemaversion SELECT 0 WHERE NOT EXISTS (SELECT FROM lexim.sch
 // sitzung, antwort: the sessions and the answers, partitioned by class (a class's report reads only its own
 // partition, and a class that ends is removed with its partitions). An answer is a question of a session as the
 // trainee last answered it; `id` is made on the trainee's PC, so that sending it twice stores it once.
-// `teilnehmer` is the login that inserted the row, set by the server; `eingegangen_um` when it arrived.
+// `teilnehmer` is the login that inserted the row, set by the server; `eingegangen_um` when it arrived; `woche`
+// the Monday of its week, kept with the row, so that the report groups by a column with statistics of its own
+// (grouped by the expression, the planner expects a group per few rows and gives up the parallel scan).
 constexpr std::array<const char*, 1> migrationen = {
     R"sql(
 GRANT USAGE ON SCHEMA lexim TO lexim_teilnehmer, lexim_lehrer;
@@ -119,6 +121,7 @@ CREATE TABLE lexim.antwort (
     punkte         smallint    NOT NULL CHECK (punkte BETWEEN 0 AND length(richtig)),
     beantwortet_um timestamp   NOT NULL,
     eingegangen_um timestamptz NOT NULL DEFAULT now(),
+    woche          date        GENERATED ALWAYS AS (date_trunc('week', beantwortet_um)::date) STORED,
     PRIMARY KEY (klasse, id),
     FOREIGN KEY (klasse, sitzung) REFERENCES lexim.sitzung (klasse, id)
 ) PARTITION BY LIST (klasse);

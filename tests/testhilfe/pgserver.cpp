@@ -99,7 +99,7 @@ void dem_server_geben(const fs::path& pfad) {
 
 }  // namespace
 
-Pgserver::Pgserver() {
+Pgserver::Pgserver(std::vector<std::string> einstellungen) : einstellungen_(std::move(einstellungen)) {
     bin_ = pg_programme();
     if (bin_.empty()) {
         grund_ = "PostgreSQL ist nicht installiert (Debian-Paket postgresql: initdb und postgres fehlen).";
@@ -138,10 +138,11 @@ void Pgserver::beenden(int signal) {
 bool Pgserver::starten() {
     if (prozess_ > 0) return laeuft_;
     // A server for tests: what makes it fast (no fsync) costs nothing but durability after a power loss.
-    prozess_ = starten_als_niemand({(bin_ / "postgres").string(), "-D", daten_.string(), "-p", std::to_string(port_),
-                                    "-k", socketordner_.string(), "-c", "listen_addresses=127.0.0.1", "-c",
-                                    "fsync=off", "-c", "full_page_writes=off", "-c", "max_connections=120"},
-                                   ordner_ / "server.log", true);
+    std::vector<std::string> befehl = {(bin_ / "postgres").string(), "-D", daten_.string(), "-p", std::to_string(port_),
+                                       "-k", socketordner_.string(), "-c", "listen_addresses=127.0.0.1", "-c",
+                                       "fsync=off", "-c", "full_page_writes=off", "-c", "max_connections=120"};
+    for (const std::string& einstellung : einstellungen_) befehl.insert(befehl.end(), {"-c", einstellung});
+    prozess_ = starten_als_niemand(befehl, ordner_ / "server.log", true);
     if (prozess_ < 0) return false;
     // Ready when it answers: asked until then (the server's own start, not a step of a test).
     const std::string port = std::to_string(port_);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dienste/klassenanschluss.hpp"
 #include "klasse/pq.hpp"
@@ -19,7 +20,8 @@ namespace lexim::testhilfe {
 
 class Pgserver {
 public:
-    Pgserver();
+    // `einstellungen`: settings of the server besides the test's ("shared_buffers=512MB").
+    explicit Pgserver(std::vector<std::string> einstellungen = {});
     ~Pgserver();
     Pgserver(const Pgserver&) = delete;
     Pgserver& operator=(const Pgserver&) = delete;
@@ -55,6 +57,7 @@ private:
     std::filesystem::path bin_;
     std::filesystem::path daten_;
     std::filesystem::path socketordner_;
+    std::vector<std::string> einstellungen_;
     int port_ = 0;
     int prozess_ = -1;
     bool laeuft_ = false;
