@@ -206,6 +206,19 @@ TEST_F(KlasseBericht, DasWerkzeugRichtetEinUndSchreibtDenBericht) {
     EXPECT_NE(f.str().find("Der Server ist nicht erreichbar"), std::string::npos) << f.str();
 }
 
+TEST(KlasseBerichtstexte, CsvZellenSindKeineFormeln) {
+    Klassenbericht b;
+    b.klasse = "x";
+    b.teilnehmer = {"=HYPERLINK(\"http://x\")", "+49"};
+    b.themen.push_back({"@summe", "X.DAT", "-Thema", 1, 1, 1, 1, "2025-03-05T10:00:00"});
+    std::ostringstream csv;
+    bericht_csv(b, csv);
+    EXPECT_NE(csv.str().find("'@summe;'-Thema;X.DAT;1;1;100,0;1;1;100,0;2025-03-05 10:00:00\r\n"), std::string::npos)
+        << csv.str();
+    EXPECT_NE(csv.str().find("\"'=HYPERLINK(\"\"http://x\"\")\";;;0;0;;0;0;;\r\n"), std::string::npos) << csv.str();
+    EXPECT_NE(csv.str().find("'+49;;;0"), std::string::npos);
+}
+
 TEST(KlasseBerichtstexte, DatumWocheZahlen) {
     EXPECT_EQ(deutsches_datum("2025-03-05"), "05.03.2025");
     EXPECT_EQ(deutsches_datum("2025-03-05T14:03:22"), "05.03.2025 14:03");
