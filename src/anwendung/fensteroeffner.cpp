@@ -28,6 +28,9 @@ Fensteroeffner::Fensteroeffner(Programmzustand& programm, Plattform& plattform, 
     : programm_(programm), plattform_(plattform), mischanzeige_(mischanzeige), hauptfenster_(hauptfenster) {}
 
 void Fensteroeffner::oeffnen(Modus modus) {
+    // The history's long work (a migration, a check after an unclean end) with a progress box now, not inside the
+    // first report of the window.
+    if (modus != Modus::lernen) plattform_.verlauf.vorbereiten(plattform_.dialoge);
     switch (modus) {
         case Modus::lernen: zeigen<zeiglern>(programm_, plattform_, hauptfenster_); break;
         case Modus::ueben: zeigen<zeigueb>(programm_, plattform_, mischanzeige_, hauptfenster_); break;
@@ -37,8 +40,9 @@ void Fensteroeffner::oeffnen(Modus modus) {
 }
 
 void Fensteroeffner::fehlertraining_oeffnen(const std::vector<int>& nummern) {
+    plattform_.verlauf.vorbereiten(plattform_.dialoge);
     zeigueb fenster(programm_, plattform_, mischanzeige_, hauptfenster_);
-    fenster.fragen_vorgeben(nummern);
+    fenster.fragen_vorgeben(nummern, Sitzungsart::fehlertraining);
     laufen_lassen(fenster);
 }
 

@@ -123,7 +123,7 @@ void menuebaum_aufbauen(Menue& menue, Themenstart& start) {
         {menue.menuprue2, "prue2", [](Menue&, Themenstart& s, const Thema& t) { s.pruefen(t, Modus::pruefen2); }},
         // The drill: the same topics as the exercise, on the questions the history names.
         {menue.mnufehler, "fehler",
-         [](Menue& m, Themenstart& s, const Thema& t) { s.fehlertraining(t, m.plattform().verlauf.ablage()); }},
+         [](Menue& m, Themenstart& s, const Thema& t) { s.fehlertraining(t, m.plattform().verlauf); }},
     };
     for (const Modusteil& modus : modusteile) modusmenue_fuellen(menue, modus, start);
 

@@ -193,13 +193,13 @@ void Themenstart::pruefen(const Thema& thema, Modus modus) {
     oeffner_->oeffnen(modus);
 }
 
-void Themenstart::fehlertraining(const Thema& thema, const std::filesystem::path& verlauf) {
+void Themenstart::fehlertraining(const Thema& thema, Lernverlauf& verlauf) {
     // The history first: without a missed question nothing is staged and no question asked.
     std::vector<std::string> schluessel;
-    const Verlaufslesung lesung = verlauf_lesen(verlauf, [&](Verlaufsleser& leser) {
+    const Verlaufslesung lesung = verlauf_lesen(verlauf, dialoge_, [&](Verlaufsleser& leser) {
         for (const VerpassteFrage& frage : leser.verpasste_fragen(thema.datei)) schluessel.push_back(frage.schluessel);
     });
-    if (lesefehler_melden(lesung, verlauf, dialoge_, fehlertraining_titel, programm_.nl)) return;
+    if (lesefehler_melden(lesung, verlauf.ablage(), dialoge_, fehlertraining_titel, programm_.nl)) return;
     if (schluessel.empty()) {
         keine_fehler_melden();
         return;

@@ -9,6 +9,7 @@
 #include "kern/programmzustand.hpp"
 #include "dateien/dateien.hpp"
 #include "dienste/dialoge.hpp"
+#include "dienste/lernverlauf.hpp"
 
 namespace lexim {
 
@@ -38,8 +39,8 @@ public:
     // The drill of missed questions: up to `fehlertraining_fragen` questions of the topic whose latest answer in
     // the history `verlauf` was not fully right, most recently missed first, as the catalogue holds them now;
     // staged and set up as an exercise. Without such a question (or with a history that cannot be read) a box
-    // says so before anything is staged, and no window opens.
-    void fehlertraining(const Thema& thema, const std::filesystem::path& verlauf);
+    // says so before anything is staged, and no window opens. A history of an older form is migrated first.
+    void fehlertraining(const Thema& thema, Lernverlauf& verlauf);
     static constexpr std::size_t fehlertraining_fragen = 20;
     static constexpr const char* fehlertraining_titel = "Fehlertraining";
 

@@ -8,8 +8,11 @@
 // Yes 6, No 7.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "dienste/fortschrittsmelder.hpp"
 
 namespace lexim {
 
@@ -69,6 +72,18 @@ public:
                                                const std::string& dateiarten) {
         (void)titel, (void)ordner, (void)dateiarten;
         return std::nullopt;
+    }
+
+    // Runs `arbeit` and waits for it without letting the program freeze: the real service runs it on a worker
+    // thread while the windows stay drawn, and shows a progress box with `text` (and a Cancel button when
+    // `abbrechbar`) once it takes longer than a moment. The work reports through the melder it is given, which
+    // answers false once the user cancelled. Returns false when the user cancelled. `arbeit` must not touch a
+    // window. This service runs it at once, on the calling thread.
+    virtual bool mit_fortschritt(const std::string& titel, const std::string& text, bool abbrechbar,
+                                 const std::function<void(const Fortschrittsmelder&)>& arbeit) {
+        (void)titel, (void)text, (void)abbrechbar;
+        arbeit({});
+        return true;
     }
 };
 

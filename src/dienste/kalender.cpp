@@ -47,4 +47,19 @@ std::string iso_zeit(const Zeitpunkt& zeit) {
     return iso_datum(zeit.datum) + text;
 }
 
+long long millisekunden_seit_1970(const std::string& iso) {
+    std::tm zeit{};
+    int jahr = 0, monat = 0, tag = 0, stunde = 0, minute = 0, sekunde = 0;
+    const int felder = std::sscanf(iso.c_str(), "%d-%d-%dT%d:%d:%d", &jahr, &monat, &tag, &stunde, &minute, &sekunde);
+    if (felder != 3 && felder != 6) return 0;
+    zeit.tm_year = jahr - 1900;
+    zeit.tm_mon = monat - 1;
+    zeit.tm_mday = tag;
+    zeit.tm_hour = stunde;
+    zeit.tm_min = minute;
+    zeit.tm_sec = sekunde;
+    zeit.tm_isdst = -1;  // summer time as the zone has it on that day
+    return static_cast<long long>(std::mktime(&zeit)) * 1000;
+}
+
 }  // namespace lexim

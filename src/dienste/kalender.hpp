@@ -37,4 +37,8 @@ public:
 std::string iso_zeit(const Zeitpunkt& zeit);
 std::string iso_datum(const Tagesdatum& datum);
 
+// The milliseconds since 1970-01-01 UTC of an ISO 8601 local time ("1997-03-05T14:03:22", a date alone is its
+// midnight), by the system's time zone; 0 for a text that is no such time.
+long long millisekunden_seit_1970(const std::string& iso);
+
 }  // namespace lexim

@@ -8,7 +8,9 @@
 // (`stoerung_abholen`), so that the box goes through the window's own dialogs.
 //
 // What the history holds is read from its file (`ablage`) by the windows that show it (the progress chart, the
-// drill, the export); they follow the sessions that end while they are open through `bei_sitzungsende`.
+// drill, the export); they follow the sessions that end while they are open through `bei_sitzungsende`. Whoever
+// is about to report or read calls `vorbereiten` first: the history's long work (a check after an unclean end, a
+// migration of an older file) then runs while a progress box shows, not inside a report.
 
 #include <array>
 #include <cstdint>
@@ -17,9 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "dienste/dialoge.hpp"
+
 namespace lexim {
 
-enum class Sitzungsart { uebung, pruefung1, pruefung2 };
+// The kind of a session: the three modes of the answering windows, and the exercise window on questions chosen
+// from the history (the drill of missed questions, the questions due by the plan).
+enum class Sitzungsart { uebung, pruefung1, pruefung2, fehlertraining, plan };
 
 // What a session is when its window opens (after the draw).
 struct Sitzungsbeginn {
@@ -57,6 +63,9 @@ class Lernverlauf {
 public:
     virtual ~Lernverlauf() = default;
 
+    // The history made ready for use, with a progress box through `dialoge` when that takes long. Never throws; a
+    // failure is kept for `stoerung_abholen`.
+    virtual void vorbereiten(Dialoge& dialoge) { (void)dialoge; }
     virtual Sitzungsnummer sitzung_begonnen(const Sitzungsbeginn& beginn) = 0;
     // The window stored this status into "ZUFALL.TMP".
     virtual void antwort_gespeichert(Sitzungsnummer sitzung, const Fragestand& frage) = 0;
@@ -73,17 +82,17 @@ public:
     // The file the history is kept in, for reading it; empty for a history kept nowhere.
     virtual std::filesystem::path ablage() const { return {}; }
 
-    // `tat` runs each time the end of a session has been recorded (one follower at a time; an empty function
-    // ends it). It runs inside the report of the closing window and must not throw.
-    void bei_sitzungsende(std::function<void()> tat) { bei_sitzungsende_ = std::move(tat); }
+    // `tat` runs each time the end of a session has been recorded, with the session's catalogue (one follower at
+    // a time; an empty function ends it). It runs inside the report of the closing window and must not throw.
+    void bei_sitzungsende(std::function<void(const std::string& datei)> tat) { bei_sitzungsende_ = std::move(tat); }
 
 protected:
-    void sitzungsende_melden() const {
-        if (bei_sitzungsende_) bei_sitzungsende_();
+    void sitzungsende_melden(const std::string& datei) const {
+        if (bei_sitzungsende_) bei_sitzungsende_(datei);
     }
 
 private:
-    std::function<void()> bei_sitzungsende_;
+    std::function<void(const std::string&)> bei_sitzungsende_;
 };
 
 }  // namespace lexim

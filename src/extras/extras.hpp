@@ -4,15 +4,18 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "kern/programmzustand.hpp"
 #include "dienste/plattform.hpp"
+#include "kern/programmzustand.hpp"
+#include "oberflaeche/hintergrund.hpp"
 
 namespace lexim {
 
 class Fortschrittsfenster;
+struct Fortschritt;
 
 class Extras {
 public:
@@ -21,17 +24,20 @@ public:
     Extras(const Extras&) = delete;
     Extras& operator=(const Extras&) = delete;
 
-    // "&Lernverlauf...": the chart window with the history as it is now, in front; one window, shown again when
-    // chosen again. Without a finished session yet, with a history that cannot be read, or when the chart's
-    // library cannot be loaded, a box instead.
+    // "&Lernverlauf...": the chart window in front at once, one window, shown again when chosen again; its figures
+    // are read on a worker thread meanwhile ("wird geladen …"). Without a finished session yet, with a history
+    // that cannot be read, or when the chart's library cannot be loaded, a box instead.
     void lernverlauf_zeigen();
-    // "Verlauf e&xportieren...": the sessions as CSV, into a file the user names.
+    // "Verlauf e&xportieren...": the sessions as CSV, into a file the user names, written on a worker thread.
     void verlauf_exportieren();
     // "Über LEX&IM …": version, licence, Qt, the data folder and the history's file, in a dialog.
     void ueber_zeigen();
 
     // The chart window, once it has been opened.
     Fortschrittsfenster* fenster() const { return fenster_.get(); }
+    // Waits for a reading of the figures under way and shows what it read now (for the tests).
+    void lesen_abwarten() { lesen_.abwarten(); }
+    bool liest() const { return lesen_.laeuft(); }
     // The path the export offers: "lexim-verlauf.csv" in the user's documents folder (else the home folder).
     static std::string exportvorschlag();
 
@@ -41,13 +47,18 @@ public:
     std::vector<std::filesystem::path> diagrammorte;
 
 private:
-    // A session ended: the chart, when it is shown, reads the history anew (quietly: a failure keeps what it
-    // shows, and the next choice of the entry tells it).
-    void nachfuehren();
+    // Reads the figures on the worker thread: all of them, or after a session of `datei` only that topic anew.
+    void lesen_starten(const std::optional<std::string>& datei);
+    // A session ended: the chart, when it is shown, adds what changed (quietly: a failure keeps what it shows, and
+    // the next choice of the entry tells it).
+    void nachfuehren(const std::string& datei);
+    // The places on the time axis the chart has now.
+    int punkte() const;
 
     Programmzustand& programm_;
     Plattform& plattform_;
     std::unique_ptr<Fortschrittsfenster> fenster_;
+    Hintergrund lesen_;
 };
 
 }  // namespace lexim

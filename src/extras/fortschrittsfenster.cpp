@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "oberflaeche/farbwahl.hpp"
 #include "oberflaeche/fokusrahmen.hpp"
@@ -47,10 +48,12 @@ Fortschrittsfenster::Fortschrittsfenster(std::unique_ptr<Verlaufsdiagramm> diagr
     diagramm->setMinimumSize(480, 300);
     fokusrahmen_geben(diagramm);
 
-    zeichenerklaerung = new QLabel(QString::fromUtf8(
-        "● Kreis: Übung   ■ Quadrat: Prüfung   Graue Linien: Notengrenzen (über 91, 80, 66, 49 und 29 %)"));
+    zeichenerklaerung = new QLabel(qtext(lexim::zeichenerklaerung(Fortschritt{})));
     zeichenerklaerung->setObjectName("verlauf_zeichen");
     zeichenerklaerung->setWordWrap(true);
+    stand = new QLabel(QString::fromUtf8("Der Lernverlauf wird geladen …"));
+    stand->setObjectName("verlauf_stand");
+    stand->hide();
 
     tabelle = new QTableWidget(0, static_cast<int>(tabellenspalten.size()));
     tabelle->setObjectName("verlauf_tabelle");
@@ -78,6 +81,7 @@ Fortschrittsfenster::Fortschrittsfenster(std::unique_ptr<Verlaufsdiagramm> diagr
     unten->addStretch(1);
     unten->addWidget(schliessen);
     auto* rahmen = new QVBoxLayout(this);
+    rahmen->addWidget(stand);
     rahmen->addLayout(oben, 4);
     rahmen->addWidget(zeichenerklaerung);
     rahmen->addWidget(beschriftung(QString::fromUtf8("&Zahlen je Thema:"), tabelle));
@@ -99,12 +103,23 @@ Fortschrittsfenster::Fortschrittsfenster(std::unique_ptr<Verlaufsdiagramm> diagr
 // The view is a child widget and goes with the window; the chart object only points to it.
 Fortschrittsfenster::~Fortschrittsfenster() = default;
 
+void Fortschrittsfenster::laden_anzeigen() {
+    geladen_ = false;
+    stand->setText(QString::fromUtf8("Der Lernverlauf wird geladen …"));
+    stand->show();
+}
+
+int Fortschrittsfenster::diagrammbreite() const { return std::max(diagramm->width(), diagramm->minimumWidth()); }
+
 void Fortschrittsfenster::anzeigen(const Fortschritt& fortschritt) {
+    geladen_ = true;
+    stand->hide();
     fortschritt_ = fortschritt;
     diagramm_->zeichnen(fortschritt_, verborgen_, hoher_kontrast());
     tabelle_fuellen();
     liste_fuellen();
     diagramm->setAccessibleDescription(qtext(diagrammtext(fortschritt_)));
+    zeichenerklaerung->setText(qtext(lexim::zeichenerklaerung(fortschritt_)));
 }
 
 void Fortschrittsfenster::vorholen() {

@@ -1,8 +1,8 @@
 #pragma once
-// The progress chart: one window beside the program with a line chart of the share of points of every finished
-// session per topic (exercises and tests told apart by their marks, the grade bands as faint lines), a list to
-// show or hide the topics, and the table of figures per topic, which is what screen readers read (the chart
-// says the same in its description). Escape closes it.
+// The progress chart: one window beside the program with a line chart of the share of points of the finished
+// sessions per topic (exercises, tests, the drill and the plan told apart by their marks, the grade bands as faint
+// lines), a list to show or hide the topics, and the table of figures per topic, which is what screen readers read
+// (the chart says the same in its description). While its figures are read, a line says so. Escape closes it.
 
 #include <QWidget>
 #include <memory>
@@ -28,8 +28,13 @@ public:
     explicit Fortschrittsfenster(std::unique_ptr<Verlaufsdiagramm> diagramm, QWidget* eltern = nullptr);
     ~Fortschrittsfenster() override;
 
+    // The figures are being read: the line "Der Lernverlauf wird geladen …" shows until `anzeigen`.
+    void laden_anzeigen();
     // Shows these figures in place of the ones before; a topic hidden in the list stays hidden.
     void anzeigen(const Fortschritt& fortschritt);
+    bool geladen() const { return geladen_; }
+    // The chart's width in pixels: the most places a series may have on the time axis.
+    int diagrammbreite() const;
     // Shown, in front, with the keyboard focus.
     void vorholen();
 
@@ -40,6 +45,7 @@ public:
     QListWidget* themenliste;
     QWidget* diagramm;  // the chart view
     QLabel* zeichenerklaerung;
+    QLabel* stand;  // "Der Lernverlauf wird geladen …"
     QTableWidget* tabelle;
     QPushButton* schliessen;
 
@@ -54,6 +60,7 @@ private:
     std::unique_ptr<Verlaufsdiagramm> diagramm_;
     Fortschritt fortschritt_;
     std::set<std::string> verborgen_;  // catalogues whose series the user hid
+    bool geladen_ = false;
 };
 
 }  // namespace lexim

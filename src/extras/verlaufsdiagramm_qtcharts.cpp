@@ -1,6 +1,7 @@
-// The progress chart drawn with Qt Charts: per topic a line of the share of points of every finished session,
-// circles for exercises and squares for tests in the colour of their line, the grade bands on the right as faint
-// lines across the chart. Built as the library lexim-diagramm, loaded when the progress window first opens.
+// The progress chart drawn with Qt Charts: per topic a line of the share of points of its finished sessions (or of
+// their averages per day, week, month or year), a mark per point in the colour of its line: circles for
+// exercises, squares for tests, triangles for the drill, diamonds for the plan; the grade bands on the right as
+// faint lines across the chart. Built as the library lexim-diagramm, loaded when the progress window first opens.
 
 #include "extras/verlaufsdiagramm.hpp"
 
@@ -14,6 +15,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <array>
 
 #include "antworten/bewertung.hpp"
 
@@ -22,14 +24,9 @@ namespace {
 
 constexpr const char* reihenname = "lexim_datei";  // property of a series: its catalogue
 
-qint64 millisekunden(const std::string& iso) {
-    return QDateTime::fromString(QString::fromStdString(iso), Qt::ISODate).toMSecsSinceEpoch();
-}
-
 class Qtdiagramm : public Verlaufsdiagramm {
 public:
     Qtdiagramm() : chart_(new QChart), ansicht_(new QChartView(chart_)) {
-        chart_->setTitle("Anteil der erreichten Punkte je Sitzung");
         chart_->legend()->setAlignment(Qt::AlignBottom);
         ansicht_->setRenderHint(QPainter::Antialiasing);
     }
@@ -39,6 +36,7 @@ public:
     void zeichnen(const Fortschritt& fortschritt, const std::set<std::string>& verborgen,
                   bool hoher_kontrast) override {
         chart_->setTheme(hoher_kontrast ? QChart::ChartThemeHighContrast : QChart::ChartThemeLight);
+        chart_->setTitle(QString::fromStdString(fortschritt.titel));
         chart_->removeAllSeries();
         for (QAbstractAxis* achse : chart_->axes()) {
             chart_->removeAxis(achse);
@@ -78,8 +76,9 @@ private:
         qint64 von = 0, bis = 0;
         bool erster = true;
         for (const Fortschrittsreihe& reihe : fortschritt.reihen) {
-            for (const Fortschrittspunkt& p : reihe.punkte) {
-                const qint64 t = millisekunden(p.zeit);
+            if (reihe.punkte.empty()) continue;  // the points of a series are in the order of time
+            for (const Fortschrittspunkt* p : {&reihe.punkte.front(), &reihe.punkte.back()}) {
+                const qint64 t = p->ms;
                 von = erster ? t : std::min(von, t);
                 bis = erster ? t : std::max(bis, t);
                 erster = false;
@@ -115,21 +114,32 @@ private:
         const QString name = QString::fromStdString(reihe.name);
         auto* linie = new QLineSeries;
         linie->setName(name);
-        auto* uebungen = new QScatterSeries;
-        uebungen->setName(name + QString::fromUtf8(", Übungen"));
-        uebungen->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-        uebungen->setMarkerSize(10);
-        auto* pruefungen = new QScatterSeries;
-        pruefungen->setName(name + QString::fromUtf8(", Prüfungen"));
-        pruefungen->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-        pruefungen->setMarkerSize(10);
-        for (const Fortschrittspunkt& p : reihe.punkte) {
-            const auto t = static_cast<qreal>(millisekunden(p.zeit));
-            linie->append(t, p.anteil);
-            (p.pruefung ? pruefungen : uebungen)->append(t, p.anteil);
+        QList<QPointF> linienpunkte;
+        for (const Linienpunkt& p : reihe.linie) {
+            linienpunkte.append(QPointF(static_cast<qreal>(p.ms), p.anteil));
         }
-        for (QXYSeries* s : {static_cast<QXYSeries*>(linie), static_cast<QXYSeries*>(uebungen),
-                             static_cast<QXYSeries*>(pruefungen)}) {
+        linie->replace(linienpunkte);
+
+        // One series of marks per kind, in the order of the kinds.
+        constexpr std::array<QScatterSeries::MarkerShape, punktarten> formen = {
+            QScatterSeries::MarkerShapeCircle, QScatterSeries::MarkerShapeRectangle,
+            QScatterSeries::MarkerShapeTriangle, QScatterSeries::MarkerShapeRotatedRectangle};
+        constexpr std::array<const char*, punktarten> namen = {", Übungen", ", Prüfungen", ", Fehlertraining",
+                                                               ", Wiederholen nach Plan"};
+        std::array<QList<QPointF>, punktarten> zeichen;
+        for (const Fortschrittspunkt& p : reihe.marken) {
+            zeichen[static_cast<std::size_t>(p.art)].append(QPointF(static_cast<qreal>(p.ms), p.anteil));
+        }
+        std::vector<QXYSeries*> reihen = {linie};
+        for (std::size_t art = 0; art < punktarten; ++art) {
+            auto* marken = new QScatterSeries;
+            marken->setName(name + QString::fromUtf8(namen[art]));
+            marken->setMarkerShape(formen[art]);
+            marken->setMarkerSize(10);
+            marken->replace(zeichen[art]);
+            reihen.push_back(marken);
+        }
+        for (QXYSeries* s : reihen) {
             s->setProperty(reihenname, QString::fromStdString(reihe.datei));
             chart_->addSeries(s);
             s->attachAxis(zeit);
@@ -137,10 +147,11 @@ private:
             s->setVisible(sichtbar);
         }
         // The marks in the colour of their line; the legend names the lines only.
-        for (QScatterSeries* s : {uebungen, pruefungen}) {
-            s->setColor(linie->color());
-            s->setBorderColor(linie->color());
-            for (QLegendMarker* m : chart_->legend()->markers(s)) m->setVisible(false);
+        for (std::size_t i = 1; i < reihen.size(); ++i) {
+            auto* marken = static_cast<QScatterSeries*>(reihen[i]);
+            marken->setColor(linie->color());
+            marken->setBorderColor(linie->color());
+            for (QLegendMarker* m : chart_->legend()->markers(marken)) m->setVisible(false);
         }
     }
 

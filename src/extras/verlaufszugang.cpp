@@ -11,4 +11,11 @@ bool lesefehler_melden(const Verlaufslesung& lesung, const std::filesystem::path
     return true;
 }
 
+Verlaufslesung verlauf_lesen(Lernverlauf& verlauf, Dialoge& dialoge, const std::function<void(Verlaufsleser&)>& lesen) {
+    Verlaufslesung lesung = verlauf_lesen(verlauf.ablage(), lesen);
+    if (!lesung.aeltere_form) return lesung;
+    verlauf.vorbereiten(dialoge);
+    return verlauf_lesen(verlauf.ablage(), lesen);
+}
+
 }  // namespace lexim

@@ -19,6 +19,12 @@ public:
     // The file dialog of Qt for opening one existing file.
     std::optional<std::string> oeffnen(const std::string& titel, const std::string& ordner,
                                        const std::string& dateiarten) override;
+    // The work on a worker thread; the box shows once it has taken `fortschritt_nach_ms`. Keys and clicks reach
+    // only the box meanwhile.
+    bool mit_fortschritt(const std::string& titel, const std::string& text, bool abbrechbar,
+                         const std::function<void(const Fortschrittsmelder&)>& arbeit) override;
+
+    int fortschritt_nach_ms = 400;
 };
 
 }  // namespace lexim

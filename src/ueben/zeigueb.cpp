@@ -88,7 +88,7 @@ bool zeigueb::mit_frage_eins_beginnen() {
     programm_.aktuell = 1;
     laufzeit = 0;
     setWindowTitle(qtext(programm_.titel));
-    verlauf_beginnen(Sitzungsart::uebung);
+    verlauf_beginnen(art_);
     if (!aufgabe_anzeigen()) return false;
     Frage->setFocus();
     return true;

@@ -22,9 +22,13 @@ public:
     // The opening: counts the working copy, draws the question set and shows question 1. false when no
     // exercise could be made (the failure has been reported) and the window is closed again.
     bool starten();
-    // The drill of missed questions: `starten` takes these records of the working copy (from 1), in this
-    // order, instead of drawing at random; everything else is the exercise as it is.
-    void fragen_vorgeben(std::vector<int> nummern) { vorgabe_ = std::move(nummern); }
+    // The drill of missed questions (or the questions due by the plan): `starten` takes these records of the
+    // working copy (from 1), in this order, instead of drawing at random, and the history records the session as
+    // `art`; everything else is the exercise as it is.
+    void fragen_vorgeben(std::vector<int> nummern, Sitzungsart art) {
+        vorgabe_ = std::move(nummern);
+        art_ = art;
+    }
 
     // Event handlers.
     void vor_click();
@@ -75,6 +79,7 @@ private:
 
     Mischanzeige& mischanzeige_;
     std::vector<int> vorgabe_;  // the drill's questions; empty: a random draw
+    Sitzungsart art_ = Sitzungsart::uebung;  // what the history records the session as
 };
 
 }  // namespace lexim

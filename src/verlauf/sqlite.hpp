@@ -49,6 +49,7 @@ private:
 class Anweisung {
 public:
     Anweisung(Verbindung& verbindung, const char* sql);
+    Anweisung(Verbindung& verbindung, const std::string& sql) : Anweisung(verbindung, sql.c_str()) {}
     ~Anweisung();
     Anweisung(const Anweisung&) = delete;
     Anweisung& operator=(const Anweisung&) = delete;

@@ -15,25 +15,35 @@ std::optional<int> vielleicht(const Anweisung& a, int spalte) {
 
 int ganz(const Anweisung& a, int spalte) { return static_cast<int>(a.zahl(spalte)); }
 
+// A fixed query over every catalogue, or over the one bound as ?1: `anfang` (with or without a WHERE of its own),
+// the condition on the catalogue, then `ende`.
+std::string nur_einer(const std::string& datei, const char* anfang, const char* ende) {
+    std::string sql = anfang;
+    if (!datei.empty()) sql += sql.find(" WHERE ") == std::string::npos ? " WHERE datei = ?1" : " AND datei = ?1";
+    return sql + " " + ende;
+}
+
 }  // namespace
 
 Verlaufsleser::Verlaufsleser(const std::filesystem::path& datei, const char* vfs)
     : verbindung_(std::make_unique<Verbindung>(datei, false, vfs)) {
-    const std::int64_t version = verlaufsversion_von(*verbindung_);
-    if (version > verlaufsversion) throw NeuereVerlaufsversion(version);
-    leer_ = version == 0;
+    version_ = verlaufsversion_von(*verbindung_);
+    if (version_ > verlaufsversion) throw NeuereVerlaufsversion(version_);
 }
 
 Verlaufsleser::~Verlaufsleser() = default;
 
-std::vector<Sitzungszeile> Verlaufsleser::sitzungen() {
-    std::vector<Sitzungszeile> zeilen;
-    if (leer_) return zeilen;
+void Verlaufsleser::neue_form_verlangen() const {
+    if (version_ > 0 && version_ < verlaufsversion) throw AeltererVerlauf();
+}
+
+void Verlaufsleser::sitzungen(const std::function<bool(const Sitzungszeile&)>& zeile) {
+    if (version_ == 0) return;
     Anweisung a(*verbindung_,
                 "SELECT id, art, thema, datei, ausgabe, beginn, ifnull(ende, ''), fragen, sekunden, moeglich, "
                 "erreicht, note, name, ausgang FROM sitzung ORDER BY beginn, id");
+    Sitzungszeile z;
     while (a.schritt()) {
-        Sitzungszeile z;
         z.nummer = a.zahl(0);
         z.art = a.text(1);
         z.thema = a.text(2);
@@ -48,79 +58,150 @@ std::vector<Sitzungszeile> Verlaufsleser::sitzungen() {
         z.note = vielleicht(a, 11);
         z.name = a.text(12);
         z.ausgang = a.text(13);
-        zeilen.push_back(std::move(z));
+        if (!zeile(z)) return;
     }
+}
+
+std::vector<Sitzungszeile> Verlaufsleser::sitzungen() {
+    std::vector<Sitzungszeile> zeilen;
+    sitzungen([&](const Sitzungszeile& z) {
+        zeilen.push_back(z);
+        return true;
+    });
     return zeilen;
+}
+
+std::int64_t Verlaufsleser::sitzungszahl() {
+    if (version_ == 0) return 0;
+    return verbindung_->zahl("SELECT count(*) FROM sitzung");
+}
+
+void Verlaufsleser::fragen(const std::function<bool(const Fragezeile&)>& zeile) {
+    if (version_ == 0) return;
+    // Session by session in their order, each session's questions by their key: no sort of every question, so
+    // that memory stays small however long the history is.
+    Anweisung sitzung(*verbindung_, "SELECT id, art, thema, datei FROM sitzung ORDER BY beginn, id");
+    Anweisung frage(*verbindung_,
+                    "SELECT position, schluessel, richtig, status, punkte, ifnull(beantwortet_um, '') FROM frage "
+                    "WHERE sitzung = ?1 AND status <> '' ORDER BY position");
+    Fragezeile z;
+    while (sitzung.schritt()) {
+        z.sitzung = sitzung.zahl(0);
+        z.art = sitzung.text(1);
+        z.thema = sitzung.text(2);
+        z.datei = sitzung.text(3);
+        frage.binden(1, z.sitzung);
+        while (frage.schritt()) {
+            z.position = ganz(frage, 0);
+            z.schluessel = frage.text(1);
+            z.richtig = frage.text(2);
+            z.status = frage.text(3);
+            z.punkte = ganz(frage, 4);
+            z.beantwortet_um = frage.text(5);
+            if (!zeile(z)) return;
+        }
+        frage.zuruecksetzen();
+    }
 }
 
 std::vector<Fragezeile> Verlaufsleser::fragen() {
     std::vector<Fragezeile> zeilen;
-    if (leer_) return zeilen;
-    Anweisung a(*verbindung_,
-                "SELECT f.sitzung, s.art, s.thema, s.datei, f.position, f.schluessel, f.richtig, f.status, "
-                "f.punkte, ifnull(f.beantwortet_um, '') FROM frage f JOIN sitzung s ON s.id = f.sitzung "
-                "WHERE f.status <> '' ORDER BY s.beginn, f.sitzung, f.position");
-    while (a.schritt()) {
-        Fragezeile z;
-        z.sitzung = a.zahl(0);
-        z.art = a.text(1);
-        z.thema = a.text(2);
-        z.datei = a.text(3);
-        z.position = ganz(a, 4);
-        z.schluessel = a.text(5);
-        z.richtig = a.text(6);
-        z.status = a.text(7);
-        z.punkte = ganz(a, 8);
-        z.beantwortet_um = a.text(9);
-        zeilen.push_back(std::move(z));
-    }
+    fragen([&](const Fragezeile& z) {
+        zeilen.push_back(z);
+        return true;
+    });
     return zeilen;
 }
 
 std::vector<VerpassteFrage> Verlaufsleser::verpasste_fragen(const std::string& datei) {
     std::vector<VerpassteFrage> zeilen;
-    if (leer_) return zeilen;
-    // An answer is not fully right when it brought fewer points than the question has correct letters: wrong
-    // letters, too few letters, and "*" and "#", which bring none.
+    if (version_ == 0) return zeilen;
+    neue_form_verlangen();
     Anweisung a(*verbindung_,
-                "SELECT schluessel, status, um FROM ("
-                "  SELECT f.schluessel AS schluessel, f.status AS status, f.punkte AS punkte,"
-                "         length(f.richtig) AS noetig, f.beantwortet_um AS um, f.sitzung AS sitzung,"
-                "         f.position AS position,"
-                "         row_number() OVER (PARTITION BY f.schluessel"
-                "                            ORDER BY f.beantwortet_um DESC, f.sitzung DESC, f.position DESC) AS rang"
-                "  FROM frage f JOIN sitzung s ON s.id = f.sitzung"
-                "  WHERE s.datei = ?1 AND f.beantwortet_um IS NOT NULL AND f.status NOT IN ('', '-', 'Z'))"
-                " WHERE rang = 1 AND punkte < noetig ORDER BY um DESC, sitzung DESC, position DESC");
+                "SELECT schluessel, letzte_status, letzte_um FROM fragestand WHERE datei = ?1 AND verpasst = 1 "
+                "ORDER BY letzte_um DESC, letzte_sitzung DESC, letzte_position DESC");
     a.binden(1, datei);
     while (a.schritt()) zeilen.push_back({a.text(0), a.text(1), a.text(2)});
     return zeilen;
 }
 
-std::vector<Themenzahlen> Verlaufsleser::themenzahlen() {
+std::vector<Themenzahlen> Verlaufsleser::themenzahlen(const std::string& datei) {
     std::vector<Themenzahlen> zeilen;
-    if (leer_) return zeilen;
-    Anweisung a(*verbindung_,
-                "SELECT datei, count(*), max(ende), avg(CASE WHEN moeglich > 0 THEN 100.0 * erreicht / moeglich END),"
-                "  min(note),"
-                "  (SELECT note FROM sitzung l WHERE l.datei = s.datei AND l.ausgang = 'beendet'"
-                "   ORDER BY l.ende DESC, l.id DESC LIMIT 1),"
-                "  (SELECT thema FROM sitzung l WHERE l.datei = s.datei AND l.ausgang = 'beendet'"
-                "   ORDER BY l.ende DESC, l.id DESC LIMIT 1)"
-                " FROM sitzung s WHERE ausgang = 'beendet' GROUP BY datei ORDER BY datei");
+    if (version_ == 0) return zeilen;
+    neue_form_verlangen();
+    Anweisung a(*verbindung_, nur_einer(datei,
+                                        "SELECT datei, sum(beendet), sum(anteil_summe) / nullif(sum(gezaehlt), 0), "
+                                        "min(beste_note) FROM tageszahl",
+                                        "GROUP BY datei ORDER BY datei"));
+    if (!datei.empty()) a.binden(1, datei);
     while (a.schritt()) {
         Themenzahlen z;
         z.datei = a.text(0);
         z.sitzungen = ganz(a, 1);
-        z.zuletzt = a.text(2);
-        z.anteil = a.leer(3) ? 0.0 : a.kommazahl(3);
-        z.beste_note = ganz(a, 4);
-        z.letzte_note = ganz(a, 5);
-        z.thema = a.text(6);
+        z.anteil = a.leer(2) ? 0.0 : a.kommazahl(2);
+        z.beste_note = ganz(a, 3);
         zeilen.push_back(std::move(z));
     }
-    for (Themenzahlen& z : zeilen) z.falsch = static_cast<int>(verpasste_fragen(z.datei).size());
+    // The latest finished session of each topic, and its missed questions.
+    Anweisung letzte(*verbindung_,
+                     "SELECT ende, note, thema FROM sitzung WHERE datei = ?1 AND ausgang = 'beendet' "
+                     "ORDER BY ende DESC, id DESC LIMIT 1");
+    Anweisung falsch(*verbindung_, "SELECT count(*) FROM fragestand WHERE datei = ?1 AND verpasst = 1");
+    for (Themenzahlen& z : zeilen) {
+        letzte.binden(1, z.datei);
+        if (letzte.schritt()) {
+            z.zuletzt = letzte.text(0);
+            z.letzte_note = ganz(letzte, 1);
+            z.thema = letzte.text(2);
+        }
+        letzte.zuruecksetzen();
+        falsch.binden(1, z.datei);
+        if (falsch.schritt()) z.falsch = ganz(falsch, 0);
+        falsch.zuruecksetzen();
+    }
     return zeilen;
+}
+
+std::vector<Tageszahl> Verlaufsleser::tageszahlen(const std::string& datei) {
+    std::vector<Tageszahl> zeilen;
+    if (version_ == 0) return zeilen;
+    neue_form_verlangen();
+    Anweisung a(*verbindung_, nur_einer(datei,
+                                        "SELECT datei, tag, art, gezaehlt, anteil_summe FROM tageszahl "
+                                        "WHERE gezaehlt > 0",
+                                        "ORDER BY datei, tag, art"));
+    if (!datei.empty()) a.binden(1, datei);
+    while (a.schritt()) zeilen.push_back({a.text(0), a.text(1), a.text(2), ganz(a, 3), a.kommazahl(4)});
+    return zeilen;
+}
+
+bool Verlaufsleser::etwas_zu_zeigen() {
+    if (version_ == 0) return false;
+    neue_form_verlangen();
+    return verbindung_->zahl("SELECT EXISTS (SELECT 1 FROM tageszahl WHERE gezaehlt > 0)") != 0;
+}
+
+void Verlaufsleser::gezaehlte_sitzungen(const std::function<void(const Sitzungszeile&)>& zeile,
+                                        const std::string& datei) {
+    if (version_ == 0) return;
+    neue_form_verlangen();
+    Anweisung a(*verbindung_, nur_einer(datei,
+                                        "SELECT id, art, datei, ende, moeglich, erreicht, note FROM sitzung "
+                                        "WHERE ausgang = 'beendet' AND erreicht IS NOT NULL AND moeglich > 0",
+                                        "ORDER BY datei, ende, beginn, id"));
+    if (!datei.empty()) a.binden(1, datei);
+    Sitzungszeile z;
+    z.ausgang = "beendet";
+    while (a.schritt()) {
+        z.nummer = a.zahl(0);
+        z.art = a.text(1);
+        z.datei = a.text(2);
+        z.ende = a.text(3);
+        z.moeglich = ganz(a, 4);
+        z.erreicht = vielleicht(a, 5);
+        z.note = vielleicht(a, 6);
+        zeile(z);
+    }
 }
 
 Verlaufslesung verlauf_lesen(const std::filesystem::path& datei, const std::function<void(Verlaufsleser&)>& lesen) {
@@ -135,6 +216,9 @@ Verlaufslesung verlauf_lesen(const std::filesystem::path& datei, const std::func
     try {
         Verlaufsleser leser(datei);
         lesen(leser);
+    } catch (const AeltererVerlauf&) {
+        lesung.fehler = "hat eine ältere Form, die erst umgestellt werden muss; das ist bisher nicht gelungen.";
+        lesung.aeltere_form = true;
     } catch (const NeuereVerlaufsversion& neuer) {
         lesung.fehler = "stammt von einer neueren Version von =LEXIM= (Version" +
                         zahl_text(static_cast<int>(neuer.version())) + ") und kann nicht gelesen werden.";

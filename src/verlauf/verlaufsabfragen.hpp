@@ -1,7 +1,8 @@
 #pragma once
-// Reading the learning history: the sessions and questions for the export, the questions of a catalogue whose
-// latest answer was not fully right (for the drill), and the figures per topic (for the progress chart). The
-// file is opened read only and never changed, created or migrated.
+// Reading the learning history: the sessions and questions for the export, row by row; the questions of a
+// catalogue whose latest answer was not fully right (for the drill); the figures per topic and the counts per day
+// (for the progress chart). The file is opened read only and never changed, created or migrated; the drill and
+// the figures need a file of the current form (the trainer migrates it when it first uses it).
 
 #include <cstdint>
 #include <filesystem>
@@ -17,7 +18,7 @@ class Verbindung;
 
 struct Sitzungszeile {
     std::int64_t nummer = 0;
-    std::string art;  // "uebung", "pruefung1", "pruefung2"
+    std::string art;  // "uebung", "pruefung1", "pruefung2", "fehlertraining", "plan"
     std::string thema;
     std::string datei;
     std::string ausgabe;  // "CD", "Diskette"
@@ -64,6 +65,21 @@ struct Themenzahlen {
     int falsch = 0;       // questions whose latest answer was not fully right
 };
 
+// The finished sessions with points to reach of one catalogue, day and kind, summed up.
+struct Tageszahl {
+    std::string datei;
+    std::string tag;  // ISO date of their end
+    std::string art;
+    int sitzungen = 0;
+    double anteil_summe = 0;  // the sum of their shares in percent
+};
+
+// The history is of an older form than the drill and the figures need (not yet migrated).
+class AeltererVerlauf : public std::runtime_error {
+public:
+    AeltererVerlauf() : std::runtime_error("Lernverlauf einer älteren Form") {}
+};
+
 class Verlaufsleser {
 public:
     // Throws Sqlfehler when the file cannot be read (a missing file too), NeuereVerlaufsversion for a
@@ -71,31 +87,50 @@ public:
     explicit Verlaufsleser(const std::filesystem::path& datei, const char* vfs = nullptr);
     ~Verlaufsleser();
 
-    // Oldest first.
+    // Oldest first, one row at a time while `zeile` answers true.
+    void sitzungen(const std::function<bool(const Sitzungszeile&)>& zeile);
     std::vector<Sitzungszeile> sitzungen();
-    // Every question with a stored status (not blank), by session and position.
+    // Every question with a stored status (not blank), by session (in the order of the sessions) and position,
+    // one row at a time while `zeile` answers true.
+    void fragen(const std::function<bool(const Fragezeile&)>& zeile);
     std::vector<Fragezeile> fragen();
+    // The number of sessions, for the share of an export done.
+    std::int64_t sitzungszahl();
+
     // The questions of catalogue `datei` whose latest answer was wrong letters, fewer letters than correct,
     // "*" or "#", most recently missed first. Only answers count: a blank status, "-" (left open at an early
-    // end) and "Z" (deferred) are passed over when looking for a question's latest answer.
+    // end) and "Z" (deferred) are passed over when looking for a question's latest answer. Throws
+    // AeltererVerlauf before the migration.
     std::vector<VerpassteFrage> verpasste_fragen(const std::string& datei);
-    // Per catalogue with at least one finished session, by file name.
-    std::vector<Themenzahlen> themenzahlen();
+    // Per catalogue with at least one finished session, by file name; only that of `datei` when one is given.
+    std::vector<Themenzahlen> themenzahlen(const std::string& datei = {});
+    // The counts per catalogue, day and kind with at least one session with points, by catalogue, day and kind;
+    // only those of `datei` when one is given.
+    std::vector<Tageszahl> tageszahlen(const std::string& datei = {});
+    // Whether a finished session with points to reach is there (what the chart shows).
+    bool etwas_zu_zeigen();
+    // The finished sessions with points to reach, by catalogue and end; only those of `datei` when one is given.
+    void gezaehlte_sitzungen(const std::function<void(const Sitzungszeile&)>& zeile, const std::string& datei = {});
 
 private:
+    // Throws AeltererVerlauf for a file of an older form.
+    void neue_form_verlangen() const;
+
     std::unique_ptr<Verbindung> verbindung_;
-    bool leer_ = false;
+    std::int64_t version_ = 0;
 };
 
 // How reading the history file went.
 struct Verlaufslesung {
-    bool vorhanden = false;  // there was a file (read, or not readable)
-    std::string fehler;      // why it could not be read, to follow its name: "ist beschädigt (…)."; empty: read
+    bool vorhanden = false;     // there was a file (read, or not readable)
+    std::string fehler;         // why it could not be read, to follow its name: "ist beschädigt (…)."; empty: read
+    bool aeltere_form = false;  // the failure: a history of an older form, which the trainer migrates
 };
 
 // Runs `lesen` on the history in `datei`. Without a file there (or without a name) nothing runs and the history
-// is not `vorhanden`. A folder, a damaged file or one that is no database, a history of a newer program and
-// any other failure while reading give `fehler`; nothing is thrown, and the file is never changed.
+// is not `vorhanden`. A folder, a damaged file or one that is no database, a history of a newer program or of an
+// older form where the new one is needed, and any other failure while reading give `fehler`; nothing is thrown,
+// and the file is never changed.
 Verlaufslesung verlauf_lesen(const std::filesystem::path& datei, const std::function<void(Verlaufsleser&)>& lesen);
 
 }  // namespace lexim

@@ -77,6 +77,8 @@ std::string artname_deutsch(const std::string& art) {
     if (art == "pruefung1") return "Prüfen 1";
     if (art == "pruefung2") return "Prüfen 2";
     if (art == "uebung") return "Übung";
+    if (art == "fehlertraining") return "Fehlertraining";
+    if (art == "plan") return "Wiederholen nach Plan";
     return art;
 }
 
@@ -87,31 +89,43 @@ std::string anteil_text(long long erreicht, long long moeglich) {
     return std::to_string(zehntel / 10) + "," + std::to_string(zehntel % 10);
 }
 
-void sitzungen_ausgeben(const std::vector<Sitzungszeile>& sitzungen, Verlaufsformat format, std::ostream& aus) {
+void sitzungskopf_ausgeben(Verlaufsformat format, std::ostream& aus) {
     anfang(format, aus);
     zeile({"Nr", "Art", "Thema", "Katalog", "Ausgabe", "Beginn", "Ende", "Fragen", "Sekunden je Frage",
            "Mögliche Punkte", "Erreichte Punkte", "Anteil in %", "Note", "Name", "Ausgang"},
           format, aus);
-    for (const Sitzungszeile& s : sitzungen) {
-        zeile({zahl(s.nummer), artname_deutsch(s.art), s.thema, s.datei, s.ausgabe, zeit_text(s.beginn),
-               zeit_text(s.ende), zahl(s.fragen), zahl(s.sekunden), zahl(s.moeglich), zahl(s.erreicht),
-               zahlzelle(s.erreicht ? anteil_text(*s.erreicht, s.moeglich) : std::string()), zahl(s.note), s.name,
-               s.ausgang},
-              format, aus);
-    }
-    aus.flush();
 }
 
-void fragen_ausgeben(const std::vector<Fragezeile>& fragen, Verlaufsformat format, std::ostream& aus) {
+void sitzung_ausgeben(const Sitzungszeile& s, Verlaufsformat format, std::ostream& aus) {
+    zeile({zahl(s.nummer), artname_deutsch(s.art), s.thema, s.datei, s.ausgabe, zeit_text(s.beginn),
+           zeit_text(s.ende), zahl(s.fragen), zahl(s.sekunden), zahl(s.moeglich), zahl(s.erreicht),
+           zahlzelle(s.erreicht ? anteil_text(*s.erreicht, s.moeglich) : std::string()), zahl(s.note), s.name,
+           s.ausgang},
+          format, aus);
+}
+
+void fragenkopf_ausgeben(Verlaufsformat format, std::ostream& aus) {
     anfang(format, aus);
     zeile(
         {"Sitzung", "Art", "Thema", "Katalog", "Position", "Schlüssel", "Richtig", "Antwort", "Punkte", "Beantwortet"},
         format, aus);
-    for (const Fragezeile& f : fragen) {
-        zeile({zahl(f.sitzung), artname_deutsch(f.art), f.thema, f.datei, zahl(f.position), f.schluessel, f.richtig,
-               f.status, zahl(f.punkte), zeit_text(f.beantwortet_um)},
-              format, aus);
-    }
+}
+
+void frage_ausgeben(const Fragezeile& f, Verlaufsformat format, std::ostream& aus) {
+    zeile({zahl(f.sitzung), artname_deutsch(f.art), f.thema, f.datei, zahl(f.position), f.schluessel, f.richtig,
+           f.status, zahl(f.punkte), zeit_text(f.beantwortet_um)},
+          format, aus);
+}
+
+void sitzungen_ausgeben(const std::vector<Sitzungszeile>& sitzungen, Verlaufsformat format, std::ostream& aus) {
+    sitzungskopf_ausgeben(format, aus);
+    for (const Sitzungszeile& s : sitzungen) sitzung_ausgeben(s, format, aus);
+    aus.flush();
+}
+
+void fragen_ausgeben(const std::vector<Fragezeile>& fragen, Verlaufsformat format, std::ostream& aus) {
+    fragenkopf_ausgeben(format, aus);
+    for (const Fragezeile& f : fragen) frage_ausgeben(f, format, aus);
     aus.flush();
 }
 

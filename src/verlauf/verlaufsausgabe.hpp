@@ -14,9 +14,15 @@ namespace lexim {
 
 enum class Verlaufsformat { text, csv };
 
-// One line per session, oldest first, after the header line.
+// Row by row: the beginning (the byte-order mark of CSV and the header line), then one line per session or
+// answered question.
+void sitzungskopf_ausgeben(Verlaufsformat format, std::ostream& aus);
+void sitzung_ausgeben(const Sitzungszeile& sitzung, Verlaufsformat format, std::ostream& aus);
+void fragenkopf_ausgeben(Verlaufsformat format, std::ostream& aus);
+void frage_ausgeben(const Fragezeile& frage, Verlaufsformat format, std::ostream& aus);
+
+// All at once: one line per session, oldest first, after the header line; one line per answered question.
 void sitzungen_ausgeben(const std::vector<Sitzungszeile>& sitzungen, Verlaufsformat format, std::ostream& aus);
-// One line per answered question, after the header line.
 void fragen_ausgeben(const std::vector<Fragezeile>& fragen, Verlaufsformat format, std::ostream& aus);
 
 // A cell of a line of a table: a text, or a number (`zahlzelle`), which is written as it is.
@@ -42,7 +48,8 @@ std::string anteil_text(long long erreicht, long long moeglich);
 // cell through this; numbers never pass here and are never altered.
 std::string tabellentext(std::string_view text);
 
-// The German name of a session's kind ("Übung", "Prüfen 1", "Prüfen 2").
+// The German name of a session's kind ("Übung", "Prüfen 1", "Prüfen 2", "Fehlertraining", "Wiederholen nach
+// Plan").
 std::string artname_deutsch(const std::string& art);
 
 }  // namespace lexim

@@ -2,11 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <fstream>
 #include <utility>
 
 #include "text/pfadtext.hpp"
 #include "text/text.hpp"
+#include "verlauf/fragenstand.hpp"
 #include "verlauf/sqlite.hpp"
+#include "verlauf/tageszahlen.hpp"
 #include "verlauf/verlaufsschema.hpp"
 
 namespace lexim {
@@ -21,13 +24,15 @@ const char* artname(Sitzungsart art) {
     switch (art) {
         case Sitzungsart::pruefung1: return "pruefung1";
         case Sitzungsart::pruefung2: return "pruefung2";
+        case Sitzungsart::fehlertraining: return "fehlertraining";
+        case Sitzungsart::plan: return "plan";
         case Sitzungsart::uebung: break;
     }
     return "uebung";
 }
 
 // Runs one of the two statements that write a question row: ?1 session, ?2 position, ... ?7 time.
-void frage_binden(Anweisung& a, Sitzungsnummer sitzung, const Fragestand& frage, const std::string& zeit) {
+void frage_schreiben(Anweisung& a, Sitzungsnummer sitzung, const Fragestand& frage, const std::string& zeit) {
     a.binden(1, sitzung)
         .binden(2, frage.position)
         .binden(3, frage.schluessel)
@@ -62,7 +67,23 @@ struct Verlaufsdatenbank::Anweisungen {
                             "beantwortet_um = ?7 WHERE frage.status IS NOT excluded.status"),
           ergebnis(v, "UPDATE sitzung SET erreicht = ?2, note = ?3 WHERE id = ?1"),
           name(v, "UPDATE sitzung SET name = ?2 WHERE id = ?1"),
-          ende(v, "UPDATE sitzung SET ende = ?2, ausgang = ?3 WHERE id = ?1") {}
+          ende(v, "UPDATE sitzung SET ende = ?2, ausgang = ?3 WHERE id = ?1"),
+          katalog(v, "SELECT datei FROM sitzung WHERE id = ?1"),
+          fragenstaende(v) {}
+
+    // The catalogue of a session ("" for none).
+    std::string katalog_von(Sitzungsnummer sitzung) {
+        katalog.binden(1, sitzung);
+        std::string datei = katalog.schritt() ? katalog.text(0) : std::string();
+        katalog.zuruecksetzen();
+        return datei;
+    }
+    // Writes a question row with one of the two statements and keeps the question's state.
+    void frage(Anweisung& schreiben, Sitzungsnummer sitzung, const std::string& datei, const Fragestand& frage,
+               const std::string& zeit) {
+        frage_schreiben(schreiben, sitzung, frage, zeit);
+        fragenstaende.nachfuehren(sitzung, datei, frage.schluessel);
+    }
 
     Anweisung sitzung_neu;
     Anweisung frage_gespeichert;
@@ -70,6 +91,8 @@ struct Verlaufsdatenbank::Anweisungen {
     Anweisung ergebnis;
     Anweisung name;
     Anweisung ende;
+    Anweisung katalog;
+    Fragenstandpflege fragenstaende;
 };
 
 Verlaufsdatenbank::Verlaufsdatenbank(std::filesystem::path datei, const Kalender& kalender, const char* vfs)
@@ -81,31 +104,53 @@ void Verlaufsdatenbank::schliessen() {
     anweisungen_.reset();  // every statement finalized before the connection closes
     verbindung_.reset();
     geoeffnet_ = false;
+    if (markiert_) {
+        // Closed as planned (after a failure too): the next run need not look for damage.
+        std::error_code egal;
+        std::filesystem::remove(laufmarke(), egal);
+        markiert_ = false;
+    }
 }
 
-void Verlaufsdatenbank::verbinden() {
+std::filesystem::path Verlaufsdatenbank::laufmarke() const { return std::filesystem::path(datei_) += "-offen"; }
+
+void Verlaufsdatenbank::verbinden(const Fortschrittsmelder& melder) {
+    std::error_code egal;
+    const bool unsauber = std::filesystem::exists(laufmarke(), egal);
     verbindung_ = std::make_unique<Verbindung>(datei_, true, vfs_);
     Verbindung& v = *verbindung_;
     // Reading the version reads the file's header: bytes that are no database fail here.
     const std::int64_t version = verlaufsversion_von(v);
     if (version > verlaufsversion) throw NeuereVerlaufsversion(version);
-    if (version > 0) {
-        // A damaged history is found at the opening, so that a new one can begin at once.
+    if (version > 0 && unsauber) {
+        // The last run did not close the file: damage is looked for now, so that a new history can begin at
+        // once. After a clean end SQLite finds damage where it reads or writes.
         Anweisung pruefung(v, "PRAGMA quick_check");
         if (pruefung.schritt() && pruefung.text(0) != "ok") throw Sqlfehler(SQLITE_CORRUPT, pruefung.text(0));
     }
     v.ausfuehren("PRAGMA foreign_keys = ON");
     v.ausfuehren("PRAGMA journal_mode = WAL");
     v.ausfuehren("PRAGMA synchronous = NORMAL");
-    schema_einrichten(v);
+    schema_einrichten(v, verlaufsversion, melder);
     anweisungen_ = std::make_unique<Anweisungen>(v);
+    // The mark says that the file is open; it stays behind when the program ends without closing it.
+    std::ofstream(laufmarke(), std::ios::binary | std::ios::trunc);
+    markiert_ = true;
 }
 
-bool Verlaufsdatenbank::oeffnen() {
+void Verlaufsdatenbank::vorbereiten(Dialoge& dialoge) {
+    if (geoeffnet_ || abgeschaltet_) return;
+    std::error_code egal;
+    if (!std::filesystem::exists(datei_, egal)) return;  // a new history is begun at once at the first report
+    dialoge.mit_fortschritt("Lernverlauf", "Der Lernverlauf wird geöffnet …", false,
+                            [this](const Fortschrittsmelder& melder) { oeffnen(melder); });
+}
+
+bool Verlaufsdatenbank::oeffnen(const Fortschrittsmelder& melder) {
     if (geoeffnet_) return true;
     if (abgeschaltet_) return false;
     try {
-        verbinden();
+        verbinden(melder);
         geoeffnet_ = true;
         return true;
     } catch (const NeuereVerlaufsversion&) {
@@ -134,7 +179,7 @@ bool Verlaufsdatenbank::oeffnen() {
         return false;
     }
     try {
-        verbinden();
+        verbinden({});
     } catch (const std::exception&) {
         schliessen();
         ausfallen(befund + " Sie wurde unter dem Namen " + in_anfuehrung(beiseite) +
@@ -253,14 +298,17 @@ Sitzungsnummer Verlaufsdatenbank::sitzung_begonnen(const Sitzungsbeginn& beginn)
 
 void Verlaufsdatenbank::antwort_gespeichert(Sitzungsnummer sitzung, const Fragestand& frage) {
     if (sitzung == 0) return;
-    schuetzen([&](Anweisungen& a) { frage_binden(a.frage_gespeichert, sitzung, frage, iso_zeit(kalender_.jetzt())); });
+    schuetzen([&](Anweisungen& a) {
+        a.frage(a.frage_gespeichert, sitzung, a.katalog_von(sitzung), frage, iso_zeit(kalender_.jetzt()));
+    });
 }
 
 void Verlaufsdatenbank::ausgewertet(Sitzungsnummer sitzung, const Sitzungsergebnis& ergebnis) {
     if (sitzung == 0) return;
     const std::string zeit = iso_zeit(kalender_.jetzt());
     schuetzen([&](Anweisungen& a) {
-        for (const Fragestand& frage : ergebnis.fragen) frage_binden(a.frage_ausgewertet, sitzung, frage, zeit);
+        const std::string datei = a.katalog_von(sitzung);
+        for (const Fragestand& frage : ergebnis.fragen) a.frage(a.frage_ausgewertet, sitzung, datei, frage, zeit);
         a.ergebnis.binden(1, sitzung).binden(2, ergebnis.erreicht).binden(3, ergebnis.note).ausfuehren();
     });
 }
@@ -272,13 +320,16 @@ void Verlaufsdatenbank::name_gespeichert(Sitzungsnummer sitzung, const std::stri
 
 void Verlaufsdatenbank::sitzung_beendet(Sitzungsnummer sitzung, bool ausgewertet) {
     if (sitzung == 0) return;
+    std::string datei;
     const bool gespeichert = schuetzen([&](Anweisungen& a) {
         a.ende.binden(1, sitzung)
             .binden(2, iso_zeit(kalender_.jetzt()))
             .binden(3, std::string(ausgewertet ? "beendet" : "abgebrochen"))
             .ausfuehren();
+        if (ausgewertet) tageszahl_eintragen(*verbindung_, sitzung);
+        datei = a.katalog_von(sitzung);
     });
-    if (gespeichert) sitzungsende_melden();
+    if (gespeichert) sitzungsende_melden(datei);
 }
 
 }  // namespace lexim

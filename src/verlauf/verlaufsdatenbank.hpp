@@ -2,8 +2,11 @@
 // The learning history in an SQLite database `verlauf.sqlite`: the store behind the `Lernverlauf` reports of
 // the exercise and test windows.
 //
-// The file is opened at the first report of a run, so that starting the trainer never waits for it; WAL
-// journal, synchronous=NORMAL, foreign keys on, every change one transaction. Nothing here ever throws into a
+// The file is opened when the history is first used in a run (`vorbereiten`, or the first report), so that starting
+// the trainer never waits for it; WAL journal, synchronous=NORMAL, foreign keys on, every change one transaction.
+// An older form of the history is migrated at the opening, once. While the file is open a mark lies beside it
+// ("verlauf.sqlite-offen"); found at the opening, it says that the last run did not close the file, and the file
+// is checked for damage first. Nothing here ever throws into a
 // window or waits for a lock: the first failure (a file that cannot be opened or written, locked, a full
 // disk, read only, damaged, of a newer schema version) switches the history off for the rest of the run and
 // leaves one German message for `stoerung_abholen`. A file that SQLite reports as damaged is renamed aside
@@ -14,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "dienste/fortschrittsmelder.hpp"
 #include "dienste/kalender.hpp"
 #include "dienste/lernverlauf.hpp"
 
@@ -33,6 +37,8 @@ public:
     Verlaufsdatenbank(std::filesystem::path datei, const Kalender& kalender, const char* vfs = nullptr);
     ~Verlaufsdatenbank() override;
 
+    // Opens the file with its check and migration on a worker thread, with a progress box when that takes long.
+    void vorbereiten(Dialoge& dialoge) override;
     Sitzungsnummer sitzung_begonnen(const Sitzungsbeginn& beginn) override;
     void antwort_gespeichert(Sitzungsnummer sitzung, const Fragestand& frage) override;
     void ausgewertet(Sitzungsnummer sitzung, const Sitzungsergebnis& ergebnis) override;
@@ -51,8 +57,9 @@ private:
     // Runs `tat` in one transaction on the open file; false (history off, message kept) after a failure.
     template <typename Tat>
     bool schuetzen(Tat&& tat);
-    bool oeffnen();
-    void verbinden();
+    bool oeffnen(const Fortschrittsmelder& melder = {});
+    void verbinden(const Fortschrittsmelder& melder);
+    std::filesystem::path laufmarke() const;
     void schliessen();
     void ausfallen(const std::string& ursache);
     std::string ursache(const Sqlfehler& fehler) const;
@@ -65,6 +72,7 @@ private:
     std::unique_ptr<Verbindung> verbindung_;
     std::unique_ptr<Anweisungen> anweisungen_;
     bool geoeffnet_ = false;
+    bool markiert_ = false;  // this object laid the mark of the open file
     bool abgeschaltet_ = false;
     std::string stoerung_;
 };

@@ -31,12 +31,22 @@ int befehl_verlauf(Werkzeugaufruf& aufruf) {
     const std::filesystem::path voll = pfad.is_absolute() ? pfad : aufruf.dateien.programmordner() / pfad;
     const std::string name = datei ? *datei : utf8_aus_pfad(voll);
 
+    // Row by row as they are read: the memory stays the same however long the history is.
     const Verlaufslesung lesung = verlauf_lesen(voll, [&](Verlaufsleser& leser) {
         if (fragen) {
-            fragen_ausgeben(leser.fragen(), format, aufruf.aus);
+            fragenkopf_ausgeben(format, aufruf.aus);
+            leser.fragen([&](const Fragezeile& f) {
+                frage_ausgeben(f, format, aufruf.aus);
+                return true;
+            });
         } else {
-            sitzungen_ausgeben(leser.sitzungen(), format, aufruf.aus);
+            sitzungskopf_ausgeben(format, aufruf.aus);
+            leser.sitzungen([&](const Sitzungszeile& s) {
+                sitzung_ausgeben(s, format, aufruf.aus);
+                return true;
+            });
         }
+        aufruf.aus.flush();
     });
     if (!lesung.vorhanden) {
         aufruf.melden("Kein Lernverlauf: " + name + " gibt es nicht.");

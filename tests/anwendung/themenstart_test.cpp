@@ -322,7 +322,7 @@ protected:
         testhilfe::sitzung_eintragen(db, kalender, "UST1.DAT", minute, antworten);
         ASSERT_EQ(db.stoerung_abholen(), "");
     }
-    void fehlertraining() { start.fehlertraining(thema("ust1"), verlauf); }
+    void fehlertraining() { start.fehlertraining(thema("ust1"), db); }
     void sekunden_eingeben(std::optional<std::string> antwort = "60") {
         dialoge.erwarte_eingabe(uebungsprompt, uebungstitel, std::move(antwort), "60");
     }

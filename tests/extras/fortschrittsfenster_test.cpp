@@ -74,6 +74,11 @@ protected:
         EXPECT_NE(extras.fenster(), nullptr);
         return *extras.fenster();
     }
+    // The entry chosen, and the figures read on the worker thread shown.
+    void zeigen() {
+        extras.lernverlauf_zeigen();
+        extras.lesen_abwarten();
+    }
     std::vector<QStringList> tabelle() {
         std::vector<QStringList> zeilen;
         QTableWidget* t = fenster().tabelle;
@@ -94,7 +99,7 @@ protected:
 
 TEST_F(Fortschrittstest, DieTabelleGibtDieZahlenDesVerlaufs) {
     verlauf_anlegen();
-    extras.lernverlauf_zeigen();
+    zeigen();
     ASSERT_TRUE(fenster().isVisible());
     QStringList koepfe;
     for (int s = 0; s < fenster().tabelle->columnCount(); ++s) {
@@ -115,11 +120,49 @@ TEST_F(Fortschrittstest, DieTabelleGibtDieZahlenDesVerlaufs) {
     EXPECT_EQ(tabelle()[0][6].toInt(), zahlen[1].falsch);
 }
 
-TEST_F(Fortschrittstest, EineLinieJeThemaUndDieArtAmZeichen) {
+// The window shows at once; its figures are read on a worker thread meanwhile, and a line says so.
+TEST_F(Fortschrittstest, DasFensterSofortDieZahlenAusDemHintergrund) {
     verlauf_anlegen();
     extras.lernverlauf_zeigen();
+    ASSERT_TRUE(fenster().isVisible());
+    EXPECT_FALSE(fenster().geladen());
+    EXPECT_TRUE(fenster().stand->isVisibleTo(&fenster()));
+    EXPECT_EQ(fenster().stand->text(), QString::fromUtf8("Der Lernverlauf wird geladen …"));
+    extras.lesen_abwarten();
+    EXPECT_TRUE(fenster().geladen());
+    EXPECT_FALSE(fenster().stand->isVisibleTo(&fenster()));
+    EXPECT_EQ(tabelle().size(), 2u);
+    EXPECT_FALSE(extras.liest());
+}
+
+// A drill and a plan session have marks of their own.
+TEST_F(Fortschrittstest, FehlertrainingUndPlanMitEigenenZeichen) {
+    testhilfe::sitzung_eintragen(db, t.kalender, "UST1.DAT", 0, {{"k1", "A", "B"}, {"k2", "A", "A"}}, 5,
+                                 Sitzungsart::fehlertraining);
+    testhilfe::sitzung_eintragen(db, t.kalender, "UST1.DAT", 10, {{"k1", "A", "A"}}, 1, Sitzungsart::plan);
+    zeigen();
     const auto reihen = fenster().reihen_von("UST1.DAT");
-    ASSERT_EQ(reihen.size(), 3u);
+    ASSERT_EQ(reihen.size(), 5u);
+    auto* drill = qobject_cast<QScatterSeries*>(reihen[3]);
+    auto* plan = qobject_cast<QScatterSeries*>(reihen[4]);
+    ASSERT_TRUE(drill && plan);
+    EXPECT_EQ(drill->markerShape(), QScatterSeries::MarkerShapeTriangle);
+    ASSERT_EQ(drill->count(), 1);
+    EXPECT_DOUBLE_EQ(drill->at(0).y(), 50.0);
+    EXPECT_EQ(drill->name(), "Umsatzsteuer I, Fehlertraining");
+    EXPECT_EQ(plan->markerShape(), QScatterSeries::MarkerShapeRotatedRectangle);
+    EXPECT_EQ(plan->count(), 1);
+    EXPECT_EQ(qobject_cast<QScatterSeries*>(reihen[1])->count(), 0) << "keine Übung";
+    EXPECT_TRUE(fenster().diagramm->accessibleDescription().contains(
+        QString::fromUtf8("Fehlertraining am 05.03.1997 10:01 50,0 %, Note 5 (mangelhaft); Wiederholen nach Plan am")));
+    EXPECT_TRUE(fenster().zeichenerklaerung->text().contains(QString::fromUtf8("▲ Dreieck: Fehlertraining")));
+}
+
+TEST_F(Fortschrittstest, EineLinieJeThemaUndDieArtAmZeichen) {
+    verlauf_anlegen();
+    zeigen();
+    const auto reihen = fenster().reihen_von("UST1.DAT");
+    ASSERT_EQ(reihen.size(), 5u) << "die Linie und die Zeichen der vier Arten";
     auto* linie = qobject_cast<QLineSeries*>(reihen[0]);
     auto* uebungen = qobject_cast<QScatterSeries*>(reihen[1]);
     auto* pruefungen = qobject_cast<QScatterSeries*>(reihen[2]);
@@ -136,13 +179,13 @@ TEST_F(Fortschrittstest, EineLinieJeThemaUndDieArtAmZeichen) {
     EXPECT_EQ(pruefungen->markerShape(), QScatterSeries::MarkerShapeRectangle);
     EXPECT_EQ(uebungen->color(), linie->color()) << "die Zeichen in der Farbe ihrer Linie";
     EXPECT_EQ(linie->name(), "Umsatzsteuer I");
-    EXPECT_EQ(fenster().reihen_von("BUCH1.DAT").size(), 3u);
+    EXPECT_EQ(fenster().reihen_von("BUCH1.DAT").size(), 5u);
     EXPECT_TRUE(fenster().reihen_von("UST2.DAT").empty());
 }
 
 TEST_F(Fortschrittstest, DieThemenlisteZeigtUndVerbirgtEinThema) {
     verlauf_anlegen();
-    extras.lernverlauf_zeigen();
+    zeigen();
     QListWidget* liste = fenster().themenliste;
     ASSERT_EQ(liste->count(), 2);
     EXPECT_EQ(liste->item(1)->text(), QString::fromUtf8("Buchführung I"));
@@ -150,7 +193,7 @@ TEST_F(Fortschrittstest, DieThemenlisteZeigtUndVerbirgtEinThema) {
     for (QObject* s : fenster().reihen_von("BUCH1.DAT")) EXPECT_FALSE(sichtbar(s));
     for (QObject* s : fenster().reihen_von("UST1.DAT")) EXPECT_TRUE(sichtbar(s));
     // Hidden stays hidden when the window shows the history anew.
-    extras.lernverlauf_zeigen();
+    zeigen();
     EXPECT_EQ(fenster().themenliste->item(1)->checkState(), Qt::Unchecked);
     for (QObject* s : fenster().reihen_von("BUCH1.DAT")) EXPECT_FALSE(sichtbar(s));
     fenster().themenliste->item(1)->setCheckState(Qt::Checked);
@@ -159,36 +202,36 @@ TEST_F(Fortschrittstest, DieThemenlisteZeigtUndVerbirgtEinThema) {
 
 TEST_F(Fortschrittstest, EinFensterDasWiederVorkommt) {
     verlauf_anlegen();
-    extras.lernverlauf_zeigen();
+    zeigen();
     Fortschrittsfenster* erstes = extras.fenster();
-    extras.lernverlauf_zeigen();
+    zeigen();
     EXPECT_EQ(extras.fenster(), erstes);
     EXPECT_EQ(testhilfe::offene_fenster(), 1);
     EXPECT_FALSE(erstes->isModal()) << "neben dem Programm";
     erstes->close();
-    extras.lernverlauf_zeigen();
+    zeigen();
     EXPECT_EQ(extras.fenster(), erstes);
     EXPECT_TRUE(erstes->isVisible());
 }
 
 TEST_F(Fortschrittstest, EscapeSchliesstAusJedemTeil) {
     verlauf_anlegen();
-    extras.lernverlauf_zeigen();
+    zeigen();
     for (QWidget* teil :
          std::vector<QWidget*>{fenster().themenliste, fenster().diagramm, fenster().tabelle, fenster().schliessen}) {
-        extras.lernverlauf_zeigen();
+        zeigen();
         ASSERT_TRUE(fenster().isVisible());
         QTest::keyClick(teil, Qt::Key_Escape);
         EXPECT_FALSE(fenster().isVisible()) << teil->objectName().toStdString();
     }
-    extras.lernverlauf_zeigen();
+    zeigen();
     testhilfe::klicken(fenster().schliessen);
     EXPECT_FALSE(fenster().isVisible());
 }
 
 TEST_F(Fortschrittstest, JederTeilMitDerTabulatortasteErreichbar) {
     verlauf_anlegen();
-    extras.lernverlauf_zeigen();
+    zeigen();
     Fortschrittsfenster& f = fenster();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
@@ -204,7 +247,7 @@ TEST_F(Fortschrittstest, JederTeilMitDerTabulatortasteErreichbar) {
 
 TEST_F(Fortschrittstest, DeutscheNamenFuerVorleserUndDasDiagrammSagtWasDieTabelleSagt) {
     verlauf_anlegen();
-    extras.lernverlauf_zeigen();
+    zeigen();
     Fortschrittsfenster& f = fenster();
     EXPECT_EQ(f.windowTitle(), "=LEXIM= Lernverlauf");
     EXPECT_EQ(f.themenliste->accessibleName(), "Themen im Diagramm");
@@ -228,25 +271,26 @@ TEST_F(Fortschrittstest, DeutscheNamenFuerVorleserUndDasDiagrammSagtWasDieTabell
 
 TEST_F(Fortschrittstest, EineSitzungDieEndetErscheintImOffenenFenster) {
     verlauf_anlegen();
-    extras.lernverlauf_zeigen();
+    zeigen();
     ASSERT_EQ(tabelle()[1][1], "1");
     buchfuehrung(70);  // ends while the window is open
+    extras.lesen_abwarten();
     EXPECT_EQ(tabelle()[1][1], "2");
     EXPECT_EQ(tabelle()[1][2], "05.03.1997 11:10");
     EXPECT_EQ(fenster().reihen_von("BUCH1.DAT")[0]->property("lexim_datei").toString(), "BUCH1.DAT");
     fenster().close();
     buchfuehrung(80);  // a closed window reads nothing, and shows the history as it is when chosen again
-    extras.lernverlauf_zeigen();
+    zeigen();
     EXPECT_EQ(tabelle()[1][1], "3");
 }
 
 TEST_F(Fortschrittstest, OhneBeendeteSitzungEineBoxUndKeinFenster) {
     t.dialoge.erwarte_meldung(keiner, "Lernverlauf", 64);
-    extras.lernverlauf_zeigen();  // no file at all
+    zeigen();  // no file at all
     const Sitzungsnummer s = db.sitzung_begonnen(uebung_ust2());
     db.sitzung_beendet(s, false);
     t.dialoge.erwarte_meldung(keiner, "Lernverlauf", 64);
-    extras.lernverlauf_zeigen();  // only an abandoned session
+    zeigen();  // only an abandoned session
     EXPECT_EQ(extras.fenster(), nullptr);
     EXPECT_EQ(testhilfe::offene_fenster(), 0);
 }
@@ -256,7 +300,7 @@ TEST_F(Fortschrittstest, EinUnlesbarerVerlaufEineMeldungUndNichtsVerloren) {
     const std::string bytes = "SQLite format 3" + std::string(3000, '\x01');
     testhilfe::datei_schreiben(datei, bytes);
     t.dialoge.erwarte_meldung(beliebig, "Lernverlauf", 48);
-    extras.lernverlauf_zeigen();
+    zeigen();
     ASSERT_EQ(t.dialoge.gezeigt().size(), 1u);
     EXPECT_EQ(t.dialoge.gezeigt()[0].text.rfind("Der Lernverlauf „" + datei.string() + "“ ", 0), 0u);
     EXPECT_NE(t.dialoge.gezeigt()[0].text.find("Die Datei bleibt, wie sie ist"), std::string::npos);
@@ -285,13 +329,13 @@ TEST_F(Fortschrittstest, OhneDieBibliothekDesDiagrammsEineBox) {
                                   " fehlt (gesucht: " + utf8_aus_pfad(leer / "bin" / datei) + ", " +
                                   utf8_aus_pfad(leer / "lib" / "lexim" / "module" / datei) + ").",
                               "Lernverlauf", 16);
-    extras.lernverlauf_zeigen();
+    zeigen();
     EXPECT_EQ(extras.fenster(), nullptr);
 
     // A file of that name that is no such library: the loader's reason, then the same box.
     testhilfe::datei_schreiben(leer / "bin" / datei, "keine Bibliothek");
     t.dialoge.erwarte_meldung(beliebig, "Lernverlauf", 16);
-    extras.lernverlauf_zeigen();
+    zeigen();
     ASSERT_EQ(t.dialoge.gezeigt().size(), 2u);
     EXPECT_NE(t.dialoge.gezeigt()[1].text.find("Die Datei " + utf8_aus_pfad(leer / "bin" / datei) +
                                                 " lässt sich nicht laden: "),
@@ -300,7 +344,7 @@ TEST_F(Fortschrittstest, OhneDieBibliothekDesDiagrammsEineBox) {
     EXPECT_EQ(extras.fenster(), nullptr);
 
     extras.diagrammorte = diagramm_des_builds();
-    extras.lernverlauf_zeigen();
+    zeigen();
     ASSERT_NE(extras.fenster(), nullptr);
     EXPECT_TRUE(extras.fenster()->isVisible());
 }

@@ -100,6 +100,42 @@ TEST_F(Export, EinUnlesbarerVerlaufWirdGemeldet) {
     EXPECT_EQ(datei_lesen(kaputt), bytes);
 }
 
+// The export reads and writes with a progress box that can be cancelled; a long history reports its share.
+TEST_F(Export, MitFortschrittUndAbbrechbar) {
+    for (int minute = 0; minute < 1200; ++minute) {
+        testhilfe::sitzung_eintragen(db, kalender, "UST1.DAT", minute % 50, {{"a", "A", "A"}});
+    }
+    ASSERT_EQ(db.stoerung_abholen(), "");
+    dialoge.erwarte_speichern(titel, vorschlag(), vorschlag());
+    geschrieben_erwarten(vorschlag(), "1200 Sitzungen");
+    EXPECT_TRUE(exportieren());
+    ASSERT_EQ(dialoge.fortschritte.size(), 1u);
+    EXPECT_EQ(dialoge.fortschritte[0].titel, titel);
+    EXPECT_EQ(dialoge.fortschritte[0].text, "Der Lernverlauf wird exportiert …");
+    EXPECT_TRUE(dialoge.fortschritte[0].abbrechbar);
+    EXPECT_DOUBLE_EQ(dialoge.fortschritte[0].zuletzt, 1.0);
+
+    // Cancelled half way: no file, no box, the old file as it was.
+    datei_schreiben(vorschlag(), "alt");
+    dialoge.abbrechen_ab = 0.3;
+    dialoge.erwarte_speichern(titel, vorschlag(), vorschlag()).erwarte_meldung(beliebig, titel, 36, antwort::ja);
+    EXPECT_FALSE(exportieren());
+    EXPECT_EQ(datei_lesen(vorschlag()), "alt");
+    EXPECT_FALSE(existiert(vorschlag() + ".neu~"));
+}
+
+// The drill and the plan are kinds of their own in the export, not exercises.
+TEST_F(Export, FehlertrainingUndPlanMitEigenerArt) {
+    testhilfe::sitzung_eintragen(db, kalender, "UST1.DAT", 0, {{"a", "A", "B"}}, 6, Sitzungsart::fehlertraining);
+    testhilfe::sitzung_eintragen(db, kalender, "UST1.DAT", 10, {{"a", "A", "A"}}, 1, Sitzungsart::plan);
+    dialoge.erwarte_speichern(titel, vorschlag(), vorschlag());
+    geschrieben_erwarten(vorschlag());
+    EXPECT_TRUE(exportieren());
+    const std::string csv = datei_lesen(vorschlag());
+    EXPECT_NE(csv.find("\r\n1;Fehlertraining;"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\n2;Wiederholen nach Plan;"), std::string::npos) << csv;
+}
+
 TEST_F(Export, AbbrechenSchreibtNichts) {
     zwei_sitzungen();
     dialoge.erwarte_speichern(titel, vorschlag(), std::nullopt);

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <thread>
 
 #include "oberflaeche/dialoge_qt.hpp"
 #include "testhilfe/gui_hilfen.hpp"
@@ -304,6 +306,65 @@ TEST(Oeffnendialog, DeutschImOrdnerMitDenDateiarten) {
 
     bei_modalem_fenster([](QWidget* fenster) { qobject_cast<QFileDialog*>(fenster)->reject(); });
     EXPECT_EQ(dialoge.oeffnen("Fragen einlesen", ordner.pfad().string(), "GIFT (*.gift)"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace lexim
+
+namespace lexim {
+namespace {
+
+// ---- long work with a progress box ----
+
+TEST(Fortschrittsbox, DieArbeitLaeuftAufEinemAnderenFadenUndDieFensterBleibenBedient) {
+    QtDialoge dialoge;
+    std::thread::id faden;
+    std::vector<double> anteile;
+    EXPECT_TRUE(dialoge.mit_fortschritt("Lernverlauf", "Der Lernverlauf wird geöffnet …", false,
+                                        [&](const Fortschrittsmelder& melder) {
+                                            faden = std::this_thread::get_id();
+                                            for (double a : {0.0, 0.5, 1.0}) EXPECT_TRUE(melder(a));
+                                        }));
+    EXPECT_NE(faden, std::this_thread::get_id());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "die Box ist wieder zu";
+}
+
+TEST(Fortschrittsbox, AbbrechenSagtEsDerArbeit) {
+    QtDialoge dialoge;
+    dialoge.fortschritt_nach_ms = 0;  // the box at once
+    QString titel, text;
+    bei_modalem_fenster([&](QWidget* box) {
+        titel = box->windowTitle();
+        text = box->findChild<QLabel*>()->text();
+        QPushButton* abbrechen = box->findChild<QPushButton*>();
+        ASSERT_NE(abbrechen, nullptr);
+        EXPECT_EQ(abbrechen->text(), "Abbrechen");
+        testhilfe::klicken(abbrechen);
+    });
+    long runden = 0;
+    EXPECT_FALSE(dialoge.mit_fortschritt("Verlauf exportieren", "Der Lernverlauf wird exportiert …", true,
+                                         [&](const Fortschrittsmelder& melder) {
+                                             while (melder(0.25)) ++runden;  // until the user cancels
+                                         }));
+    EXPECT_EQ(titel, "Verlauf exportieren");
+    EXPECT_EQ(text, QString::fromUtf8("Der Lernverlauf wird exportiert …"));
+    EXPECT_GT(runden, 0);
+}
+
+TEST(Fortschrittsbox, OhneAbbrechenKeinKnopf) {
+    QtDialoge dialoge;
+    dialoge.fortschritt_nach_ms = 0;
+    std::atomic<bool> gesehen{false}, fertig{false};
+    bei_modalem_fenster([&](QWidget* box) {
+        EXPECT_EQ(box->findChild<QPushButton*>(), nullptr);
+        QTest::keyClick(box, Qt::Key_Escape);  // does not stop the work
+        gesehen = true;
+    });
+    EXPECT_TRUE(dialoge.mit_fortschritt("Lernverlauf", "…", false, [&](const Fortschrittsmelder& melder) {
+        while (!gesehen) EXPECT_TRUE(melder(0.5));
+        fertig = true;
+    }));
+    EXPECT_TRUE(fertig);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace lexim::testhilfe {
@@ -23,6 +24,8 @@ const sqlite3_io_methods* methoden(sqlite3_file* datei) { return innen(datei)->p
 
 bool schreiben_erlaubt() {
     Stoerplan& plan = stoerplan();
+    if (plan.ende_nach == 0) std::_Exit(137);  // no clean-up of any kind, as after a kill
+    if (plan.ende_nach > 0) --plan.ende_nach;
     if (plan.voll_nach < 0) return true;
     if (plan.voll_nach == 0) return false;
     --plan.voll_nach;

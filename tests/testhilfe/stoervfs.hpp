@@ -8,6 +8,7 @@ namespace lexim::testhilfe {
 struct Stoerplan {
     bool schreibgeschuetzt = false;  // every file opens read only; a missing file cannot be created
     int voll_nach = -1;              // after this many further writes every write finds the disk full (-1: never)
+    int ende_nach = -1;              // after this many further writes the process ends at once, as if killed
 };
 
 // Registers the layer on first use and returns its name.

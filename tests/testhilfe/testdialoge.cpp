@@ -137,4 +137,18 @@ std::optional<std::string> TestDialoge::oeffnen(const std::string& titel, const 
     return e->eingabe;
 }
 
+bool TestDialoge::mit_fortschritt(const std::string& titel, const std::string& text, bool abbrechbar,
+                                  const std::function<void(const Fortschrittsmelder&)>& arbeit) {
+    fortschritte.push_back({titel, text, abbrechbar});
+    bool abgebrochen = false;
+    const std::size_t box = fortschritte.size() - 1;
+    arbeit([&](double anteil) {
+        EXPECT_GE(anteil, fortschritte[box].zuletzt) << "der Fortschritt geht nie zurück";
+        fortschritte[box].zuletzt = anteil;
+        if (abbrechbar && abbrechen_ab && anteil >= *abbrechen_ab) abgebrochen = true;
+        return !abgebrochen;
+    });
+    return !abgebrochen;
+}
+
 }  // namespace lexim::testhilfe

@@ -62,6 +62,18 @@ public:
                                                const std::string& dateiarten) override;
     std::optional<std::string> oeffnen(const std::string& titel, const std::string& ordner,
                                        const std::string& dateiarten) override;
+    // Runs the work at once, on this thread; records the box's title and text. With `abbrechen_ab` set, the
+    // user cancels once the work has reported that share (when the box may be cancelled).
+    bool mit_fortschritt(const std::string& titel, const std::string& text, bool abbrechbar,
+                         const std::function<void(const Fortschrittsmelder&)>& arbeit) override;
+    struct Fortschrittsbox {
+        std::string titel;
+        std::string text;
+        bool abbrechbar = false;
+        double zuletzt = -1;  // the last share the work reported
+    };
+    std::vector<Fortschrittsbox> fortschritte;
+    std::optional<double> abbrechen_ab;
 
     const std::vector<GezeigteBox>& gezeigt() const { return gezeigt_; }
     bool erledigt() const { return erwartet_.empty(); }

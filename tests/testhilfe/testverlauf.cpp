@@ -54,7 +54,11 @@ void TestVerlauf::sitzung_beendet(Sitzungsnummer sitzung, bool ausgewertet) {
     m.mit_ergebnis = ausgewertet;
     meldungen.push_back(m);
     nach_meldung();
-    sitzungsende_melden();
+    std::string datei;
+    for (const auto& b : meldungen) {
+        if (b.art == Art::begonnen && b.sitzung == sitzung) datei = b.beginn.datei;
+    }
+    sitzungsende_melden(datei);
 }
 
 std::string TestVerlauf::stoerung_abholen() { return std::exchange(offen_, std::string()); }

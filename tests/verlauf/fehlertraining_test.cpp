@@ -32,7 +32,7 @@ protected:
     std::string s(int n) const { return testhilfe::schluessel_von(t.ordner / "laufwerke/D/kvt/UST1.DAT", n); }
     void drill_starten() {
         t.dialoge.erwarte_eingabe(beliebig, "Antwortzeit für eine Aufgabe", "60", "60");
-        start.fehlertraining(themen[0], db.ablage());
+        start.fehlertraining(themen[0], db);
     }
     std::vector<std::string> fragetexte() {
         std::vector<std::string> texte;
@@ -54,7 +54,7 @@ TEST_F(Fehlertraining, DasFensterFragtGenauDieVerpasstenFragen) {
     drill_starten();
     ASSERT_EQ(oeffner.nummern, (std::vector<std::vector<int>>{{2, 9, 7, 4}}));
 
-    fenster.fragen_vorgeben(oeffner.nummern[0]);
+    fenster.fragen_vorgeben(oeffner.nummern[0], Sitzungsart::fehlertraining);
     starten();
     EXPECT_EQ(fragetexte(), (std::vector<std::string>{"Frage 2", "Frage 9", "Frage 7", "Frage 4"}));
     EXPECT_EQ(fenster.windowTitle(), QString::fromUtf8("= LEXIM = Fehlertraining: Umsatzsteuer, § 1 UStG"));
@@ -80,7 +80,7 @@ TEST_F(Fehlertraining, DasFensterFragtGenauDieVerpasstenFragen) {
 
     const auto liste = sitzungen();
     ASSERT_EQ(liste.size(), 2u);
-    EXPECT_EQ(liste[1].art, "uebung") << "im Verlauf wie jede Übung";
+    EXPECT_EQ(liste[1].art, "fehlertraining") << "im Verlauf als Fehlertraining, nicht als Übung";
     EXPECT_EQ(liste[1].thema, "Umsatzsteuer, § 1 UStG");
     EXPECT_EQ(liste[1].fragen, 4);
     EXPECT_EQ(liste[1].erreicht, 3);
@@ -96,7 +96,7 @@ TEST_F(Fehlertraining, EinAbgebrochenesFehlertrainingZaehltSeineAntworten) {
     testhilfe::sitzung_eintragen(db, t.kalender, "UST1.DAT", 0, {{s(5), "B", "A"}, {s(6), "B", "C"}});
     drill_starten();
     ASSERT_EQ(oeffner.nummern.size(), 1u);
-    fenster.fragen_vorgeben(oeffner.nummern[0]);
+    fenster.fragen_vorgeben(oeffner.nummern[0], Sitzungsart::fehlertraining);
     starten();
     t.kalender.sekunden = 11 * 3600;
     waehlen("B");  // question 6 right, stored at once

@@ -35,6 +35,7 @@ void PrintTo(const Fragereihe& f, std::ostream* aus) {
 
 class Verlaufsdatenbank_ : public testhilfe::Verlaufstest {
 protected:
+    std::filesystem::path laufmarke() const { return ordner / "verlauf.sqlite-offen"; }
     // Every question row of a session, blank ones too.
     std::vector<Fragereihe> reihen(Sitzungsnummer sitzung) {
         Verbindung v(pfad(), false);
@@ -286,13 +287,18 @@ TEST_F(Verlaufsdatenbank_, EineNeuereVersionWirdWederGeschriebenNochZurueckgestu
 
 TEST_F(Verlaufsdatenbank_, JedesAufgezeichneteEndeWirdGemeldet) {
     int enden = 0;
-    db().bei_sitzungsende([&] { ++enden; });
+    std::string katalog;
+    db().bei_sitzungsende([&](const std::string& datei) {
+        ++enden;
+        katalog = datei;
+    });
     EXPECT_EQ(db().ablage(), pfad());
     const Sitzungsnummer s = db().sitzung_begonnen(uebungsbeginn());
     db().antwort_gespeichert(s, fragestand_von(1, "k1", "B", "B", 1));
     EXPECT_EQ(enden, 0) << "eine Antwort ist kein Ende";
     db().sitzung_beendet(s, true);
     EXPECT_EQ(enden, 1);
+    EXPECT_EQ(katalog, "UST1.DAT") << "mit dem Katalog der Sitzung";
     db().sitzung_beendet(0, true);  // a session the history did not record
     EXPECT_EQ(enden, 1);
     db().bei_sitzungsende({});
@@ -302,7 +308,7 @@ TEST_F(Verlaufsdatenbank_, JedesAufgezeichneteEndeWirdGemeldet) {
 
 TEST_F(Verlaufsdatenbank_, EinEndeDasNichtGespeichertWurdeWirdNichtGemeldet) {
     int enden = 0;
-    db().bei_sitzungsende([&] { ++enden; });
+    db().bei_sitzungsende([&](const std::string&) { ++enden; });
     const Sitzungsnummer s = db().sitzung_begonnen(uebungsbeginn());
     // Another program holds the write lock when the session ends.
     Verbindung fremd(pfad(), true);
@@ -344,8 +350,8 @@ TEST_F(Verlaufsdatenbank_, LesenSagtWarumEineDateiNichtGelesenWerdenKann) {
     EXPECT_EQ(lesen().fehler, "ist keine Datei.");
 }
 
-// Bytes that are no database, and a database with a damaged page: kept aside under a name with the date, a
-// new history begun at once.
+// Bytes that are no database, and a database with a damaged page after a run that did not close the file (its
+// mark left behind): kept aside under a name with the date, a new history begun at once.
 struct Beschaedigung {
     const char* name;
     bool zufallsbytes;
@@ -362,6 +368,7 @@ TEST_P(Beschaedigt, WirdBeiseitegelegtUndEinNeuerVerlaufBegonnen) {
         bytes = datei_lesen(pfad());
         ASSERT_GE(bytes.size(), 3 * 4096u);
         for (std::size_t i = 4096; i < 4096 + 100; ++i) bytes[i] = '\x5A';  // page 2: the sessions
+        datei_schreiben(laufmarke(), "");
     }
     datei_schreiben(pfad(), bytes);
 
@@ -379,6 +386,30 @@ TEST_P(Beschaedigt, WirdBeiseitegelegtUndEinNeuerVerlaufBegonnen) {
 INSTANTIATE_TEST_SUITE_P(Verlauf, Beschaedigt,
                          ::testing::Values(Beschaedigung{"Zufallsbytes", true}, Beschaedigung{"Seite", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// After a clean end the file is not looked through at the opening: SQLite finds the damaged page where the first
+// report writes, the file goes aside, and the history stays off for the run.
+TEST_F(Verlaufsdatenbank_, NachSauberemEndeFindetSichDerSchadenBeimSchreiben) {
+    eine_sitzung_anlegen();
+    ASSERT_FALSE(existiert(laufmarke()));
+    std::string bytes = datei_lesen(pfad());
+    for (std::size_t i = 4096; i < 4096 + 100; ++i) bytes[i] = '\x5A';
+    datei_schreiben(pfad(), bytes);
+
+    EXPECT_EQ(db().sitzung_begonnen(uebungsbeginn()), 0);
+    const std::string text = db().stoerung_abholen();
+    EXPECT_TRUE(enthaelt(text, "ist beschädigt")) << text;
+    EXPECT_TRUE(enthaelt(text, "beim nächsten Start beginnt ein neuer Lernverlauf")) << text;
+    EXPECT_EQ(datei_lesen(ordner / "verlauf-beschaedigt-1997-03-05.sqlite"), bytes) << "nichts geht verloren";
+    EXPECT_TRUE(db().abgeschaltet());
+}
+
+TEST_F(Verlaufsdatenbank_, DieLaufmarkeLiegtNurWaehrendDieDateiOffenIst) {
+    db().sitzung_begonnen(uebungsbeginn());
+    EXPECT_TRUE(existiert(laufmarke()));
+    neu_starten();
+    EXPECT_FALSE(existiert(laufmarke())) << "sauber geschlossen";
+}
 
 TEST_F(Verlaufsdatenbank_, EinZweiterBeschaedigterAmSelbenTagBekommtEineNummer) {
     datei_schreiben(ordner / "verlauf-beschaedigt-1997-03-05.sqlite", "der erste");
