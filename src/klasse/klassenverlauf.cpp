@@ -1,24 +1,31 @@
 #include "klasse/klassenverlauf.hpp"
 
+#include <string_view>
+
 namespace lexim {
 
 namespace {
 
+// The server knows the three modes; the drill and the plan are sessions of the exercise window, and go as such.
 const char* artname(Sitzungsart art) {
     switch (art) {
         case Sitzungsart::pruefung1: return "pruefung1";
         case Sitzungsart::pruefung2: return "pruefung2";
-        case Sitzungsart::uebung: break;
+        case Sitzungsart::uebung:
+        case Sitzungsart::fehlertraining:
+        case Sitzungsart::plan: break;
     }
     return "uebung";
 }
+
+bool im_uebungsfenster(Sitzungsart art) { return std::string_view(artname(art)) == "uebung"; }
 
 }  // namespace
 
 Klassenverlauf::Klassenverlauf(Lernverlauf& innen, const Kalender& kalender, Einreihen einreihen)
     : innen_(innen), kalender_(kalender), einreihen_(std::move(einreihen)) {
     // The windows follow the ends of sessions through this history; the inner one tells when it recorded one.
-    innen_.bei_sitzungsende([this] { sitzungsende_melden(); });
+    innen_.bei_sitzungsende([this](const std::string& datei) { sitzungsende_melden(datei); });
 }
 
 Klassenverlauf::~Klassenverlauf() { innen_.bei_sitzungsende({}); }
@@ -37,7 +44,7 @@ void Klassenverlauf::antwort_gespeichert(Sitzungsnummer sitzung, const Fragestan
     const auto it = sitzungen_.find(sitzung);
     if (it == sitzungen_.end()) return;
     Gespeichert stand{frage, iso_zeit(kalender_.jetzt())};
-    if (it->second.art == Sitzungsart::uebung) {
+    if (im_uebungsfenster(it->second.art)) {
         weitergeben(it->second, {stand});
     } else {
         it->second.gespeichert[frage.position] = std::move(stand);

@@ -31,6 +31,7 @@ public:
     // The class of the sessions that begin from now on; empty: none (nothing is handed on).
     void klasse_setzen(const std::string& klasse) { klasse_ = klasse; }
 
+    void vorbereiten(Dialoge& dialoge) override { innen_.vorbereiten(dialoge); }
     Sitzungsnummer sitzung_begonnen(const Sitzungsbeginn& beginn) override;
     void antwort_gespeichert(Sitzungsnummer sitzung, const Fragestand& frage) override;
     void ausgewertet(Sitzungsnummer sitzung, const Sitzungsergebnis& ergebnis) override;
