@@ -129,13 +129,22 @@ void Hilfebetrachter::oeffnen(const std::string& hilfedatei, int kontext) {
     const std::filesystem::path pfad = hilfedatei.empty() ? std::filesystem::path() : pfadsuche_(hilfedatei);
     std::error_code fehler;
     const bool da = !hilfedatei.empty() && std::filesystem::exists(pfad, fehler);
-    // Only a regular file is read: a device or a pipe of that name would never end or never answer.
-    const auto html = da ? regulaere_datei_lesen(pfad, groesste_hilfedatei) : std::nullopt;
+    // Only a regular file is read: a device or a pipe of that name would never end or never answer. One too large
+    // is not read at all, and the message says so.
+    const std::uintmax_t groesse = da && std::filesystem::is_regular_file(pfad, fehler)
+                                       ? std::filesystem::file_size(pfad, fehler)
+                                       : 0;
+    const bool zu_gross = !fehler && groesse > groesste_hilfedatei;
+    const auto html = da && !zu_gross ? regulaere_datei_lesen(pfad, groesste_hilfedatei) : std::nullopt;
     if (!html) {
         liste_fuellen({});
         anzeige_->clear();
-        problem_zeigen(qtext(da ? "Die Hilfedatei „" + hilfedatei + "“ kann nicht gelesen werden."
-                                : "Die Hilfedatei „" + hilfedatei + "“ wurde im Programmordner nicht gefunden."));
+        const auto mb = [](std::uintmax_t bytes) { return std::to_string((bytes + 512 * 1024) / (1024 * 1024)); };
+        problem_zeigen(qtext(zu_gross ? "Die Hilfedatei „" + hilfedatei + "“ ist mit " + mb(groesse) +
+                                            " MB zu groß und wird nicht angezeigt; angezeigt werden Hilfedateien bis " +
+                                            mb(groesste_hilfedatei) + " MB."
+                             : da ? "Die Hilfedatei „" + hilfedatei + "“ kann nicht gelesen werden."
+                                  : "Die Hilfedatei „" + hilfedatei + "“ wurde im Programmordner nicht gefunden."));
     } else {
         dokument_->ordner_setzen(pfad.parent_path());
         inhalt_ = Hilfedatei::aus_html(*html);

@@ -2,34 +2,64 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include "text/pfadtext.hpp"
 
 namespace lexim {
 
-Sqlfehler::Sqlfehler(int code, const std::string& text) : std::runtime_error(text), code_(code & 0xFF) {}
+Sqlfehler::Sqlfehler(int code, const std::string& text, std::error_code systemfehler)
+    : std::runtime_error(text), code_(code & 0xFF), systemfehler_(systemfehler) {}
+
+namespace {
+
+// The error of the system call that failed last on the connection (errno; on Windows, GetLastError). SQLite keeps
+// it for most failures, but not for one at the commit of a transaction (a disk full or a file at the size limit
+// there): then `errno`, cleared before the call (`errno_vor`) and read right after it, tells it.
+std::error_code systemfehler_von(sqlite3* db, int errno_nach) {
+    const int code = db ? sqlite3_system_errno(db) : 0;
+#ifdef _WIN32
+    if (code != 0) return {code, std::system_category()};
+#else
+    if (code != 0) return {code, std::generic_category()};
+#endif
+    if (errno_nach != 0) return {errno_nach, std::generic_category()};
+    return {};
+}
+
+void errno_vor() { errno = 0; }
+
+}  // namespace
 
 bool Sqlfehler::beschaedigt() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB; }
 
 Verbindung::Verbindung(const std::filesystem::path& datei, bool schreiben, const char* vfs) {
     const int art = schreiben ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    errno_vor();
     const int code = sqlite3_open_v2(utf8_aus_pfad(datei).c_str(), &db_, art, vfs);
+    const int errno_nach = errno;
     if (code != SQLITE_OK) {
         const std::string text = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        const std::error_code system = systemfehler_von(db_, errno_nach);
         sqlite3_close(db_);
         db_ = nullptr;
-        throw Sqlfehler(code, text);
+        throw Sqlfehler(code, text, system);
     }
     sqlite3_extended_result_codes(db_, 0);
 }
 
 Verbindung::~Verbindung() { sqlite3_close(db_); }
 
-void Verbindung::pruefen(int code) const {
+void Verbindung::pruefen(int code, int errno_nach) const {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
-    throw Sqlfehler(code, sqlite3_errmsg(db_));
+    throw Sqlfehler(code, sqlite3_errmsg(db_), systemfehler_von(db_, errno_nach));
 }
 
-void Verbindung::ausfuehren(const char* sql) { pruefen(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)); }
+void Verbindung::ausfuehren(const char* sql) {
+    errno_vor();
+    const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    pruefen(code, errno);
+}
 
 std::int64_t Verbindung::zahl(const char* sql) {
     Anweisung anweisung(*this, sql);
@@ -61,11 +91,13 @@ Anweisung& Anweisung::binden_null(int nummer) {
 }
 
 bool Anweisung::schritt() {
+    errno_vor();
     const int code = sqlite3_step(anweisung_);
     if (code == SQLITE_ROW) return true;
     if (code == SQLITE_DONE) return false;
+    const int errno_nach = errno;
     const int fehler = sqlite3_reset(anweisung_);
-    verbindung_.pruefen(fehler != SQLITE_OK ? fehler : code);
+    verbindung_.pruefen(fehler != SQLITE_OK ? fehler : code, errno_nach);
     return false;
 }
 

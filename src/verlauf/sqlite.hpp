@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -14,13 +15,17 @@ namespace lexim {
 
 class Sqlfehler : public std::runtime_error {
 public:
-    Sqlfehler(int code, const std::string& text);
+    // `text`: SQLite's English message, for whoever maintains the program, never for the user (verlaufsfehler.hpp
+    // says the cause in German); `systemfehler`: the system's error below it, where there was one.
+    Sqlfehler(int code, const std::string& text, std::error_code systemfehler = {});
     int code() const { return code_; }  // the primary result code (SQLITE_BUSY, SQLITE_CORRUPT, ...)
+    const std::error_code& systemfehler() const { return systemfehler_; }
     // SQLite found the file damaged or not a database at all.
     bool beschaedigt() const;
 
 private:
     int code_;
+    std::error_code systemfehler_;
 };
 
 class Verbindung {
@@ -39,8 +44,9 @@ public:
     std::int64_t letzte_zeile() const;
     sqlite3* roh() const { return db_; }
 
-    // Throws the connection's last failure as Sqlfehler when `code` is not a success.
-    void pruefen(int code) const;
+    // Throws the connection's last failure as Sqlfehler when `code` is not a success; `errno_nach`: errno right
+    // after the call that gave it.
+    void pruefen(int code, int errno_nach = 0) const;
 
 private:
     sqlite3* db_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "text/text.hpp"
 #include "verlauf/sqlite.hpp"
+#include "verlauf/verlaufsfehler.hpp"
 #include "verlauf/verlaufsschema.hpp"
 
 namespace lexim {
@@ -223,10 +224,9 @@ Verlaufslesung verlauf_lesen(const std::filesystem::path& datei, const std::func
         lesung.fehler = "stammt von einer neueren Version von =LEXIM= (Version" +
                         zahl_text(static_cast<int>(neuer.version())) + ") und kann nicht gelesen werden.";
     } catch (const Sqlfehler& fehler) {
-        lesung.fehler = std::string(fehler.beschaedigt() ? "ist beschädigt" : "kann nicht gelesen werden") + " (" +
-                        fehler.what() + ").";
+        lesung.fehler = verlaufsursache(fehler, datei);
     } catch (const std::exception& fehler) {
-        lesung.fehler = std::string("kann nicht gelesen werden (") + fehler.what() + ").";
+        lesung.fehler = verlaufsursache(fehler, datei);
     }
     return lesung;
 }

@@ -123,7 +123,7 @@ private:
 // How reading the history file went.
 struct Verlaufslesung {
     bool vorhanden = false;     // there was a file (read, or not readable)
-    std::string fehler;         // why it could not be read, to follow its name: "ist beschädigt (…)."; empty: read
+    std::string fehler;         // why it could not be read, to follow its name: "ist beschädigt."; empty: read
     bool aeltere_form = false;  // the failure: a history of an older form, which the trainer migrates
 };
 

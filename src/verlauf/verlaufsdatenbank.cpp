@@ -10,6 +10,7 @@
 #include "verlauf/fragenstand.hpp"
 #include "verlauf/sqlite.hpp"
 #include "verlauf/tageszahlen.hpp"
+#include "verlauf/verlaufsfehler.hpp"
 #include "verlauf/verlaufsschema.hpp"
 
 namespace lexim {
@@ -128,6 +129,14 @@ void Verlaufsdatenbank::verbinden(const Fortschrittsmelder& melder) {
         Anweisung pruefung(v, "PRAGMA quick_check");
         if (pruefung.schritt() && pruefung.text(0) != "ok") throw Sqlfehler(SQLITE_CORRUPT, pruefung.text(0));
     }
+    if (version > 0) {
+        // A file of a known version with tables of another program is not ours to migrate or write: preparing what
+        // every version holds fails on it (SQLITE_ERROR), before anything is changed.
+        Anweisung sitzungen(v, "SELECT id, art, thema, datei, ausgabe, beginn, ende, fragen, sekunden, moeglich, "
+                               "erreicht, note, name, ausgang FROM sitzung LIMIT 0");
+        Anweisung fragen(v, "SELECT sitzung, position, schluessel, richtig, status, punkte, beantwortet_um FROM frage "
+                            "LIMIT 0");
+    }
     v.ausfuehren("PRAGMA foreign_keys = ON");
     v.ausfuehren("PRAGMA journal_mode = WAL");
     v.ausfuehren("PRAGMA synchronous = NORMAL");
@@ -155,25 +164,25 @@ bool Verlaufsdatenbank::oeffnen(const Fortschrittsmelder& melder) {
         return true;
     } catch (const NeuereVerlaufsversion&) {
         schliessen();
-        ausfallen("Die Datei " + in_anfuehrung(utf8_aus_pfad(datei_)) +
+        ausfallen("Die Datei " + verlaufsdateiname(datei_) +
                   " stammt von einer neueren Version von =LEXIM= und wird nicht verändert.");
         return false;
     } catch (const Sqlfehler& fehler) {
         schliessen();
         if (!fehler.beschaedigt()) {
-            ausfallen(ursache(fehler));
+            ausfallen("Die Datei " + verlaufsdateiname(datei_) + " " + verlaufsursache(fehler, datei_) +
+                      " Sie bleibt, wie sie ist.");
             return false;
         }
     } catch (const std::exception& fehler) {
         schliessen();
-        ausfallen("Die Datei " + in_anfuehrung(utf8_aus_pfad(datei_)) + " kann nicht geöffnet werden (" +
-                  fehler.what() + ").");
+        ausfallen("Die Datei " + verlaufsdateiname(datei_) + " " + verlaufsursache(fehler, datei_));
         return false;
     }
 
     // Damaged: kept aside under a new name, and a new history begun in its place.
+    const std::string befund = "Die Datei " + verlaufsdateiname(datei_) + " war beschädigt.";
     const std::string beiseite = beiseitelegen();
-    const std::string befund = "Die Datei " + in_anfuehrung(utf8_aus_pfad(datei_)) + " ist beschädigt.";
     if (beiseite.empty()) {
         ausfallen(befund + " Sie konnte nicht beiseitegelegt werden und bleibt, wie sie ist.");
         return false;
@@ -187,9 +196,12 @@ bool Verlaufsdatenbank::oeffnen(const Fortschrittsmelder& melder) {
         return false;
     }
     geoeffnet_ = true;
-    stoerung_ = "Der Lernverlauf kann nicht gespeichert werden: " + befund + " Sie wurde unter dem Namen " +
-                in_anfuehrung(beiseite) + " beiseitegelegt; ein neuer Lernverlauf wird begonnen." + nl + nl +
-                "Übungen und Prüfungen laufen wie gewohnt weiter.";
+    // The history goes on in a new file: the message says what happened and what happens now, and nothing else.
+    stoerung_ = "Die Datei des Lernverlaufs " + verlaufsdateiname(datei_) + " war beschädigt." + nl + nl +
+                "Sie wurde unter dem Namen " + in_anfuehrung(beiseite) +
+                " beiseitegelegt, gelöscht wurde nichts. Ein neuer Lernverlauf wurde begonnen; er speichert von jetzt "
+                "an Ihre Übungen und Prüfungen." +
+                nl + nl + "Übungen und Prüfungen laufen wie gewohnt weiter.";
     return true;
 }
 
@@ -204,18 +216,17 @@ bool Verlaufsdatenbank::schuetzen(Tat&& tat) {
     } catch (const Sqlfehler& fehler) {
         schliessen();
         if (!fehler.beschaedigt()) {
-            ausfallen(ursache(fehler));
+            ausfallen("Die Datei " + verlaufsdateiname(datei_) + " " + verlaufsursache(fehler, datei_));
             return false;
         }
         const std::string beiseite = beiseitelegen();
-        const std::string befund = "Die Datei " + in_anfuehrung(utf8_aus_pfad(datei_)) + " ist beschädigt.";
+        const std::string befund = "Die Datei " + verlaufsdateiname(datei_) + " ist beschädigt.";
         ausfallen(beiseite.empty() ? befund + " Sie konnte nicht beiseitegelegt werden und bleibt, wie sie ist."
                                    : befund + " Sie wurde unter dem Namen " + in_anfuehrung(beiseite) +
                                          " beiseitegelegt; beim nächsten Start beginnt ein neuer Lernverlauf.");
     } catch (const std::exception& fehler) {
         schliessen();
-        ausfallen("Die Datei " + in_anfuehrung(utf8_aus_pfad(datei_)) + " kann nicht geschrieben werden (" +
-                  fehler.what() + ").");
+        ausfallen("Die Datei " + verlaufsdateiname(datei_) + " " + verlaufsursache(fehler, datei_));
     }
     return false;
 }
@@ -228,29 +239,6 @@ void Verlaufsdatenbank::ausfallen(const std::string& grund) {
 }
 
 std::string Verlaufsdatenbank::stoerung_abholen() { return std::exchange(stoerung_, std::string()); }
-
-std::string Verlaufsdatenbank::ursache(const Sqlfehler& fehler) const {
-    const std::string datei = in_anfuehrung(utf8_aus_pfad(datei_));
-    std::error_code egal;
-    switch (fehler.code()) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED: return "Die Datei " + datei + " wird gerade von einem anderen Programm benutzt.";
-        case SQLITE_READONLY: return "Die Datei " + datei + " ist schreibgeschützt.";
-        case SQLITE_FULL: return "Der Datenträger der Datei " + datei + " ist voll.";
-        case SQLITE_PERM:
-        case SQLITE_AUTH: return "Der Zugriff auf die Datei " + datei + " wurde verweigert.";
-        case SQLITE_IOERR: return "Beim Zugriff auf die Datei " + datei + " ist ein Ein-/Ausgabefehler aufgetreten.";
-        case SQLITE_CANTOPEN:
-            if (std::filesystem::is_directory(datei_, egal)) return datei + " ist ein Ordner, keine Datei.";
-            if (std::filesystem::exists(datei_, egal)) {
-                return "Die Datei " + datei +
-                       " kann nicht zum Schreiben geöffnet werden (schreibgeschützt oder ohne Zugriffsrecht).";
-            }
-            return "Die Datei " + datei + " kann nicht angelegt werden (der Ordner fehlt oder ist schreibgeschützt).";
-        default: break;
-    }
-    return "Die Datei " + datei + " meldet einen Fehler (" + fehler.what() + ").";
-}
 
 std::string Verlaufsdatenbank::beiseitelegen() {
     namespace fs = std::filesystem;

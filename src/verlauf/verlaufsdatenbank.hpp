@@ -62,7 +62,6 @@ private:
     std::filesystem::path laufmarke() const;
     void schliessen();
     void ausfallen(const std::string& ursache);
-    std::string ursache(const Sqlfehler& fehler) const;
     // Renames the damaged file (and its WAL files) aside; the new name, or empty when that failed.
     std::string beiseitelegen();
 

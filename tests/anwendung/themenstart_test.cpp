@@ -395,7 +395,7 @@ TEST_F(Fehlertrainingstart, EinUnlesbarerVerlaufWirdGemeldetUndBleibtWieErIst) {
     };
     const std::string zufallsbytes = "\x13\x37 keine Datenbank \xff\xfe" + std::string(600, 'x');
     for (const Fall& fall :
-         {Fall{[&] { datei_schreiben(verlauf, zufallsbytes); }, "ist beschädigt (file is not a database)."},
+         {Fall{[&] { datei_schreiben(verlauf, zufallsbytes); }, "ist kein Lernverlauf: Sie ist keine Datenbank."},
           Fall{[&] { std::filesystem::create_directory(verlauf); }, "ist keine Datei."}}) {
         SCOPED_TRACE(fall.befund);
         std::filesystem::remove_all(verlauf);

@@ -93,7 +93,7 @@ TEST_F(Export, EinUnlesbarerVerlaufWirdGemeldet) {
     const std::string bytes(2048, '\x5a');
     datei_schreiben(kaputt, bytes);
     dialoge.erwarte_meldung("Der Lernverlauf „" + kaputt.string() +
-                                "“ ist beschädigt (file is not a database).\r\n\r\nDie Datei bleibt, wie sie ist; "
+                                "“ ist kein Lernverlauf: Sie ist keine Datenbank.\r\n\r\nDie Datei bleibt, wie sie ist; "
                                 "Übungen und Prüfungen laufen wie gewohnt weiter.",
                             titel, 48);
     EXPECT_FALSE(verlauf_exportieren(kaputt, vorschlag(), dialoge, dateien, "\r\n"));

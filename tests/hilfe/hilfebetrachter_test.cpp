@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <fstream>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -201,6 +203,19 @@ TEST_F(Hilfeseitentest, HilfedateiDieKeineDateiIstWirdNichtGelesen) {
 #endif
     betrachter.oeffnen("E_L_KST.HLP", 1);
     EXPECT_EQ(betrachter.meldung(), QString::fromUtf8("Die Hilfedatei „E_L_KST.HLP“ kann nicht gelesen werden."));
+    EXPECT_EQ(betrachter.themenliste()->count(), 0);
+}
+
+// A help file refused for its size says so, with the limit; it is not read (a sparse file of 190 MB costs no disk).
+TEST_F(Hilfeseitentest, ZuGrosseHilfedateiNenntIhreGroesseUndDieGrenze) {
+    {
+        std::ofstream datei(ordner / "E_L_KST.HLP", std::ios::binary);
+        datei.seekp(190 * 1024 * 1024 - 1);
+        datei.put('x');
+    }
+    betrachter.oeffnen("E_L_KST.HLP", 1);
+    EXPECT_EQ(betrachter.meldung(), QString::fromUtf8("Die Hilfedatei „E_L_KST.HLP“ ist mit 190 MB zu groß und wird "
+                                                      "nicht angezeigt; angezeigt werden Hilfedateien bis 32 MB."));
     EXPECT_EQ(betrachter.themenliste()->count(), 0);
 }
 

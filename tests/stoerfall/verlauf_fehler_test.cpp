@@ -82,7 +82,13 @@ TEST_P(Verlaufsfehler, EineMeldungDiePruefungLaeuftZuEndeUndDieListeWirdGespeich
     const auto gezeigt = t.dialoge.gezeigt();
     for (const auto& b : gezeigt) {
         if (b.titel != "Lernverlauf") continue;
-        EXPECT_TRUE(b.text.starts_with(anfang)) << b.text;
+        // A damaged file is set aside and the history goes on in a new one: the box says so, not that it fails.
+        if (GetParam().art == Fehlerart::beschaedigt) {
+            EXPECT_TRUE(b.text.starts_with("Die Datei des Lernverlaufs „")) << b.text;
+            EXPECT_NE(b.text.find("Ein neuer Lernverlauf wurde begonnen"), std::string::npos) << b.text;
+        } else {
+            EXPECT_TRUE(b.text.starts_with(anfang)) << b.text;
+        }
         EXPECT_NE(b.text.find(GetParam().ursache), std::string::npos) << b.text;
     }
     EXPECT_EQ(box.punkte, 11);
@@ -110,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Verlauf, Verlaufsfehler,
                          ::testing::Values(Fall{"schreibgeschuetzt", Fehlerart::schreibgeschuetzt, "schreibgeschützt"},
                                            Fall{"gesperrt", Fehlerart::gesperrt, "von einem anderen Programm benutzt"},
                                            Fall{"voll", Fehlerart::voll, "ist voll"},
-                                           Fall{"beschaedigt", Fehlerart::beschaedigt, "ist beschädigt"}),
+                                           Fall{"beschaedigt", Fehlerart::beschaedigt, "war beschädigt"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

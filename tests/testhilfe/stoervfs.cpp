@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -35,7 +36,11 @@ bool schreiben_erlaubt() {
 int x_close(sqlite3_file* d) { return methoden(d)->xClose(innen(d)); }
 int x_read(sqlite3_file* d, void* p, int n, sqlite3_int64 o) { return methoden(d)->xRead(innen(d), p, n, o); }
 int x_write(sqlite3_file* d, const void* p, int n, sqlite3_int64 o) {
-    if (!schreiben_erlaubt()) return SQLITE_FULL;
+    if (!schreiben_erlaubt()) {
+        if (stoerplan().systemfehler == 0) return SQLITE_FULL;
+        errno = stoerplan().systemfehler;  // as the system's write left it
+        return SQLITE_IOERR_WRITE;
+    }
     return methoden(d)->xWrite(innen(d), p, n, o);
 }
 int x_truncate(sqlite3_file* d, sqlite3_int64 n) { return methoden(d)->xTruncate(innen(d), n); }
@@ -88,7 +93,10 @@ int x_full_pathname(sqlite3_vfs*, const char* name, int n, char* aus) {
 int x_randomness(sqlite3_vfs*, int n, char* aus) { return system_vfs()->xRandomness(system_vfs(), n, aus); }
 int x_sleep(sqlite3_vfs*, int mikro) { return system_vfs()->xSleep(system_vfs(), mikro); }
 int x_current_time(sqlite3_vfs*, double* zeit) { return system_vfs()->xCurrentTime(system_vfs(), zeit); }
-int x_last_error(sqlite3_vfs*, int n, char* aus) { return system_vfs()->xGetLastError(system_vfs(), n, aus); }
+int x_last_error(sqlite3_vfs*, int n, char* aus) {
+    if (stoerplan().systemfehler && stoerplan().voll_nach == 0) return stoerplan().systemfehler;
+    return system_vfs()->xGetLastError(system_vfs(), n, aus);
+}
 int x_current_time64(sqlite3_vfs*, sqlite3_int64* zeit) { return system_vfs()->xCurrentTimeInt64(system_vfs(), zeit); }
 
 sqlite3_vfs* anlegen() {

@@ -3,7 +3,12 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include "testhilfe/stoervfs.hpp"
+#include "system/standardstrom.hpp"
+#include "testhilfe/nur_posix.hpp"
+#include "testhilfe/fremdprozess.hpp"
 #include "verlauf/verlaufsschema.hpp"
 #include "verlaufstest.hpp"
 
@@ -234,7 +239,13 @@ TEST_P(Stoerungen, EineMeldungUndDieDateiBleibtWieSieWar) {
 
 INSTANTIATE_TEST_SUITE_P(Verlauf, Stoerungen,
                          ::testing::Values(Stoerfall{"schreibgeschuetzt", {true, -1}, "schreibgeschützt"},
-                                           Stoerfall{"voll", {false, 0}, "ist voll"}),
+                                           Stoerfall{"voll", {false, 0}, "Der Datenträger ist voll."},
+                                           // A disk that fills while SQLite grows its journal is an input/output
+                                           // error there; the system's error behind it names the cause.
+                                           Stoerfall{"voll_als_Ein_Ausgabefehler", {false, 0, -1, ENOSPC},
+                                                     "Der Datenträger ist voll."},
+                                           Stoerfall{"Dateigroesse_als_Ein_Ausgabefehler", {false, 0, -1, EFBIG},
+                                                     "Größe erreicht, die das System einer Datei erlaubt"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Verlaufsdatenbank_, EinSchreibgeschuetzterOrdnerOhneVerlauf) {
@@ -244,6 +255,48 @@ TEST_F(Verlaufsdatenbank_, EinSchreibgeschuetzterOrdnerOhneVerlauf) {
     testhilfe::stoerplan() = {};
     EXPECT_TRUE(enthaelt(db().stoerung_abholen(), "kann nicht angelegt werden"));
     EXPECT_FALSE(existiert(pfad()));
+}
+
+// `ulimit -f` for real: the write fails (the signal is off, as the trainer's start turns it off), and the message
+// names the limit.
+TEST_F(Verlaufsdatenbank_, DieGrenzeDerDateigroesseWirdGenannt) {
+    LEXIM_NUR_POSIX("ulimit -f");
+    const auto ergebnis = testhilfe::im_kindprozess(
+        [&](std::string& bericht) {
+            dateigroessensignal_abschalten();
+            Sitzungsbeginn gross = uebungsbeginn();
+            gross.thema = std::string(30000, 'x');
+            for (int i = 0; i < 100 && !db().abgeschaltet(); ++i) db().sitzung_begonnen(gross);
+            bericht = db().stoerung_abholen();
+            return db().abgeschaltet() ? 0 : 1;
+        },
+        64 * 1024);
+    EXPECT_EQ(ergebnis.rueckgabe, 0) << "vom Signal beendet oder nie voll: " << ergebnis.bericht;
+    EXPECT_TRUE(ergebnis.bericht.starts_with(meldungsanfang)) << ergebnis.bericht;
+    EXPECT_TRUE(enthaelt(ergebnis.bericht, "Größe erreicht, die das System einer Datei erlaubt")) << ergebnis.bericht;
+}
+
+// A file of the right version with tables of another program, and one that is no database: German, never SQLite's
+// English, and the file stays as it is.
+TEST_F(Verlaufsdatenbank_, FremdeTabellenUndKeineDatenbankAufDeutsch) {
+    {
+        Verbindung fremd(pfad(), true);
+        fremd.ausfuehren("CREATE TABLE sitzung (id INTEGER PRIMARY KEY, etwas TEXT); PRAGMA user_version = 1");
+    }
+    const std::string vorher = datei_lesen(pfad());
+    EXPECT_EQ(db().sitzung_begonnen(uebungsbeginn()), 0);
+    const std::string text = db().stoerung_abholen();
+    EXPECT_EQ(text, meldungsanfang + "Die Datei „" + pfad().string() +
+                        "“ ist kein Lernverlauf dieses Programms: Ihre Tabellen sind andere, als es sie anlegt. Sie "
+                        "bleibt, wie sie ist.\r\n\r\nÜbungen und Prüfungen laufen wie gewohnt weiter.");
+    const std::string gelesen = verlauf_lesen(pfad(), [](Verlaufsleser& leser) { leser.sitzungen(); }).fehler;
+    EXPECT_EQ(gelesen, "ist kein Lernverlauf dieses Programms: Ihre Tabellen sind andere, als es sie anlegt.");
+    for (const char* englisch : {"table", "column", "database", "no such", "error"}) {
+        EXPECT_FALSE(enthaelt(text, englisch)) << englisch;
+        EXPECT_FALSE(enthaelt(gelesen, englisch)) << englisch;
+    }
+    neu_starten();
+    EXPECT_TRUE(datei_lesen(pfad()) == vorher) << "die fremde Datei ist unverändert";
 }
 
 // ---- bad input ----
@@ -343,7 +396,7 @@ TEST_F(Verlaufsdatenbank_, LesenSagtWarumEineDateiNichtGelesenWerdenKann) {
               "stammt von einer neueren Version von =LEXIM= (Version 7) und kann nicht gelesen werden.");
     std::filesystem::remove(pfad());
     datei_schreiben(pfad(), std::string(1000, '\x07'));
-    EXPECT_EQ(lesen().fehler, "ist beschädigt (file is not a database).");
+    EXPECT_EQ(lesen().fehler, "ist kein Lernverlauf: Sie ist keine Datenbank.");
     EXPECT_EQ(datei_lesen(pfad()), std::string(1000, '\x07')) << "nur gelesen";
     std::filesystem::remove(pfad());
     std::filesystem::create_directory(pfad());
@@ -373,11 +426,14 @@ TEST_P(Beschaedigt, WirdBeiseitegelegtUndEinNeuerVerlaufBegonnen) {
     datei_schreiben(pfad(), bytes);
 
     EXPECT_EQ(db().sitzung_begonnen(uebungsbeginn()), 1);
+    // What happened and what happens now, and nothing that says the history cannot be kept.
     const std::string text = db().stoerung_abholen();
-    EXPECT_TRUE(text.starts_with(meldungsanfang)) << text;
-    EXPECT_TRUE(enthaelt(text, "ist beschädigt")) << text;
-    EXPECT_TRUE(enthaelt(text, "„verlauf-beschaedigt-1997-03-05.sqlite“ beiseitegelegt")) << text;
-    EXPECT_TRUE(enthaelt(text, "ein neuer Lernverlauf wird begonnen")) << text;
+    EXPECT_EQ(text, "Die Datei des Lernverlaufs „" + pfad().string() +
+                        "“ war beschädigt.\r\n\r\nSie wurde unter dem Namen „verlauf-beschaedigt-1997-03-05.sqlite“ "
+                        "beiseitegelegt, gelöscht wurde nichts. Ein neuer Lernverlauf wurde begonnen; er speichert "
+                        "von jetzt an Ihre Übungen und Prüfungen.\r\n\r\nÜbungen und Prüfungen laufen wie gewohnt "
+                        "weiter.");
+    EXPECT_FALSE(enthaelt(text, "kann nicht gespeichert werden")) << text;
     EXPECT_EQ(datei_lesen(ordner / "verlauf-beschaedigt-1997-03-05.sqlite"), bytes) << "nichts geht verloren";
     EXPECT_EQ(sitzungen().size(), 1u) << "der neue Verlauf nimmt die Sitzung auf";
     EXPECT_FALSE(db().abgeschaltet());

@@ -569,7 +569,7 @@ TEST_F(Verlaufsbefehl, FehlendeOderUnlesbareDateiUndFalscheAngaben) {
     EXPECT_EQ(fehler, "lexim-daten: Kein Lernverlauf: fehlt.sqlite gibt es nicht.\n");
     datei_schreiben(ordner / "kaputt.sqlite", std::string(5000, '\x33'));
     EXPECT_EQ(im_datenordner({"verlauf", "kaputt.sqlite"}), 1);
-    EXPECT_EQ(fehler.rfind("lexim-daten: kaputt.sqlite ist beschädigt", 0), 0u) << fehler;
+    EXPECT_EQ(fehler, "lexim-daten: kaputt.sqlite ist kein Lernverlauf: Sie ist keine Datenbank.\n");
     EXPECT_EQ(datei_lesen(ordner / "kaputt.sqlite"), std::string(5000, '\x33')) << "the tool only reads";
     for (const std::vector<std::string>& falsch :
          {std::vector<std::string>{"verlauf", "--xml"}, std::vector<std::string>{"verlauf", "a.sqlite", "b.sqlite"}}) {
