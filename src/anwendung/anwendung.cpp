@@ -40,12 +40,17 @@ std::optional<int> Anwendung::starten() {
     QObject::connect(menue_.get(), &Menue::programmende, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     menue_->show();
     menue_->aktivierung();
-    // The call comes on the listener's thread; the window is brought forward in the window's own.
+    // A second start is listened for from the first frame on, which the listener's thread need not delay. The call
+    // comes on that thread; the window is brought forward in the window's own.
     Menue* hauptfenster = menue_.get();
-    weckempfang_.lauschen(freigabe.ordner.daten, [hauptfenster] {
-        QMetaObject::invokeMethod(
-            hauptfenster, [hauptfenster] { nach_vorn_holen(hauptfenster); }, Qt::QueuedConnection);
-    });
+    QObject::connect(hauptfenster, &Menue::erstes_bild_gezeigt, hauptfenster,
+                     [this, hauptfenster, daten = freigabe.ordner.daten] {
+                         weckempfang_.lauschen(daten, [hauptfenster] {
+                             QMetaObject::invokeMethod(
+                                 hauptfenster, [hauptfenster] { nach_vorn_holen(hauptfenster); },
+                                 Qt::QueuedConnection);
+                         });
+                     });
     return std::nullopt;
 }
 

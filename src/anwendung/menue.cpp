@@ -69,7 +69,11 @@ Menue::Menue(Programmzustand& programm, Plattform& plattform, QWidget* eltern)
 
     // The title picture is decoded after the first frame: the window appears at once, its picture a moment later.
     flaeche_ = new Hauptflaeche(
-        this, [this] { bilder_zentrieren(); }, [this] { titelbild_laden(); });
+        this, [this] { bilder_zentrieren(); },
+        [this] {
+            titelbild_laden();
+            emit erstes_bild_gezeigt();
+        });
     flaeche_->setObjectName("flaeche");
     farben_setzen(flaeche_, farbe::dunkelrot, farbe::weiss);
     setCentralWidget(flaeche_);

@@ -81,6 +81,9 @@ public:
 
 signals:
     void programmende();
+    // Right after the window's first frame has reached the screen (and the title picture is loaded): work that
+    // need not delay the first frame starts here.
+    void erstes_bild_gezeigt();
 
 protected:
     bool event(QEvent* ereignis) override;

@@ -89,6 +89,8 @@ TEST_F(Anwendungstest, InstalliertImDatenordnerUndNurEinmalJeDatenordner) {
         titel = box->windowTitle();
         QTest::keyClick(box, Qt::Key_Return);
     });
+    // The running trainer listens from its first frame on.
+    ASSERT_TRUE(testhilfe::ereignisse_bis([&] { return !erste.menue().Bldtitel->pixmap().isNull(); }));
     // The user works in another window when the second start comes.
     QWidget anderes;
     anderes.show();
