@@ -6,6 +6,7 @@
 #include "anwendung/programmstart.hpp"
 #include "anwendung/trainerstart.hpp"
 #include "dateien/einstellungen.hpp"
+#include "klasse/klasse.hpp"
 #include "oberflaeche/farbwahl.hpp"
 #include "hilfe/hilfebetrachter.hpp"
 #include "oberflaeche/oberflaeche.hpp"
@@ -29,7 +30,9 @@ std::optional<int> Anwendung::starten() {
     dateien_ = std::make_unique<Dateidienste>(freigabe.ordner);
     hilfe_ = std::make_unique<Hilfeanzeige>(*dateien_);
     verlauf_ = std::make_unique<Verlaufsdatenbank>(verlaufsordner() / verlaufsdatei, kalender_);
-    plattform_ = std::make_unique<Plattform>(Plattform{dialoge_, *hilfe_, *dateien_, zufall_, kalender_, *verlauf_});
+    klasse_ = klassenanschluss_anlegen(*verlauf_, *dateien_, kalender_);
+    plattform_ =
+        std::make_unique<Plattform>(Plattform{dialoge_, *hilfe_, *dateien_, zufall_, kalender_, klasse_->verlauf()});
     // Every name without a folder is the data folder's from here on.
     std::error_code egal;
     std::filesystem::current_path(freigabe.ordner.daten, egal);
@@ -37,6 +40,7 @@ std::optional<int> Anwendung::starten() {
     programmstart(programm_, *dateien_);
     hoher_kontrast_setzen(Einstellungen(*dateien_).hoher_kontrast());  // before the first window takes its colours
     menue_ = std::make_unique<Menue>(programm_, *plattform_);
+    menue_->klasse_anschliessen(*klasse_);
     QObject::connect(menue_.get(), &Menue::programmende, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     menue_->show();
     menue_->aktivierung();

@@ -8,6 +8,7 @@
 #include "anwendung/menue.hpp"
 #include "kern/programmzustand.hpp"
 #include "oberflaeche/dialoge_qt.hpp"
+#include "dienste/klassenanschluss.hpp"
 #include "dienste/plattform.hpp"
 #include "system/sperre.hpp"
 #include "system/weckruf.hpp"
@@ -38,6 +39,9 @@ private:
     std::unique_ptr<Dateidienste> dateien_;
     std::unique_ptr<Hilfe> hilfe_;
     std::unique_ptr<Verlaufsdatenbank> verlauf_;
+    // The class on a server, when one is set up: the windows report to its history, which is `verlauf_` with the
+    // class's queue beside it.
+    std::unique_ptr<Klassenanschluss> klasse_;
     std::unique_ptr<Plattform> plattform_;
     Programmzustand programm_;
     std::unique_ptr<Menue> menue_;

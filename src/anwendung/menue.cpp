@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "extras/extras.hpp"
+#include "extras/klassenbedienung.hpp"
 #include "extras/lehrerpult.hpp"
 #include "anwendung/fensteroeffner.hpp"
 #include "anwendung/menuebaum.hpp"
@@ -128,6 +129,13 @@ Menue::Menue(Programmzustand& programm, Plattform& plattform, QWidget* eltern)
     mnueinlesen->setObjectName("mnueinlesen");
     mnubearbeiten = mnuextras->addAction(QString::fromUtf8("Fragen &bearbeiten…"));
     mnubearbeiten->setObjectName("mnubearbeiten");
+    mnuextras->addSeparator();  // the class on a server
+    mnuklasse = mnuextras->addAction(QString::fromUtf8("Kl&asse…"));
+    mnuklasse->setObjectName("mnuklasse");
+    mnuklasse->setEnabled(false);
+    mnuklassensicht = mnuextras->addAction(QString::fromUtf8("Klassenüber&sicht…"));
+    mnuklassensicht->setObjectName("mnuklassensicht");
+    mnuklassensicht->setEnabled(false);
     mnuextras->addSeparator();  // the display settings follow here
     mnukontrast = mnuextras->addAction("&Hoher Kontrast");
     mnukontrast->setObjectName("mnukontrast");
@@ -154,6 +162,11 @@ Menue::Menue(Programmzustand& programm, Plattform& plattform, QWidget* eltern)
 }
 
 Menue::~Menue() = default;
+
+void Menue::klasse_anschliessen(Klassenanschluss& klasse) {
+    klassenbedienung_ =
+        std::make_unique<Klassenbedienung>(klasse, plattform_, programm_, *this, *mnuklasse, *mnuklassensicht);
+}
 
 void Menue::hilfetaste() { plattform_.hilfe.oeffnen(programm_.hilfedatei, hilfekontext_programm); }
 

@@ -15,6 +15,8 @@
 namespace lexim {
 
 class Extras;
+class Klassenanschluss;
+class Klassenbedienung;
 class Lehrerpult;
 class Mischanzeige;
 class Statistikansicht;
@@ -51,6 +53,10 @@ public:
     Extras& extras() { return *extras_; }
     // The entries of the teacher's desk.
     Lehrerpult& lehrerpult() { return *lehrerpult_; }
+    // The class on a server: its status line, "Kl&asse…" and "Klassenüber&sicht…". Until it is attached the two
+    // entries are disabled and no line is shown.
+    void klasse_anschliessen(Klassenanschluss& klasse);
+    Klassenbedienung* klassenbedienung() const { return klassenbedienung_.get(); }
 
     Programmzustand& programm() { return programm_; }
     Plattform& plattform() { return plattform_; }
@@ -76,6 +82,8 @@ public:
     QAction* mnueigene;    // "Eigene &Kataloge…"
     QAction* mnueinlesen;  // "Fragen &einlesen…"
     QAction* mnubearbeiten;  // "Fragen &bearbeiten…"
+    QAction* mnuklasse;      // "Kl&asse…"
+    QAction* mnuklassensicht;  // "Klassenüber&sicht…", for a teacher's login
     QAction* mnukontrast;  // "&Hoher Kontrast", checkable
     QAction* mnuueber;     // "Über LEX&IM …"
 
@@ -100,6 +108,7 @@ private:
     std::unique_ptr<Themenstart> themenstart_;
     std::unique_ptr<Extras> extras_;
     std::unique_ptr<Lehrerpult> lehrerpult_;
+    std::unique_ptr<Klassenbedienung> klassenbedienung_;
     Statistikansicht* statistik_;
     bool beenden_ = false;
 };

@@ -57,6 +57,12 @@ public:
         return eingabe(prompt, titel, vorgabe);
     }
 
+    // An input box for a password: what is typed is not shown. A service without such a box answers Cancel.
+    virtual std::optional<std::string> kennwort(const std::string& prompt, const std::string& titel) {
+        (void)prompt, (void)titel;
+        return std::nullopt;
+    }
+
     // Asks where to save a file: `vorschlag` is the path offered, `dateiarten` the types offered
     // ("CSV-Dateien (*.csv)"). The path chosen, or no answer for Cancel. Whether a file of that name may be
     // replaced is the caller's question. A service that cannot ask (no window at all) answers Cancel.

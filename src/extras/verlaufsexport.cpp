@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "extras/dateiablage.hpp"
 #include "extras/verlaufszugang.hpp"
 #include "verlauf/verlaufsausgabe.hpp"
 
@@ -31,18 +32,10 @@ bool verlauf_exportieren(const std::filesystem::path& verlauf, const std::string
         return false;
     }
 
-    std::string ziel = vorschlag;
-    for (;;) {
-        const auto gewaehlt = dialoge.speichern_unter(exporttitel, ziel, "CSV-Dateien (*.csv)");
-        if (!gewaehlt) return false;
-        ziel = *gewaehlt;
-        std::error_code egal;
-        if (!std::filesystem::is_regular_file(ziel, egal)) break;
-        if (dialoge.meldung("Die Datei „" + ziel + "“ gibt es schon." + nl + "Wollen Sie sie ersetzen?", exporttitel,
-                            stil::ja_nein + stil::frage) == antwort::ja) {
-            break;
-        }
-    }
+    const std::optional<std::string> gewaehlt =
+        ablageort_erfragen(dialoge, exporttitel, vorschlag, "CSV-Dateien (*.csv)", nl);
+    if (!gewaehlt) return false;
+    const std::string& ziel = *gewaehlt;
 
     // Read, put into text and written on the worker thread; the share is that of the sessions done.
     Exportlauf lauf;

@@ -43,40 +43,6 @@ std::string zahl_mit_punkt(double wert) {
 
 double anteil(long long teil, long long ganzes) { return ganzes > 0 ? 100.0 * static_cast<double>(teil) / static_cast<double>(ganzes) : 0.0; }
 
-struct Themensumme {
-    std::string thema;
-    long long antworten = 0;
-    long long richtig = 0;
-    long long punkte = 0;
-    long long moeglich = 0;
-    std::set<std::string> teilnehmer;
-};
-
-// Per catalogue over the whole class, by catalogue.
-std::map<std::string, Themensumme> themensummen(const Klassenbericht& bericht) {
-    std::map<std::string, Themensumme> summen;
-    for (const Themenstand& z : bericht.themen) {
-        Themensumme& s = summen[z.datei];
-        s.thema = z.thema.empty() ? z.datei : z.thema;
-        s.antworten += z.antworten;
-        s.richtig += z.richtig;
-        s.punkte += z.punkte;
-        s.moeglich += z.moeglich;
-        s.teilnehmer.insert(z.teilnehmer);
-    }
-    return summen;
-}
-
-std::vector<std::string> ohne_antwort(const Klassenbericht& bericht) {
-    std::set<std::string> aktiv;
-    for (const Themenstand& z : bericht.themen) aktiv.insert(z.teilnehmer);
-    std::vector<std::string> namen;
-    for (const std::string& name : bericht.teilnehmer) {
-        if (!aktiv.count(name)) namen.push_back(name);
-    }
-    return namen;
-}
-
 const char* stil = R"css(
 @page { size: A4; margin: 14mm 12mm; }
 body { font-family: "Liberation Sans", Arial, Helvetica, sans-serif; font-size: 10.5pt; color: #111;
@@ -214,6 +180,30 @@ std::string mit_texten(const std::string& buchstaben, const std::vector<std::str
 }
 
 }  // namespace
+
+std::map<std::string, Themensumme> themensummen(const Klassenbericht& bericht) {
+    std::map<std::string, Themensumme> summen;
+    for (const Themenstand& z : bericht.themen) {
+        Themensumme& s = summen[z.datei];
+        s.thema = z.thema.empty() ? z.datei : z.thema;
+        s.antworten += z.antworten;
+        s.richtig += z.richtig;
+        s.punkte += z.punkte;
+        s.moeglich += z.moeglich;
+        s.teilnehmer.insert(z.teilnehmer);
+    }
+    return summen;
+}
+
+std::vector<std::string> ohne_antwort(const Klassenbericht& bericht) {
+    std::set<std::string> aktiv;
+    for (const Themenstand& z : bericht.themen) aktiv.insert(z.teilnehmer);
+    std::vector<std::string> namen;
+    for (const std::string& name : bericht.teilnehmer) {
+        if (!aktiv.count(name)) namen.push_back(name);
+    }
+    return namen;
+}
 
 std::string deutsches_datum(const std::string& iso) {
     if (iso.size() < 10) return iso;

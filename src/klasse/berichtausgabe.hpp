@@ -3,8 +3,11 @@
 // charts as inline SVG, a layout for the printed page), or CSV as German spreadsheet programs read it (the
 // history's rules: UTF-8 with byte-order mark, ";", decimal comma, CR LF), three tables one after the other.
 
+#include <map>
 #include <ostream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "dienste/klassenbericht.hpp"
 
@@ -12,6 +15,20 @@ namespace lexim {
 
 void bericht_html(const Klassenbericht& bericht, std::ostream& aus);
 void bericht_csv(const Klassenbericht& bericht, std::ostream& aus);
+
+// A topic over the whole class.
+struct Themensumme {
+    std::string thema;
+    long long antworten = 0;
+    long long richtig = 0;
+    long long punkte = 0;
+    long long moeglich = 0;
+    std::set<std::string> teilnehmer;
+};
+// Per catalogue, by catalogue.
+std::map<std::string, Themensumme> themensummen(const Klassenbericht& bericht);
+// The trainees of the class without an answer in the report, by name.
+std::vector<std::string> ohne_antwort(const Klassenbericht& bericht);
 
 // Helpers the report's texts share with the overview window.
 // "2025-03-05" as "05.03.2025"; "2025-03-05T14:03:22" as "05.03.2025 14:03".

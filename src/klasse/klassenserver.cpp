@@ -94,14 +94,14 @@ std::string Klassenserver::uebernehmen(const Klassenangaben& angaben, const std:
     }
     angaben_ = angaben;
     neu_beginnen();
-    zahlen_auffrischen();
+    if (angaben_.eingerichtet()) zahlen_auffrischen();
     return {};
 }
 
 void Klassenserver::kennwort_setzen(const std::string& kennwort) {
     kennwort_ = kennwort;
     neu_beginnen();
-    zahlen_auffrischen();
+    if (angaben_.eingerichtet()) zahlen_auffrischen();
 }
 
 void Klassenserver::bei_aenderung(std::function<void()> tat) {
@@ -182,8 +182,10 @@ void Klassenserver::ergebnis_verarbeiten(const Sendeergebnis& ergebnis) {
 void Klassenserver::takt() {
     ausstehende_schreiben();
     if (std::optional<Sendeergebnis> ergebnis = sender_.abholen()) ergebnis_verarbeiten(*ergebnis);
+    // Without a class the history is not even opened for counting.
+    if (!angaben_.eingerichtet()) return;
     zahlen_auffrischen();
-    if (!angaben_.eingerichtet() || angehalten_ || sender_.beschaeftigt()) return;
+    if (angehalten_ || sender_.beschaeftigt()) return;
     if (pause_ > 0) {
         --pause_;
         return;

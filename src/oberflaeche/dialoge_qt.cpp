@@ -185,6 +185,21 @@ std::optional<std::string> QtDialoge::eingabe_begrenzt(const std::string& prompt
     return antworttext;
 }
 
+std::optional<std::string> QtDialoge::kennwort(const std::string& prompt, const std::string& titel) {
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(titeltext(titel));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextEchoMode(QLineEdit::Password);
+    box.setLabelText(qtext(prompt));
+    box.setOkButtonText("OK");
+    box.setCancelButtonText("Abbrechen");
+    if (auto* beschriftung = box.findChild<QLabel*>()) beschriftung->setTextFormat(Qt::PlainText);
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    const std::string antworttext = utf8(box.textValue());
+    if (antworttext.empty()) return std::nullopt;
+    return antworttext;
+}
+
 namespace {
 
 // Qt's own texts of a file dialog (tool tips, columns, its menus) in German while it is open, when the

@@ -10,6 +10,7 @@ public:
     int meldung(const std::string& text, const std::string& titel, int stil) override;
     std::optional<std::string> eingabe(const std::string& prompt, const std::string& titel,
                                        const std::string& vorgabe = "") override;
+    std::optional<std::string> kennwort(const std::string& prompt, const std::string& titel) override;
     std::optional<std::string> eingabe_begrenzt(const std::string& prompt, const std::string& titel,
                                                 const std::string& vorgabe, std::size_t hoechstlaenge) override;
     // The file dialog of Qt (not the system's, so that every caption is German), without its own question

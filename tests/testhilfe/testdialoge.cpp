@@ -100,6 +100,14 @@ std::optional<std::string> TestDialoge::eingabe(const std::string& prompt, const
     return eingabe_begrenzt(prompt, titel, vorgabe, 0);
 }
 
+std::optional<std::string> TestDialoge::kennwort(const std::string& prompt, const std::string& titel) {
+    GezeigteBox box{true, prompt, titel, 0, ""};
+    box.kennwort = true;
+    const auto e = naechste(box);
+    if (!e || !e->eingabe || e->eingabe->empty()) return std::nullopt;
+    return e->eingabe;
+}
+
 std::optional<std::string> TestDialoge::eingabe_begrenzt(const std::string& prompt, const std::string& titel,
                                                          const std::string& vorgabe, std::size_t hoechstlaenge) {
     GezeigteBox box{true, prompt, titel, 0, vorgabe};

@@ -28,6 +28,7 @@ struct GezeigteBox {
     bool speichern = false;  // a save dialog
     bool oeffnen = false;    // an open dialog (text: the file types, vorgabe: the folder)
     std::size_t hoechstlaenge = 0;  // input box: the most characters its field takes (0: no limit)
+    bool kennwort = false;          // input box: a password box, which does not show what is typed
 };
 
 // Every box shown is checked against the next expectation of the script; a box that the script does not
@@ -56,6 +57,8 @@ public:
     int meldung(const std::string& text, const std::string& titel, int stil) override;
     std::optional<std::string> eingabe(const std::string& prompt, const std::string& titel,
                                        const std::string& vorgabe = "") override;
+    // A password box is expected as an input box (erwarte_eingabe) and recorded with `kennwort`.
+    std::optional<std::string> kennwort(const std::string& prompt, const std::string& titel) override;
     std::optional<std::string> eingabe_begrenzt(const std::string& prompt, const std::string& titel,
                                                 const std::string& vorgabe, std::size_t hoechstlaenge) override;
     std::optional<std::string> speichern_unter(const std::string& titel, const std::string& vorschlag,
