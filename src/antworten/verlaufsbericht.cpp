@@ -1,16 +1,52 @@
 #include "antworten/verlaufsbericht.hpp"
 
 #include "antworten/bewertung.hpp"
+
+#include <algorithm>
+#include <string_view>
+
+#include "kern/fragestatus.hpp"
 #include "kern/fragenschluessel.hpp"
 
 namespace lexim {
+
+namespace {
+
+// The most points a question can bring: three correct answers.
+constexpr int hoechste_punkte = 3;
+
+// Letters of A to F, each at most once, no more than `hoechstens`.
+bool buchstaben_a_bis_f(std::string_view text, std::size_t hoechstens) {
+    if (text.size() > hoechstens) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] < 'A' || text[i] > 'F' || text.find(text[i], i + 1) != std::string_view::npos) return false;
+    }
+    return true;
+}
+
+// What a question of a damaged catalogue cannot have is not stored as if it could: a key of more than three
+// answers or of other characters (99 letters would be 99 points) counts as none, and a status that is neither
+// answer letters nor a marker as none either.
+std::string moeglicher_schluessel(std::string richtig) {
+    return buchstaben_a_bis_f(richtig, hoechste_punkte) ? richtig : std::string();
+}
+
+std::string moeglicher_status(std::string status) {
+    if (status == fragestatus::zeitablauf || status == fragestatus::abgewaehlt || status == fragestatus::ausgelassen ||
+        status == fragestatus::zurueckgestellt || buchstaben_a_bis_f(status, 6)) {
+        return status;
+    }
+    return {};
+}
+
+}  // namespace
 
 Fragestand fragestand(int position, const Aufgabensatz& satz) {
     Fragestand stand;
     stand.position = position;
     stand.schluessel = fragenschluessel(satz);
-    stand.richtig = satz.feld(Aufgabensatz::richtig);
-    stand.status = satz.feld(Aufgabensatz::status);
+    stand.richtig = moeglicher_schluessel(satz.feld(Aufgabensatz::richtig));
+    stand.status = moeglicher_status(satz.feld(Aufgabensatz::status));
     stand.punkte = punkte_zaehlen(stand.richtig, stand.status);
     stand.fragetext = satz.feld(Aufgabensatz::fragetext);
     for (int i = 0; i < 6; ++i) stand.antworten[static_cast<std::size_t>(i)] = satz.antwort(i);
@@ -25,7 +61,9 @@ void Verlaufsbericht::begonnen(Sitzungsart art, const Programmzustand& programm)
     beginn.diskette = programm.laufwerk == "A";
     beginn.fragen = programm.anzfragen;
     beginn.sekunden = programm.sekunden;
-    beginn.moeglich = programm.maxpunkte;
+    // A damaged catalogue can make the window count more points than its questions can bring.
+    moeglich_ = std::clamp(programm.maxpunkte, 0, hoechste_punkte * std::max(programm.anzfragen, 0));
+    beginn.moeglich = moeglich_;
     nummer_ = verlauf_.sitzung_begonnen(beginn);
     ausgewertet_ = false;
 }
@@ -39,7 +77,7 @@ void Verlaufsbericht::ausgewertet(const Auswertung& stand, int note, const std::
     if (!ergebnis_offen()) return;
     ausgewertet_ = true;
     Sitzungsergebnis ergebnis;
-    ergebnis.erreicht = stand.punkte;
+    ergebnis.erreicht = std::clamp(stand.punkte, 0, moeglich_);
     ergebnis.note = note;
     for (std::size_t i = 0; i < saetze.size(); ++i) {
         ergebnis.fragen.push_back(fragestand(static_cast<int>(i) + 1, saetze[i]));

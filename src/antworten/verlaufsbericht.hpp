@@ -22,7 +22,8 @@ class Verlaufsbericht {
 public:
     explicit Verlaufsbericht(Lernverlauf& verlauf) : verlauf_(verlauf) {}
 
-    // The session opens on the drawn question set described by the shared state.
+    // The session opens on the drawn question set described by the shared state. Its attainable points are held at
+    // three a question, and the points reached at its attainable points.
     void begonnen(Sitzungsart art, const Programmzustand& programm);
     // The status of question `position` as just stored.
     void gespeichert(int position, const Aufgabensatz& satz);
@@ -40,6 +41,7 @@ public:
 private:
     Lernverlauf& verlauf_;
     Sitzungsnummer nummer_ = 0;
+    int moeglich_ = 0;  // the attainable points as stored: at most three a question
     bool ausgewertet_ = false;
 };
 

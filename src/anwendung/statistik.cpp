@@ -57,13 +57,34 @@ void Statistikansicht::ergebnisse_drucken() {
                                      "“: " + fehlertext(fehler.nummer())));
         return;
     }
+    std::size_t beschaedigt = 0;
     for (const Ergebnissatz& satz : liste) {
+        // A record the trainer cannot have written is no result: it is counted, not shown as one.
+        if (!ergebnis_lesbar(satz)) {
+            ++beschaedigt;
+            continue;
+        }
         const auto werte = satz.werte();
         const std::size_t luecke =
             static_cast<std::size_t>(std::max(0, themenspalte - static_cast<int>(zeichenzahl(werte[2]))));
         bldstatistik_->drucken_in_zonen({qtext(werte[0]), qtext(werte[1]), qtext(werte[2] + std::string(luecke, ' ')),
                                          qtext(werte[3]), qtext(werte[4]), qtext(werte[5]), qtext(werte[6])});
     }
+    if (beschaedigt > 0) bldstatistik_->drucken(qtext(beschaedigt_text(beschaedigt, liste.size())));
+}
+
+std::string Statistikansicht::beschaedigt_text(std::size_t beschaedigt, std::size_t gelesen) {
+    const std::string datei = std::string("„") + ergebnisdatei + "“";
+    if (beschaedigt == gelesen) {
+        return gelesen == 1 ? "Der Datensatz in " + datei + " ist beschädigt und wird nicht gezeigt."
+                            : "Die " + std::to_string(gelesen) + " Datensätze in " + datei +
+                                  " sind beschädigt und werden nicht gezeigt.";
+    }
+    return beschaedigt == 1
+               ? "Einer der letzten " + std::to_string(gelesen) + " Datensätze in " + datei +
+                     " ist beschädigt und wird nicht gezeigt."
+               : std::to_string(beschaedigt) + " der letzten " + std::to_string(gelesen) + " Datensätze in " + datei +
+                     " sind beschädigt und werden nicht gezeigt.";
 }
 
 }  // namespace lexim

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string>
 // The results statistics view of the main window: the records of "LISTE.DBF" as text lines in the picture box
 // `bldstatistik`, in place of the title picture, until the next click, character key or loss of focus.
 
@@ -21,6 +23,9 @@ public:
     void zeigen();
     // The view hidden and the title picture shown again (also when a menu is opened).
     void verbergen();
+
+    // The line under the results when records of the list are damaged: how many of those read.
+    static std::string beschaedigt_text(std::size_t beschaedigt, std::size_t gelesen);
 
 private:
     void kopf_drucken();

@@ -3,6 +3,7 @@
 #include "extras/verlaufszugang.hpp"
 #include "katalog/bereitstellen.hpp"
 #include "katalog/fragensuche.hpp"
+#include "katalog/katalogbefund.hpp"
 #include "katalog/mischen.hpp"
 #include "kern/aufgabensatz.hpp"
 #include "dateien/satzdatei.hpp"
@@ -155,6 +156,8 @@ bool Themenstart::bereitstellen(const Thema& thema) {
         programm_.datei.clear();
         return false;
     }
+    // Damaged records are named before the mode starts; the mode then runs as it would.
+    beschaedigte_saetze_melden(programm_, dialoge_, dateien_);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "pruefung/ergebnissatz.hpp"
 
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "text/text.hpp"
 
@@ -54,6 +56,50 @@ Ergebnissatz Ergebnissatz::aus_bytes(std::string_view bytes) {
 std::array<std::string, 7> Ergebnissatz::werte() const {
     return {trimmen(name),     trimmen(datum),    trimmen(thema), trimmen(fragen),
             trimmen(moeglich), trimmen(erreicht), trimmen(note)};
+}
+
+namespace {
+
+// A text field as the trainer writes it: no control character, no byte that code page 1252 leaves undefined
+// (read as U+FFFD).
+bool text_lesbar(std::string_view text) {
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) return false;
+    }
+    return text.find("\xEF\xBF\xBD") == std::string_view::npos;
+}
+
+// A whole number of at most three digits, with a sign where it is negative.
+std::optional<int> ganzzahl(std::string_view text) {
+    const bool negativ = !text.empty() && text.front() == '-';
+    if (negativ) text.remove_prefix(1);
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const int wert = std::stoi(std::string(text));
+    return negativ ? -wert : wert;
+}
+
+bool datum_lesbar(std::string_view datum) {
+    if (datum.size() != 8 || datum[2] != '.' || datum[5] != '.') return false;
+    const auto tag = ganzzahl(datum.substr(0, 2));
+    const auto monat = ganzzahl(datum.substr(3, 2));
+    const auto jahr = ganzzahl(datum.substr(6, 2));
+    return tag && monat && jahr && *tag >= 1 && *tag <= 31 && *monat >= 1 && *monat <= 12 && *jahr >= 0;
+}
+
+}  // namespace
+
+bool ergebnis_lesbar(const Ergebnissatz& satz) {
+    const auto werte = satz.werte();
+    if (!text_lesbar(werte[0]) || !text_lesbar(werte[2]) || !datum_lesbar(werte[1])) return false;
+    const auto fragen = ganzzahl(werte[3]);
+    const auto moeglich = ganzzahl(werte[4]);
+    const auto erreicht = ganzzahl(werte[5]);
+    const auto note = ganzzahl(werte[6]);
+    return fragen && moeglich && erreicht && note && *fragen >= 0 && *moeglich >= 0 && *erreicht <= *moeglich &&
+           *note >= 1 && *note <= 6;
 }
 
 std::string zahlfeld(int zahl, std::size_t breite, Pruefungsform form) {

@@ -44,6 +44,11 @@ struct Ergebnissatz {
     std::array<std::string, 7> werte() const;
 };
 
+// Whether a record can be one the trainer saved: names and topic without control characters or bytes that code
+// page 1252 leaves undefined, a date "TT.MM.JJ", whole numbers of questions and points (the points reached at most
+// the attainable ones) and a grade 1 to 6. A record that is not is damaged (a list made elsewhere, random bytes).
+bool ergebnis_lesbar(const Ergebnissatz& satz);
+
 // A number as the calling test writes it into a field of `breite` bytes. Test I: one blank, then the digits
 // (" 5"), or the digits alone when both do not fit ("100"). Test II: the digits alone ("5").
 std::string zahlfeld(int zahl, std::size_t breite, Pruefungsform form);

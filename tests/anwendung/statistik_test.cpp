@@ -150,6 +150,35 @@ TEST_F(Statistiktest, UnvollstaendigerSatzWirdNichtGezeigt) {
     EXPECT_EQ(zeilen().size(), 5u);
 }
 
+// A record the trainer cannot have written (random bytes, impossible values) is no result: the view says how many
+// there are instead of drawing them as results.
+TEST_F(Statistiktest, BeschaedigteSaetzeWerdenGenanntNichtGezeigt) {
+    speichern("Erster", "Lohnsteuer");
+    std::string bytes = testhilfe::datei_lesen(t.ordner / "LISTE.DBF");
+    for (int i = 0; i < Ergebnissatz::laenge; ++i) bytes += static_cast<char>((i * 7919 + 13) % 251);
+    bytes += ergebnissatz_bilden(Pruefungsform::eins, "Zuviel", "05.03.97", {20, 31, 99, 2, "Lohnsteuer"}).bytes();
+    bytes += ergebnissatz_bilden(Pruefungsform::eins, "Datum", "31.13.97", {20, 31, 25, 2, "Lohnsteuer"}).bytes();
+    bytes += ergebnissatz_bilden(Pruefungsform::eins, "Note", "05.03.97", {20, 31, 25, 9, "Lohnsteuer"}).bytes();
+    testhilfe::datei_schreiben(t.ordner / "LISTE.DBF", bytes);
+    speichern("Letzter", "Gewerbesteuer", Pruefungsform::zwei);
+    ansicht.zeigen();
+    ASSERT_EQ(zeilen().size(), 7u);
+    EXPECT_TRUE(zeilen()[4].startsWith("Erster\t"));
+    EXPECT_TRUE(zeilen()[5].startsWith("Letzter\t"));
+    EXPECT_EQ(zeilen()[6], QString::fromUtf8("4 der letzten 6 Datensätze in „LISTE.DBF“ sind beschädigt und werden "
+                                             "nicht gezeigt."));
+
+    std::string zufall;
+    for (int i = 0; i < 3 * Ergebnissatz::laenge; ++i) zufall += static_cast<char>((i * 31 + 7) % 256);
+    testhilfe::datei_schreiben(t.ordner / "LISTE.DBF", zufall);
+    ansicht.zeigen();
+    ASSERT_EQ(zeilen().size(), 5u);
+    EXPECT_EQ(zeilen()[4],
+              QString::fromUtf8("Die 3 Datensätze in „LISTE.DBF“ sind beschädigt und werden nicht gezeigt."));
+    EXPECT_EQ(Statistikansicht::beschaedigt_text(1, 20),
+              "Einer der letzten 20 Datensätze in „LISTE.DBF“ ist beschädigt und wird nicht gezeigt.");
+}
+
 TEST_F(Statistiktest, LesefehlerWirdImBildGenannt) {
     speichern("Kandidat", "Lohnsteuer");
     t.dateien.fehlerplan().lesefehler_nach = 0;

@@ -32,7 +32,8 @@ const Thema& thema(const std::string& schluessel) {
     throw std::runtime_error("kein Thema " + schluessel);
 }
 
-std::string katalog(int saetze) { return std::string(static_cast<std::size_t>(saetze) * Aufgabensatz::laenge, ' '); }
+// A sound catalogue of this many questions.
+std::string katalog(int saetze) { return testhilfe::katalogbytes(testhilfe::nummerierte_fragen(saetze)); }
 
 const std::string uebungsprompt =
     "Damit es nicht zuviel wird, sind 20 Fragen voreingestellt. Sie müssen nur noch die Zeit wählen!\r\n\r\n"
@@ -148,6 +149,38 @@ TEST_F(Starttest, UebenSetztTitelUndOeffnet) {
     EXPECT_EQ(zustand.mithinweis, 0);
     EXPECT_EQ(zustand.anzfragen, 20);
     EXPECT_EQ(zustand.sekunden, 60);
+}
+
+// A catalogue whose records fail the catalogue checks is named in one warning before the mode starts; the mode
+// then starts as it would. A sound one gives no box.
+TEST_F(Starttest, EinBeschaedigterKatalogWirdVorDemStartGenannt) {
+    const std::string datei = "laufwerke/D/kvt/" + std::string(thema("wirt").datei);
+    auto saetze = testhilfe::nummerierte_fragen(24);
+    saetze[2] = testhilfe::frage("Keine richtige", "");
+    saetze[7].setzen_roh(Aufgabensatz::richtig, std::string(99, 'A'));  // 99 points for one question
+    saetze[20] = Aufgabensatz::aus_bytes(std::string(Aufgabensatz::laenge, '\x1B'));
+    testhilfe::katalog_schreiben(ordner / datei, saetze);
+    dialoge.erwarte_meldung("Der Fragenkatalog „" + std::string(thema("wirt").datei) +
+                                "“ ist beschädigt: 3 von 24 Datensätzen entsprechen nicht dem Format eines Katalogs."
+                                "\r\n\r\nSolche Fragen werden gezeigt, wie sie in der Datei stehen; ihre Antworten "
+                                "und Punkte können falsch sein. Bitte wenden Sie sich an den Herausgeber des Katalogs.",
+                            "Fragenkatalog beschädigt", 48)
+        .erwarte_eingabe(uebungsprompt, uebungstitel, "60", "60");
+    start.ueben(thema("wirt"));
+    EXPECT_EQ(oeffner.geoeffnet, std::vector<Modus>{Modus::ueben}) << "die Übung beginnt wie sonst";
+    EXPECT_TRUE(dialoge.erledigt());
+
+    std::string zufall;
+    for (int i = 0; i < 12 * static_cast<int>(Aufgabensatz::laenge); ++i) zufall += static_cast<char>((i * 7919 + 13) % 251);
+    datei_schreiben(ordner / datei, zufall);
+    dialoge.erwarte_meldung("Der Fragenkatalog „" + std::string(thema("wirt").datei) +
+                                "“ ist beschädigt: alle 12 Datensätze entsprechen nicht dem Format eines Katalogs."
+                                "\r\n\r\nSolche Fragen werden gezeigt, wie sie in der Datei stehen; ihre Antworten "
+                                "und Punkte können falsch sein. Bitte wenden Sie sich an den Herausgeber des Katalogs.",
+                            "Fragenkatalog beschädigt", 48)
+        .erwarte_eingabe(uebungsprompt, uebungstitel, "60", "60");
+    start.ueben(thema("wirt"));
+    EXPECT_TRUE(dialoge.erledigt());
 }
 
 TEST_F(Starttest, Uebungsvorgabe) {
