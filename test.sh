@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in the normal build (with the check of the
 # installed tree), once with AddressSanitizer and UndefinedBehaviorSanitizer; then builds the Debian package and
-# checks it; last, builds the core for Windows and runs its tests under Wine.
+# checks it; last, builds the core for Windows and runs its tests under Wine, then the whole trainer for Windows
+# with its installer, checked under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/einrichten.sh
@@ -25,5 +26,8 @@ tools/paket_pruefen.sh build
 
 echo "== Windows: Kern, lexim-daten.exe und Kerntests mit MinGW-w64 gebaut, unter Wine geprüft"
 tools/windows-tests.sh build
+
+echo "== Windows: der ganze Trainer (Qt für MinGW-w64), Installationsprogramm und Fenstertests unter Wine geprüft"
+tools/windows-paket-pruefen.sh build
 
 echo "== Alle Tests bestanden."

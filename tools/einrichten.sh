@@ -11,10 +11,14 @@ lexim_pakete=(cmake make g++ qt6-base-dev qt6-charts-dev qt6-translations-l10n l
 # (poppler-utils), the file types of question files checked by shared-mime-info.
 lexim_testpakete=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream lintian dpkg-dev file
                   postgresql openssl chromium shared-mime-info poppler-utils)
-# ... and what the Windows build under Wine needs (tools/windows-tests.sh): the cross compiler, Wine, GoogleTest's
-# sources, and for the sources of SQLite and pugixml Debian's source packages (dpkg-source unpacks them, tclsh
-# makes SQLite's single-file form).
-lexim_windowspakete=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 googletest dpkg-dev tcl ninja-build)
+# ... and what the Windows build under Wine needs (tools/windows-tests.sh, tools/qt-windows.sh,
+# tools/windows-paket.sh): the cross compiler, Wine, GoogleTest's sources, for the sources of SQLite, pugixml and
+# Qt Debian's source packages (dpkg-source unpacks them, tclsh makes SQLite's single-file form, Ninja builds Qt),
+# NSIS for the installer ...
+lexim_windowspakete=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 googletest dpkg-dev tcl ninja-build nsis)
+# ... and what its check under Wine needs (tools/windows-paket-pruefen.sh): a virtual display, keys and window
+# titles, screenshots and their comparison, a look into the learning history.
+lexim_windowspruefpakete=(xvfb xdotool x11-utils imagemagick sqlite3)
 
 pakete_einrichten() {
   local fehlend=() paket
