@@ -4,7 +4,7 @@
 # own on a virtual display (Xvfb, Wine's desktop of 1280 x 1024):
 #
 #   - the installer installs silently (/S): program folder, Start-menu entry, desktop icon, the entry of
-#     "Apps & features";
+#     "Apps & features"; a second install over the first leaves the same folder;
 #   - the installed lexim.exe starts on the demo data and shows its main window, of the same size and layout as the
 #     Linux build's on the same display (the picture boxes found by their colours; not pixel for pixel);
 #   - a keyboard walk, the same as on the Linux build: learn mode to the third question (compared with Linux), an
@@ -270,6 +270,10 @@ for wert in "DisplayName    REG_SZ    LEXIM" "DisplayVersion    REG_SZ    $versi
   grep -q "$wert" <<<"$registrierung" || melden "Der Eintrag unter „Apps & Features“ hat kein „$wert“."
 done
 inhalt_vorher=$(cd "$programmordner" && find . -type f -exec md5sum {} + | sort)
+# Once more over the installed one, as an update comes: the old uninstaller goes first, the folder is the same.
+"$wine" "$setup" /S </dev/null >/dev/null 2>&1 || melden "Die zweite Installation endet mit einem Fehler."
+[ "$(cd "$programmordner" && find . -type f -exec md5sum {} + | sort)" = "$inhalt_vorher" ] ||
+  melden "Nach einer zweiten Installation über die erste weicht der Programmordner ab."
 
 echo "== Rundgang mit lexim.exe unter Wine (installiert, ohne DISPLAY in der Windows-Umgebung)"
 art=windows
