@@ -36,6 +36,10 @@ if [ -n "$streng" ]; then
   exit 1
 fi
 
+programmversion=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$build/programm/lexim" --version)
+[ "$programmversion" = "lexim (=LEXIM=) $(dpkg-deb -f "$deb" Version)" ] ||
+  { echo "paket_pruefen: das Paket hat die Version $(dpkg-deb -f "$deb" Version), das Programm sagt: $programmversion" >&2; exit 1; }
+
 abhaengig=$(dpkg-deb -f "$deb" Depends)
 namen=$(tr ',' '\n' <<<"$abhaengig" | sed 's/^ *//; s/ .*//')
 for paket in fonts-liberation qt6-qpa-plugins libqt6widgets6 libqt6core6 libc6 libstdc++6; do

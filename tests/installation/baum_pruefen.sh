@@ -97,6 +97,11 @@ for f in README.md COPYING copyright changelog.gz; do datei "share/doc/lexim/$f"
 # ---- the command line needs no display ----
 ohne_anzeige=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 "${ohne_anzeige[@]}" "$prefix/bin/lexim" --version | grep -q '^lexim (=LEXIM=) ' || melden "lexim --version"
+# One version everywhere: the program, the AppStream release and the manual page say the same.
+version=$("${ohne_anzeige[@]}" "$prefix/bin/lexim" --version | sed -n 's/^lexim (=LEXIM=) //p')
+grep -qF "<release version=\"$version\"" "$metainfo" || melden "die AppStream-Daten nennen nicht die Version $version"
+gzip -dc "$prefix/share/man/man1/lexim.1.gz" | grep -q "^\.TH LEXIM 1 .*\"LEXIM $version\"" ||
+  melden "die Handbuchseite nennt nicht die Version $version"
 "${ohne_anzeige[@]}" "$prefix/bin/lexim" --help | grep -q '^Aufruf: lexim' || melden "lexim --help"
 "${ohne_anzeige[@]}" "$prefix/bin/lexim-daten" --version | grep -q '^lexim-daten (=LEXIM=) ' || melden "lexim-daten --version"
 rc=0; "${ohne_anzeige[@]}" "$prefix/bin/lexim" 2>/dev/null || rc=$?
