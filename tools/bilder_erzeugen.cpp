@@ -169,13 +169,13 @@ QFont symbolschrift(int pixel) {
 }
 
 Symbolmass symbolmass(int groesse) {
-    Symbolmass m{groesse, std::max(1, int(std::lround(groesse / 16.0))), std::max(1, int(std::lround(groesse / 32.0))),
-                 0, {}};
+    Symbolmass m{
+        groesse, std::max(1, int(std::lround(groesse / 16.0))), std::max(1, int(std::lround(groesse / 32.0))), 0, {}};
     const int innen = groesse - 2 * (m.rand + m.rahmen);
     // The largest size whose § stays within four fifths of the inner square's height.
     m.schrift = innen;
-    while (m.schrift > 4 && QFontMetrics(symbolschrift(m.schrift)).tightBoundingRect(QString::fromUtf8("§")).height() >
-                                innen * 4 / 5) {
+    while (m.schrift > 4 &&
+           QFontMetrics(symbolschrift(m.schrift)).tightBoundingRect(QString::fromUtf8("§")).height() > innen * 4 / 5) {
         --m.schrift;
     }
     const QRect zeichen = QFontMetrics(symbolschrift(m.schrift)).tightBoundingRect(QString::fromUtf8("§"));
@@ -203,7 +203,9 @@ QImage desktopsymbol(int groesse) {
     return bild;
 }
 
-QString zahl(double wert) { return QString::number(std::round(wert * 100.0) / 100.0, 'f', 2).remove(QRegularExpression("\\.?0+$")); }
+QString zahl(double wert) {
+    return QString::number(std::round(wert * 100.0) / 100.0, 'f', 2).remove(QRegularExpression("\\.?0+$"));
+}
 
 // The scalable icon: the 256-pixel drawing as SVG, the § as its outline, so that no font is needed to show it.
 bool svg_speichern(const QString& pfad) {
@@ -226,13 +228,14 @@ bool svg_speichern(const QString& pfad) {
     }
     const int innen = m.rand + m.rahmen;
     const QString text =
-        QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
-                "  <title>LEXIM</title>\n"
-                "  <rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%2\" fill=\"#ffff00\"/>\n"
-                "  <rect x=\"%3\" y=\"%3\" width=\"%4\" height=\"%4\" fill=\"#800000\"/>\n"
-                "  <path fill=\"#ffffff\" fill-rule=\"%5\" d=\"%6\"/>\n"
-                "</svg>\n")
+        QString(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+            "  <title>LEXIM</title>\n"
+            "  <rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%2\" fill=\"#ffff00\"/>\n"
+            "  <rect x=\"%3\" y=\"%3\" width=\"%4\" height=\"%4\" fill=\"#800000\"/>\n"
+            "  <path fill=\"#ffffff\" fill-rule=\"%5\" d=\"%6\"/>\n"
+            "</svg>\n")
             .arg(m.rand)
             .arg(256 - 2 * m.rand)
             .arg(innen)
@@ -317,8 +320,8 @@ int main(int argc, char* argv[]) {
     // and the scalable form.
     QDir().mkpath(ziel.filePath("symbol"));
     for (const int groesse : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        gut = speichern(desktopsymbol(groesse), ziel.filePath(QString("symbol/lexim-%1.png").arg(groesse)), "png") &&
-              gut;
+        gut =
+            speichern(desktopsymbol(groesse), ziel.filePath(QString("symbol/lexim-%1.png").arg(groesse)), "png") && gut;
     }
     gut = svg_speichern(ziel.filePath("symbol/lexim.svg")) && gut;
     return gut ? 0 : 1;

@@ -51,8 +51,7 @@ std::optional<int> Anwendung::starten() {
                      [this, hauptfenster, daten = freigabe.ordner.daten] {
                          weckempfang_.lauschen(daten, [hauptfenster] {
                              QMetaObject::invokeMethod(
-                                 hauptfenster, [hauptfenster] { nach_vorn_holen(hauptfenster); },
-                                 Qt::QueuedConnection);
+                                 hauptfenster, [hauptfenster] { nach_vorn_holen(hauptfenster); }, Qt::QueuedConnection);
                          });
                      });
     return std::nullopt;

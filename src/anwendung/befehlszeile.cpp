@@ -13,8 +13,8 @@ namespace {
 // The options of Qt's own that a user of a desktop program may give (QGuiApplication and QApplication); those
 // of the first list take a value, as the next argument or after "=".
 constexpr std::array<std::string_view, 12> qt_mit_wert = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "display", "geometry", "style", "stylesheet", "session"};
+    "platform", "platformpluginpath", "platformtheme", "plugin",     "qwindowgeometry", "qwindowicon", "qwindowtitle",
+    "display",  "geometry",           "style",         "stylesheet", "session"};
 constexpr std::array<std::string_view, 5> qt_ohne_wert = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
 
 std::string hilfetext() {

@@ -81,7 +81,7 @@ Ueberfenster::Ueberfenster(const std::filesystem::path& datenordner_pfad,
     verlaufsstand = textzeile(
         "ueber_verlaufsstand",
         !lesung.vorhanden       ? QString::fromUtf8("Noch kein Lernverlauf: Die Datei entsteht mit der ersten Übung "
-                                                    "oder Prüfung.")
+                                                          "oder Prüfung.")
         : lesung.fehler.empty() ? QString::fromUtf8("Hier liegt der Lernverlauf; die Ergebnisliste und die "
                                                     "Einstellungen liegen im selben Ordner.")
                                 : qtext("Diese Datei " + lesung.fehler));
@@ -116,10 +116,11 @@ Ueberfenster::Ueberfenster(const std::filesystem::path& datenordner_pfad,
 
 void Ueberfenster::ordner_oeffnen_click() {
     if (ordner_zeigen(ordner_)) return;
-    dialoge_.meldung("Der Datenordner kann nicht gezeigt werden; auf diesem System ist kein Programm dafür "
-                     "eingerichtet:" +
-                         std::string(nl_text) + utf8_aus_pfad(ordner_),
-                     utf8(windowTitle()), stil::ausruf);
+    dialoge_.meldung(
+        "Der Datenordner kann nicht gezeigt werden; auf diesem System ist kein Programm dafür "
+        "eingerichtet:" +
+            std::string(nl_text) + utf8_aus_pfad(ordner_),
+        utf8(windowTitle()), stil::ausruf);
 }
 
 }  // namespace lexim

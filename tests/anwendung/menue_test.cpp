@@ -87,7 +87,8 @@ TEST(Desktopsymbol, JedeGroesseScharfAufIhremPunktraster) {
         // The § is drawn in white inside the frame.
         int weiss = 0;
         for (int y = rand + rahmen; y < groesse - rand - rahmen; ++y) {
-            for (int x = rand + rahmen; x < groesse - rand - rahmen; ++x) weiss += bild.pixel(x, y) == qRgb(255, 255, 255);
+            for (int x = rand + rahmen; x < groesse - rand - rahmen; ++x)
+                weiss += bild.pixel(x, y) == qRgb(255, 255, 255);
         }
         EXPECT_GT(weiss, groesse / 2) << groesse;
     }

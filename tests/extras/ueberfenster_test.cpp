@@ -80,10 +80,11 @@ TEST_F(Ueberfenstertest, DerKnopfZeigtDenDatenordner) {
     EXPECT_EQ(gezeigt, std::vector<fs::path>{t.ordner.pfad()});
 
     zeigen_gelingt = false;
-    t.dialoge.erwarte_meldung("Der Datenordner kann nicht gezeigt werden; auf diesem System ist kein Programm dafür "
-                              "eingerichtet:\r\n" +
-                                  t.ordner.pfad().string(),
-                              "Über =LEXIM=", stil::ausruf);
+    t.dialoge.erwarte_meldung(
+        "Der Datenordner kann nicht gezeigt werden; auf diesem System ist kein Programm dafür "
+        "eingerichtet:\r\n" +
+            t.ordner.pfad().string(),
+        "Über =LEXIM=", stil::ausruf);
     testhilfe::klicken(f.ordner_oeffnen);
     EXPECT_TRUE(t.dialoge.erledigt());
 }
