@@ -155,7 +155,7 @@ TEST_F(Statistiktest, UnvollstaendigerSatzWirdNichtGezeigt) {
 TEST_F(Statistiktest, BeschaedigteSaetzeWerdenGenanntNichtGezeigt) {
     speichern("Erster", "Lohnsteuer");
     std::string bytes = testhilfe::datei_lesen(t.ordner / "LISTE.DBF");
-    for (int i = 0; i < Ergebnissatz::laenge; ++i) bytes += static_cast<char>((i * 7919 + 13) % 251);
+    for (std::size_t i = 0; i < Ergebnissatz::laenge; ++i) bytes += static_cast<char>((i * 7919 + 13) % 251);
     bytes += ergebnissatz_bilden(Pruefungsform::eins, "Zuviel", "05.03.97", {20, 31, 99, 2, "Lohnsteuer"}).bytes();
     bytes += ergebnissatz_bilden(Pruefungsform::eins, "Datum", "31.13.97", {20, 31, 25, 2, "Lohnsteuer"}).bytes();
     bytes += ergebnissatz_bilden(Pruefungsform::eins, "Note", "05.03.97", {20, 31, 25, 9, "Lohnsteuer"}).bytes();
@@ -169,7 +169,7 @@ TEST_F(Statistiktest, BeschaedigteSaetzeWerdenGenanntNichtGezeigt) {
                                              "nicht gezeigt."));
 
     std::string zufall;
-    for (int i = 0; i < 3 * Ergebnissatz::laenge; ++i) zufall += static_cast<char>((i * 31 + 7) % 256);
+    for (std::size_t i = 0; i < 3 * Ergebnissatz::laenge; ++i) zufall += static_cast<char>((i * 31 + 7) % 256);
     testhilfe::datei_schreiben(t.ordner / "LISTE.DBF", zufall);
     ansicht.zeigen();
     ASSERT_EQ(zeilen().size(), 5u);
