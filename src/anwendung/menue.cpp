@@ -129,6 +129,8 @@ Menue::Menue(Programmzustand& programm, Plattform& plattform, QWidget* eltern)
     mnueinlesen->setObjectName("mnueinlesen");
     mnubearbeiten = mnuextras->addAction(QString::fromUtf8("Fragen &bearbeiten…"));
     mnubearbeiten->setObjectName("mnubearbeiten");
+    mnubogen = mnuextras->addAction(QString::fromUtf8("Prüfungsbogen &drucken…"));
+    mnubogen->setObjectName("mnubogen");
     mnuextras->addSeparator();  // the class on a server
     mnuklasse = mnuextras->addAction(QString::fromUtf8("Kl&asse…"));
     mnuklasse->setObjectName("mnuklasse");
@@ -153,6 +155,7 @@ Menue::Menue(Programmzustand& programm, Plattform& plattform, QWidget* eltern)
     themenstart_ = std::make_unique<Themenstart>(programm_, plattform_.dialoge, plattform_.dateien, *fensteroeffner_);
     extras_ = std::make_unique<Extras>(programm_, plattform_);
     lehrerpult_ = std::make_unique<Lehrerpult>(programm_, plattform_, this);
+    lehrerpult_->laufwerk_bestimmen = [this] { laufwerkbestimmen(programm_, plattform_.dialoge, plattform_.dateien); };
     menuebaum_aufbauen(*this, *themenstart_);
 
     // The help key of the main window opens the program description of the main help file (no mode window is

@@ -82,6 +82,7 @@ public:
     QAction* mnueigene;    // "Eigene &Kataloge…"
     QAction* mnueinlesen;  // "Fragen &einlesen…"
     QAction* mnubearbeiten;  // "Fragen &bearbeiten…"
+    QAction* mnubogen;       // "Prüfungsbogen &drucken…"
     QAction* mnuklasse;      // "Kl&asse…"
     QAction* mnuklassensicht;  // "Klassenüber&sicht…", for a teacher's login
     QAction* mnukontrast;  // "&Hoher Kontrast", checkable

@@ -146,6 +146,7 @@ void menuebaum_aufbauen(Menue& menue, Themenstart& start) {
     QObject::connect(menue.mnueinlesen, &QAction::triggered, &menue, [&menue] { menue.lehrerpult().fragen_einlesen(); });
     QObject::connect(menue.mnubearbeiten, &QAction::triggered, &menue,
                      [&menue] { menue.lehrerpult().fragen_bearbeiten(); });
+    QObject::connect(menue.mnubogen, &QAction::triggered, &menue, [&menue] { menue.lehrerpult().bogen_drucken(); });
 }
 
 QAction* menueeintrag(QMenu* menue, const QString& name) {

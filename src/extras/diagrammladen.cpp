@@ -3,6 +3,7 @@
 #include <QLibrary>
 
 #include "oberflaeche/oberflaeche.hpp"
+#include "system/bibliothek.hpp"
 #include "text/pfadtext.hpp"
 
 namespace lexim {
@@ -10,11 +11,7 @@ namespace lexim {
 namespace fs = std::filesystem;
 
 std::vector<fs::path> diagrammorte(const fs::path& programmdatei_ordner) {
-    std::vector<fs::path> orte{programmdatei_ordner / diagrammbibliothek};
-    if (programmdatei_ordner.filename() == "bin") {
-        orte.push_back(programmdatei_ordner.parent_path() / "lib" / "lexim" / "module" / diagrammbibliothek);
-    }
-    return orte;
+    return modulorte(programmdatei_ordner, diagrammbibliothek);
 }
 
 Diagrammladung diagramm_laden(const std::vector<fs::path>& orte) {

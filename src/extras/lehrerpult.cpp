@@ -1,17 +1,29 @@
 #include "extras/lehrerpult.hpp"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
+#include "extras/bogenfenster.hpp"
 #include "extras/einlesefenster.hpp"
 #include "extras/fragenbearbeitung.hpp"
 #include "extras/katalogverwaltung.hpp"
+#include "lehrerpult/druckmodul.hpp"
 #include "oberflaeche/oberflaeche.hpp"
+#include "system/bibliothek.hpp"
 
 namespace lexim {
 
 Lehrerpult::Lehrerpult(Programmzustand& programm, Plattform& plattform, QWidget* eltern)
-    : programm_(programm), plattform_(plattform), eltern_(eltern) {}
+    : druckorte(modulorte(utf8(QCoreApplication::applicationDirPath()), druckbibliothek)),
+      programm_(programm),
+      plattform_(plattform),
+      eltern_(eltern) {}
+
+void Lehrerpult::bogen_drucken() {
+    Bogenfenster fenster(programm_, plattform_, druckorte, laufwerk_bestimmen, eltern_);
+    fenster.exec();
+}
 
 namespace {
 

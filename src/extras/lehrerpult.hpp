@@ -3,8 +3,11 @@
 // editor and the printed test sheets. Each entry opens its window modally over the main window; what the windows
 // decide lives in the core (katalog/eigene.hpp and the files beside it).
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dienste/plattform.hpp"
 #include "kern/programmzustand.hpp"
@@ -26,6 +29,14 @@ public:
     // "Fragen &bearbeiten…": the question editor on the own catalogue of that file (the first when none is given).
     // Without an own catalogue a box says where one is made.
     void fragen_bearbeiten(const std::string& dateiname = "");
+
+    // "Prüfungsbogen &drucken…"
+    void bogen_drucken();
+
+    // Where the print module is looked for: the program's own places (a test names the build's).
+    std::vector<std::filesystem::path> druckorte;
+    // Asks for the data drive while it is not known, before a topic of the disc is staged (the main window's).
+    std::function<void()> laufwerk_bestimmen;
 
     // The file types the open dialog offers, one a line.
     static const char* const einlesearten;

@@ -130,11 +130,15 @@ bool aufgaben_mischen(Programmzustand& zustand, Plattform& plattform, Mischanzei
     }
 
     plattform.zufall.saeen(static_cast<std::uint32_t>(plattform.kalender.sekunden_seit_mitternacht()));
-    std::vector<int> tabelle(static_cast<std::size_t>(zustand.anzfragen) + 1, 0);  // index 0 not used
-    return fragen_schreiben(zustand, plattform, anzeige, [&](int i) {
-        tabelle[i] = ziehen(plattform.zufall, zustand.anzahl, tabelle, i);
-        return tabelle[i];
-    });
+    const std::vector<int> nummern = ziehung(plattform.zufall, zustand.anzahl, zustand.anzfragen);
+    return fragen_schreiben(zustand, plattform, anzeige,
+                            [&](int i) { return nummern[static_cast<std::size_t>(i) - 1]; });
+}
+
+std::vector<int> ziehung(Zufall& zufall, int anzahl, int anzfragen) {
+    std::vector<int> tabelle(static_cast<std::size_t>(anzfragen) + 1, 0);  // index 0 not used
+    for (int i = 1; i <= anzfragen; ++i) tabelle[static_cast<std::size_t>(i)] = ziehen(zufall, anzahl, tabelle, i);
+    return std::vector<int>(tabelle.begin() + 1, tabelle.end());
 }
 
 bool aufgaben_uebernehmen(Programmzustand& zustand, Plattform& plattform, Mischanzeige& anzeige,

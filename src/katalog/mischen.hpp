@@ -28,6 +28,11 @@ bool leeren_katalog_abweisen(const Programmzustand& zustand, Dialoge& dialoge);
 // message.
 bool aufgaben_mischen(Programmzustand& zustand, Plattform& plattform, Mischanzeige& anzeige);
 
+// The record numbers (from 1) of a draw of `anzfragen` distinct records from a catalogue of `anzahl`, in draw order,
+// as `aufgaben_mischen` draws them: k = the whole part of (anzahl x r + 1) for the next number r of `zufall`, drawn
+// again while it was drawn before. Needs 1 <= anzfragen <= anzahl.
+std::vector<int> ziehung(Zufall& zufall, int anzahl, int anzfragen);
+
 // The drill: records `nummern` of the working copy `datei` (from 1), in this order, become the question set in
 // "ZUFALL.TMP"; `anzfragen` is their number, `maxpunkte` their points. Counts the working copy itself
 // (`anzahl`); a number beyond it is passed over. Returns false, after a "FEHLER" message, when no question set

@@ -122,6 +122,12 @@ const std::vector<Datenbefehl>& datenbefehle() {
          "--klasse K [--von DATUM] [--format html|csv] [--ausgabe DATEI]: der Bericht für den Lehrer. V: ein Dienst "
          "aus pg_service.conf oder eine Verbindungsangabe; ohne V gelten PGHOST, PGSERVICE usw.",
          0, SIZE_MAX, befehl_klasse},
+        {"bogen", "KATALOG.DAT BOGEN.pdf [--fragen N] [--startwert N] [--titel TEXT]",
+         "schreibt einen Prüfungsbogen als PDF (A4): N Fragen (vorgegeben 20), gezogen wie in Prüfen 1, mit Kästchen "
+         "zum Ankreuzen, Kopf für Name, Datum und Klasse, Seitenzahlen und einer Lösungsseite am Ende. Derselbe "
+         "Startwert (vorgegeben: die Sekunden seit Mitternacht) gibt denselben Bogen; TEXT ist das Thema im Kopf "
+         "(vorgegeben: das Thema der CD oder der Dateiname).",
+         2, 8, befehl_bogen},
     };
     return tabelle;
 }
@@ -151,9 +157,10 @@ int ausgabe_pruefen(Werkzeugaufruf& aufruf, int ende) {
 }  // namespace
 
 int datenwerkzeug(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
-                  const std::filesystem::path& ordner, const std::filesystem::path& datenordner, std::istream* ein) {
+                  const std::filesystem::path& ordner, const std::filesystem::path& datenordner, std::istream* ein,
+                  const std::vector<std::filesystem::path>& modulorte) {
     Dateidienste dateien(ordner, "/nicht-vorhanden");
-    Werkzeugaufruf aufruf{{}, aus, fehler, dateien, datenordner.empty() ? ordner : datenordner, ein};
+    Werkzeugaufruf aufruf{{}, aus, fehler, dateien, datenordner.empty() ? ordner : datenordner, ein, false, modulorte};
     if (!argumente.empty() && (argumente[0] == "--help" || argumente[0] == "-h" || argumente[0] == "hilfe")) {
         hilfe_zeigen(aus);
         return ausgabe_pruefen(aufruf, werkzeugende::ok);

@@ -31,6 +31,7 @@ struct Werkzeugaufruf {
     std::filesystem::path datenordner;  // the trainer's data folder (the learning history)
     std::istream* ein = nullptr;        // what a command reads as standard input; nullptr: std::cin
     bool ausgabe_gemeldet = false;      // a failed write to standard output has been reported
+    std::vector<std::filesystem::path> modulorte{};  // where `bogen` looks for the print module
 
     // One German line on the error stream, prefixed by the tool's name. The text goes through the terminal
     // filter (`ohne_steuerzeichen`): it may quote a file, whose escape sequences must not act on the terminal.
@@ -53,9 +54,10 @@ const std::vector<Datenbefehl>& datenbefehle();
 // `ein`: standard input, which `plan` reads and every command for the name "-" (nullptr: std::cin). A write to
 // `aus` that failed (standard output on a full disk, `>/dev/full`) is reported once with its cause, and the exit
 // code is not 0.
+// `modulorte`: the places of the print module for `bogen` (system/bibliothek.hpp).
 int datenwerkzeug(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
                   const std::filesystem::path& ordner, const std::filesystem::path& datenordner = {},
-                  std::istream* ein = nullptr);
+                  std::istream* ein = nullptr, const std::vector<std::filesystem::path>& modulorte = {});
 
 // The commands.
 int befehl_umsetzen(Werkzeugaufruf& aufruf);
@@ -67,6 +69,7 @@ int befehl_ausgeben(Werkzeugaufruf& aufruf);
 int befehl_liste(Werkzeugaufruf& aufruf);
 int befehl_klasse(Werkzeugaufruf& aufruf);
 int befehl_plan(Werkzeugaufruf& aufruf);
+int befehl_bogen(Werkzeugaufruf& aufruf);
 
 // The message of a file that cannot be read or written: "X kann nicht gelesen werden: <Ursache>".
 std::string dateimeldung(const std::string& name, const Dateifehler& fehler, bool schreiben = false);

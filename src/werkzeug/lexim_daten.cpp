@@ -4,6 +4,8 @@
 #include <iostream>
 #include <new>
 
+#include "lehrerpult/druckmodul.hpp"
+#include "system/bibliothek.hpp"
 #include "system/ordnerwahl.hpp"
 #include "system/prozess.hpp"
 #include "system/standardstrom.hpp"
@@ -31,8 +33,10 @@ int main(int argc, char** argv) {
     lexim::Standardausgabe ausgabe;
     std::ostream aus(&ausgabe);
     try {
+        const char* aufruf = argc > 0 ? argv[0] : nullptr;
         return lexim::datenwerkzeug(argumente, aus, std::cerr, fehler ? std::filesystem::path(".") : ordner,
-                                    datenordner(argc > 0 ? argv[0] : nullptr), &std::cin);
+                                    datenordner(aufruf), &std::cin,
+                                    lexim::modulorte(lexim::programmdatei_ordner(aufruf), lexim::druckbibliothek));
     } catch (const std::bad_alloc&) {
         std::cerr << "lexim-daten: Der Arbeitsspeicher reicht dafür nicht aus.\n";
     } catch (const std::exception& ausnahme) {

@@ -125,8 +125,8 @@ TEST_F(Menuetest, ExtrasMitLernverlaufFehlertrainingUndExport) {
     }
     EXPECT_EQ(texte, (QStringList{"&Lernverlauf...", "&Fehlertraining", "Verlauf e&xportieren...", "----",
                                   QString::fromUtf8("Eigene &Kataloge…"), QString::fromUtf8("Fragen &einlesen…"),
-                                  QString::fromUtf8("Fragen &bearbeiten…"), "----",
-                                  QString::fromUtf8("Kl&asse…"), QString::fromUtf8("Klassenüber&sicht…"), "----",
+                                  QString::fromUtf8("Fragen &bearbeiten…"), QString::fromUtf8("Prüfungsbogen &drucken…"),
+                                  "----", QString::fromUtf8("Kl&asse…"), QString::fromUtf8("Klassenüber&sicht…"), "----",
                                   "&Hoher Kontrast", "----",
                                   QString::fromUtf8("Über LEX&IM …")}));
     EXPECT_EQ(namen.mid(0, 3), (QStringList{"mnuverlauf", "mnufehler", "mnuexport"}));

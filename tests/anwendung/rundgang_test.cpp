@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <QTableWidget>
@@ -30,6 +31,7 @@
 #include "extras/extras.hpp"
 #include "extras/fortschrittsfenster.hpp"
 #include "extras/ueberfenster.hpp"
+#include "extras/bogenfenster.hpp"
 #include "extras/einlesefenster.hpp"
 #include "extras/fragenbearbeitung.hpp"
 #include "extras/katalogverwaltung.hpp"
@@ -114,6 +116,9 @@ void steuerelement_pruefen(QWidget* w, const std::string& wo, Befunde& b) {
     } else if (qobject_cast<QComboBox*>(w)) {
         if (rolle != QAccessible::ComboBox) b.fehler.push_back(stelle + ": Auswahlliste ohne Rolle");
         b.paar(p.color(gruppe, QPalette::Button), p.color(gruppe, QPalette::ButtonText), stelle);
+    } else if (qobject_cast<QSpinBox*>(w)) {
+        if (rolle != QAccessible::SpinBox) b.fehler.push_back(stelle + ": Drehfeld ohne Rolle");
+        b.paar(p.color(gruppe, QPalette::Base), p.color(gruppe, QPalette::Text), stelle);
     } else if (qobject_cast<QTreeWidget*>(w)) {
         if (rolle != QAccessible::Tree) b.fehler.push_back(stelle + ": Baum ohne Baumrolle");
         b.paar(p.color(gruppe, QPalette::Base), p.color(gruppe, QPalette::Text), stelle);
@@ -360,6 +365,11 @@ protected:
         fenster_pruefen(&bearbeiten, "Fragen bearbeiten/Befund", b);
         bearbeiten.schritte->setClean();
         bearbeiten.close();
+
+        Bogenfenster bogen(zustand, eigene, {}, {});
+        bogen.show();
+        fenster_pruefen(&bogen, "Prüfungsbogen", b);
+        bogen.close();
     }
 
     testhilfe::Testplattform t;

@@ -18,6 +18,11 @@ done
 datei "lib/lexim/module/liblexim-diagramm.so"
 nm -D --defined-only "$prefix/lib/lexim/module/liblexim-diagramm.so" 2>/dev/null | grep -q ' T lexim_verlaufsdiagramm_anlegen$' ||
   melden "die Bibliothek des Diagramms gibt lexim_verlaufsdiagramm_anlegen nicht heraus"
+datei "lib/lexim/module/liblexim-druck.so"
+for funktion in lexim_bogen_als_pdf lexim_bogen_drucken; do
+  nm -D --defined-only "$prefix/lib/lexim/module/liblexim-druck.so" 2>/dev/null | grep -q " T $funktion\$" ||
+    melden "die Druckbibliothek gibt $funktion nicht heraus"
+done
 for f in LXKVTHLP.HLP E_L_KST.HLP U_G_VST.HLP face01.ico face03.ico laufwerke/D/system/xxx.xxx; do
   datei "share/lexim/$f"
 done
@@ -104,6 +109,15 @@ gzip -dc "$prefix/share/man/man1/lexim.1.gz" | grep -q "^\.TH LEXIM 1 .*\"LEXIM 
   melden "die Handbuchseite nennt nicht die Version $version"
 "${ohne_anzeige[@]}" "$prefix/bin/lexim" --help | grep -q '^Aufruf: lexim' || melden "lexim --help"
 "${ohne_anzeige[@]}" "$prefix/bin/lexim-daten" --version | grep -q '^lexim-daten (=LEXIM=) ' || melden "lexim-daten --version"
+# The installed tool finds the print module under lib/lexim/module and writes a sheet without a display.
+bogen=$(mktemp -d)
+if "${ohne_anzeige[@]}" "$prefix/bin/lexim-daten" bogen "$prefix/share/lexim/laufwerke/D/kvt/UST1.DAT" "$bogen/b.pdf" \
+     --fragen 5 --startwert 1 >/dev/null 2>"$bogen/meldungen"; then
+  head -c 5 "$bogen/b.pdf" | grep -q '^%PDF-' || melden "lexim-daten bogen schreibt kein PDF"
+else
+  melden "lexim-daten bogen: $(cat "$bogen/meldungen")"
+fi
+rm -rf "$bogen"
 rc=0; "${ohne_anzeige[@]}" "$prefix/bin/lexim" 2>/dev/null || rc=$?
 [ "$rc" = 1 ] || melden "lexim ohne Anzeige endet mit $rc statt 1"
 

@@ -1,0 +1,30 @@
+#include <dlfcn.h>
+
+#include "system/bibliothek.hpp"
+#include "text/pfadtext.hpp"
+
+namespace lexim {
+
+Bibliothek::Bibliothek(const std::vector<std::filesystem::path>& orte) {
+    for (const std::filesystem::path& ort : orte) {
+        std::error_code egal;
+        if (!std::filesystem::is_regular_file(ort, egal)) continue;
+        griff_ = ::dlopen(ort.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!griff_) {
+            const char* grund = ::dlerror();
+            fehler_ = "Die Datei " + utf8_aus_pfad(ort) + " lässt sich nicht laden: " + (grund ? grund : "?") + ".";
+        }
+        return;
+    }
+    std::string gesucht;
+    for (const std::filesystem::path& ort : orte) gesucht += (gesucht.empty() ? "" : ", ") + utf8_aus_pfad(ort);
+    fehler_ = "Die Datei " + (orte.empty() ? std::string() : utf8_aus_pfad(orte.front().filename())) +
+              " fehlt (gesucht: " + gesucht + ").";
+}
+
+// Never unloaded (see the header).
+Bibliothek::~Bibliothek() = default;
+
+void* Bibliothek::funktion(const char* name) const { return griff_ ? ::dlsym(griff_, name) : nullptr; }
+
+}  // namespace lexim
