@@ -119,6 +119,8 @@ void Klassenserver::ausstehende_schreiben() {
     while (!ausstehend_.empty()) {
         try {
             schlange_.einreihen(ausstehend_.front().first, ausstehend_.front().second);
+        } catch (const VerlaufNichtBereit&) {
+            return;  // the history is being migrated: the next tick
         } catch (const std::exception& fehler) {
             // Kept in memory and tried again at the next tick; the history holds the answer anyway.
             stand_.grund = std::string("Die Warteschlange im Lernverlauf kann nicht geschrieben werden (") +

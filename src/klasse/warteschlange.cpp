@@ -7,18 +7,30 @@
 
 namespace lexim {
 
+VerlaufNichtBereit::VerlaufNichtBereit()
+    : std::runtime_error("Der Lernverlauf ist noch nicht bereit (er wird gerade angelegt oder umgestellt).") {}
+
 Warteschlange::Warteschlange(std::filesystem::path datei, const char* vfs) : datei_(std::move(datei)), vfs_(vfs) {}
 
 Warteschlange::~Warteschlange() = default;
 
-Verbindung& Warteschlange::offen() {
-    if (verbindung_) return *verbindung_;
+bool Warteschlange::bereit() {
+    if (verbindung_) return true;
+    std::error_code egal;
+    if (!std::filesystem::exists(datei_, egal)) return false;
     auto verbindung = std::make_unique<Verbindung>(datei_, true, vfs_);
-    verbindung->ausfuehren("PRAGMA journal_mode = WAL");
+    // The history migrates its own file, on a worker thread with a progress box (Verlaufsdatenbank); until it has,
+    // the queue waits rather than migrate it here, on the window's thread and beside that worker.
+    const std::int64_t version = verlaufsversion_von(*verbindung);
+    if (version > verlaufsversion) throw NeuereVerlaufsversion(version);
+    if (version < verlaufsversion) return false;
     verbindung->ausfuehren("PRAGMA synchronous = NORMAL");
-    // The history's own migrations, which hold the queue's tables.
-    schema_einrichten(*verbindung);
     verbindung_ = std::move(verbindung);
+    return true;
+}
+
+Verbindung& Warteschlange::offen() {
+    if (!bereit()) throw VerlaufNichtBereit();
     return *verbindung_;
 }
 
@@ -58,8 +70,8 @@ void Warteschlange::einreihen(const std::vector<Klassenantwort>& antworten, cons
 
 Sendestapel Warteschlange::stapel(const std::string& klasse, int hoechstens) {
     Sendestapel stapel;
-    if (!verbindung_ && !std::filesystem::exists(datei_)) return stapel;
-    Verbindung& v = offen();
+    if (!bereit()) return stapel;
+    Verbindung& v = *verbindung_;
     Anweisung a(v,
                 "SELECT id, klasse, sitzung, art, thema, datei, beginn, position, schluessel, richtig, status, punkte, "
                 "beantwortet_um FROM klasse_antwort WHERE klasse = ?1 AND gesendet_um IS NULL AND abgewiesen IS NULL "
@@ -116,8 +128,8 @@ void Warteschlange::abweisen(const std::string& id, const std::string& grund) {
 }
 
 long long Warteschlange::zahl(const char* sql, const std::string& klasse) {
-    if (!verbindung_ && !std::filesystem::exists(datei_)) return 0;
-    Anweisung a(offen(), sql);
+    if (!bereit()) return 0;
+    Anweisung a(*verbindung_, sql);
     a.binden(1, klasse);
     return a.schritt() ? a.zahl(0) : 0;
 }

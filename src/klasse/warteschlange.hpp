@@ -4,10 +4,13 @@
 // sender, and marked when the server has confirmed them. Used on one thread only (the trainer's window thread),
 // the one that writes the history, so that the two never wait for each other's lock.
 //
-// Failures are thrown: Sqlfehler, NeuereVerlaufsversion (a history of a newer program, left as it is).
+// The queue does not create or migrate the file: that is the history's (Verlaufsdatenbank), which does it when it is
+// first used. Until the file is of the current form nothing waits and writing throws VerlaufNichtBereit. Other
+// failures are thrown too: Sqlfehler, NeuereVerlaufsversion (a history of a newer program, left as it is).
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,12 @@
 namespace lexim {
 
 class Verbindung;
+
+// The history's file is not there yet or of an older form: the answers wait in memory (Klassenserver).
+class VerlaufNichtBereit : public std::runtime_error {
+public:
+    VerlaufNichtBereit();
+};
 
 class Warteschlange {
 public:
@@ -40,6 +49,8 @@ public:
     long long abgewiesen(const std::string& klasse);
 
 private:
+    // Opens the file once it is of the current form; false before.
+    bool bereit();
     Verbindung& offen();
     long long zahl(const char* sql, const std::string& klasse);
 

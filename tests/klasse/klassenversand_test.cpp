@@ -15,6 +15,7 @@
 #include "klassentest.hpp"
 #include "testhilfe/pgserver.hpp"
 #include "verlauf/sqlite.hpp"
+#include "verlauf/verlaufsschema.hpp"
 
 namespace lexim {
 namespace {
@@ -76,6 +77,32 @@ TEST(KlasseWarteschlange, UebungSofortPruefungBeiDerAuswertungOderAmEnde) {
     EXPECT_EQ(db.zahl("SELECT count(*) FROM frage"), 3 + 3 + 1) << "der eigene Lernverlauf wie ohne Klasse";
     EXPECT_EQ(db.zahl("SELECT count(DISTINCT sitzung) FROM klasse_antwort"), 3);
     EXPECT_EQ(db.zahl("SELECT count(*) FROM klasse_frage"), 5) << "der Text jeder Frage einmal";
+}
+
+TEST(KlasseWarteschlange, DieWarteschlangeStelltDenVerlaufNichtSelbstUm) {
+    // A history of the form before this program's (version 2), with an answer waiting from an earlier run.
+    testhilfe::TempOrdner ordner;
+    {
+        Verbindung v(ordner / verlaufsdatei, true);
+        schema_einrichten(v, 2);
+        v.ausfuehren("INSERT INTO klasse_antwort (id, klasse, sitzung, art, thema, datei, beginn, position, schluessel, "
+                     "richtig, status, punkte, beantwortet_um) VALUES ('a', '2b', 's', 'uebung', 'T', 'UST1.DAT', "
+                     "'1997-03-05T10:00:00', 1, '0123456789abcdef', 'A', 'B', 0, '1997-03-05T10:01:00')");
+    }
+    Dateidienste dateien(ordner.pfad(), ordner / "keine-mounts");
+    Einstellungen einstellungen(dateien);
+    klassenangaben_schreiben(einstellungen, {"", "127.0.0.1", "1", "", "anna", "2b"});
+    testhilfe::TestKalender kalender;
+    Verlaufsdatenbank verlauf(ordner / verlaufsdatei, kalender);
+    Klassenserver klasse(verlauf, dateien, kalender);
+    for (int i = 0; i < 3; ++i) klasse.takt();
+    EXPECT_EQ(Verbindung(ordner / verlaufsdatei, false).zahl("PRAGMA user_version"), 2)
+        << "die Umstellung ist Sache des Lernverlaufs, auf seinem Arbeitsfaden";
+    EXPECT_EQ(klasse.stand().wartend, 0);
+    // The history opens (and migrates) its file at its first use; from then on the queue counts and sends.
+    klasse.verlauf().sitzung_begonnen({Sitzungsart::uebung, "T", "UST1.DAT", false, 1, 60, 1});
+    klasse.takt();
+    EXPECT_EQ(klasse.stand().wartend, 1);
 }
 
 TEST(KlasseWarteschlange, OhneKlasseWirdNichtsEingereiht) {
