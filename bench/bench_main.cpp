@@ -81,6 +81,12 @@ std::optional<std::pair<double, bool>> unter_ms(const Sammler& s, const char* na
     return std::pair{a->sekunden * 1000.0, a->sekunden < 0.001};
 }
 
+std::optional<std::pair<double, bool>> unter_s(const Sammler& s, const char* name, double sekunden) {
+    const auto a = s.wert(name);
+    if (!a) return std::nullopt;
+    return std::pair{a->sekunden, a->sekunden < sekunden};
+}
+
 std::optional<std::pair<double, bool>> mindestens(const Sammler& s, const char* name, double je_sekunde) {
     const auto a = s.wert(name);
     if (!a || a->je_sekunde <= 0) return std::nullopt;
@@ -131,6 +137,11 @@ int main(int argc, char** argv) {
          [](const Sammler& s) { return zaehlerverhaeltnis(s, "BM_Gross_zeigen", "werkzeug_ms", "roh_ms", 5); }, ""},
         {"Start bis zum Hauptfenster / QMainWindow mit Menüleiste <= 1,05",
          [](const Sammler& s) { return zaehlerverhaeltnis(s, "BM_Start", "lexim_ms", "mit_menue_ms", 1.05); }, ""},
+        // A district's class holds 3 million answers; the benchmark's large class 5 million.
+        {"Klassenbericht, Klasse mit 5 Mio. von 10 Mio. Antworten < 5 s",
+         [](const Sammler& s) { return unter_s(s, "BM_Klassenbericht/klein:0/vier_wochen:0/real_time", 5.0); }, "s"},
+        {"Klassenbericht, Klasse mit 100.000 von 10 Mio. Antworten < 0,5 s",
+         [](const Sammler& s) { return unter_s(s, "BM_Klassenbericht/klein:1/vier_wochen:0/real_time", 0.5); }, "s"},
     };
     // Not targets: the trainer beside the empty window (which draws no text at all, so Qt never loads a font),
     // and beside a window that shows its menu bar and its title picture at once.
