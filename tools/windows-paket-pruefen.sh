@@ -9,11 +9,13 @@
 #     Linux build's on the same display (the picture boxes found by their colours; not pixel for pixel);
 #   - a keyboard walk, the same as on the Linux build: learn mode to the third question (compared with Linux), an
 #     exercise answered to its evaluation, a test I ended with its result saved under a name with an umlaut, the
-#     results list (compared with Linux); results and learning history lie in %APPDATA%\LEXIM, the program folder
-#     is as the installer wrote it;
+#     results list (compared with Linux), the learning history's window with its chart; results and history lie
+#     in %APPDATA%\LEXIM, the program folder is as the installer wrote it;
 #   - a second start while the trainer runs shows the running-trainer message and ends;
 #   - the start-up of lexim.exe under Wine and of the Linux build's trainer, to the shown main window (medians);
-#   - the portable zip, unpacked into a folder of its own, keeps its data there;
+#   - lexim.exe --version answers on its standard output, though it is a windowed program;
+#   - the portable zip, unpacked into a folder of its own with an umlaut in its path, keeps its data there and
+#     loads its chart library from there;
 #   - the uninstaller removes the program folder, the links and the entry, and leaves %APPDATA%\LEXIM.
 #
 #   tools/windows-paket-pruefen.sh [LINUX-BUILD]     (default build/: its trainer is the yardstick; built when missing)
@@ -188,6 +190,10 @@ rundgang() {
   tasten alt+s
   bild liste
   tasten Escape
+  # The learning history with its chart: the chart library loaded from the program folder.
+  schritt "^=LEXIM= Lernverlauf$" alt+x l
+  bild verlauf
+  schritt_weg "^=LEXIM= Lernverlauf$" Escape
 }
 
 # Where a colour fills the picture, as "WIDTH HEIGHT X Y" (its bounding box).
@@ -270,6 +276,8 @@ for wert in "DisplayName    REG_SZ    LEXIM" "DisplayVersion    REG_SZ    $versi
   grep -q "$wert" <<<"$registrierung" || melden "Der Eintrag unter „Apps & Features“ hat kein „$wert“."
 done
 inhalt_vorher=$(cd "$programmordner" && find . -type f -exec md5sum {} + | sort)
+"$wine" 'C:\Program Files\LEXIM\lexim.exe' --version </dev/null 2>/dev/null | tr -d '\r' | grep -q "^lexim (=LEXIM=) $version$" ||
+  melden "lexim.exe --version gibt nicht die Version aus."
 # Once more over the installed one, as an update comes: the old uninstaller goes first, the folder is the same.
 "$wine" "$setup" /S </dev/null >/dev/null 2>&1 || melden "Die zweite Installation endet mit einem Fehler."
 [ "$(cd "$programmordner" && find . -type f -exec md5sum {} + | sort)" = "$inhalt_vorher" ] ||
@@ -331,15 +339,21 @@ leer_ms=$(for _ in 1 2 3 4 5; do b=$(date +%s%N); "$wine" cmd /c exit </dev/null
 [ -n "$windows_ms" ] && [ -n "$linux_ms" ] || melden "Die Startmessung ist nicht vollständig."
 echo "   lexim.exe unter Wine: $windows_ms ms; Linux-Build (xcb): $linux_ms ms; ein leeres Programm unter Wine: $leer_ms ms"
 
-echo "== Portables Archiv in C:\\USB\\LEXIM: die Daten bleiben in seinem Ordner"
+echo "== Portables Archiv in C:\\USB\\Übungen\\LEXIM: die Daten bleiben in seinem Ordner, mit Umlaut im Pfad"
 rm -rf "$laufwerk_c/USB"
-mkdir -p "$laufwerk_c/USB"
-(cd "$laufwerk_c/USB" && cmake -E tar xf "$portabel")
-windows_starten 'C:\USB\LEXIM\lexim.exe'
+mkdir -p "$laufwerk_c/USB/Übungen"
+(cd "$laufwerk_c/USB/Übungen" && cmake -E tar xf "$portabel")
+cp "$appdata"/verlauf.sqlite* "$laufwerk_c/USB/Übungen/LEXIM/"  # a history to show, so that its chart loads
+windows_starten 'C:\USB\Übungen\LEXIM\lexim.exe'
 art=windows
-warten 60 fenster_da "$hauptfenster" || melden "Der Trainer aus dem portablen Archiv startet nicht."
-[ -f "$laufwerk_c/USB/LEXIM/LEXIM.LCK" ] || melden "Der Trainer aus dem Archiv nimmt nicht seinen eigenen Ordner."
-schritt_weg "$hauptfenster" alt+e
+if warten 60 fenster_da "$hauptfenster"; then
+  [ -f "$laufwerk_c/USB/Übungen/LEXIM/LEXIM.LCK" ] || melden "Der Trainer aus dem Archiv nimmt nicht seinen eigenen Ordner."
+  schritt "^=LEXIM= Lernverlauf$" alt+x l
+  schritt_weg "^=LEXIM= Lernverlauf$" Escape
+  schritt_weg "$hauptfenster" alt+e
+else
+  melden "Der Trainer aus dem portablen Archiv startet nicht."
+fi
 
 echo "== Stille Deinstallation"
 "$wine" "C:\\Program Files\\LEXIM\\uninstall.exe" /S </dev/null >/dev/null 2>&1 || true

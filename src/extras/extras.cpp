@@ -11,11 +11,12 @@
 #include "extras/verlaufsexport.hpp"
 #include "extras/verlaufszugang.hpp"
 #include "oberflaeche/oberflaeche.hpp"
+#include "text/pfadtext.hpp"
 
 namespace lexim {
 
 Extras::Extras(Programmzustand& programm, Plattform& plattform)
-    : diagrammorte(lexim::diagrammorte(utf8(QCoreApplication::applicationDirPath()))),
+    : diagrammorte(lexim::diagrammorte(pfad_aus_utf8(utf8(QCoreApplication::applicationDirPath())))),
       programm_(programm),
       plattform_(plattform) {
     plattform_.verlauf.bei_sitzungsende([this](const std::string& datei) { nachfuehren(datei); });
