@@ -3,10 +3,10 @@
 // module (lehrerpult/druckmodul.hpp), which the tool loads for this command only.
 
 #include <climits>
-#include <ctime>
 #include <ostream>
 
 #include "dateien/satzdatei.hpp"
+#include "dienste/kalender.hpp"
 #include "katalog/themen.hpp"
 #include "lehrerpult/druckmodul.hpp"
 #include "lehrerpult/pruefungsbogen.hpp"
@@ -101,25 +101,16 @@ std::string titel_von(const std::string& katalog) {
     return namensstamm(katalog);
 }
 
-// As test I seeds its draw: the seconds since midnight.
-std::uint32_t startwert_der_uhr() {
-    const std::time_t jetzt = std::time(nullptr);
-    std::tm ortszeit{};
-#ifdef _WIN32
-    localtime_s(&ortszeit, &jetzt);
-#else
-    localtime_r(&jetzt, &ortszeit);
-#endif
-    return static_cast<std::uint32_t>(ortszeit.tm_hour * 3600 + ortszeit.tm_min * 60 + ortszeit.tm_sec);
-}
-
 }  // namespace
 
 int befehl_bogen(Werkzeugaufruf& aufruf) {
     const auto auftrag = angaben_lesen(aufruf);
     if (!auftrag) return werkzeugende::aufruf;
     const std::string nicht_geschrieben = " " + zielname(auftrag->ziel) + " wurde nicht geschrieben.";
-    const std::uint32_t startwert = auftrag->startwert ? *auftrag->startwert : startwert_der_uhr();
+    // Without a start value the seconds since midnight, as test I seeds its draw.
+    const std::uint32_t startwert = auftrag->startwert
+                                        ? *auftrag->startwert
+                                        : static_cast<std::uint32_t>(SystemKalender().sekunden_seit_mitternacht());
 
     Pruefungsbogen bogen;
     try {
