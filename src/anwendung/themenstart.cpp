@@ -145,13 +145,8 @@ void Themenstart::hinweis_aus_tabelle(const Thema& thema) {
 }
 
 bool Themenstart::bereitstellen(const Thema& thema) {
-    programm_.datei = thema.datei;
     programm_.abbruch = false;
-    if (thema.quelle) {
-        eigenen_katalog_bereitstellen(programm_, dialoge_, dateien_, thema.quelle, thema.thema);
-    } else {
-        katalog_bereitstellen(programm_, dialoge_, dateien_);
-    }
+    thema_bereitstellen(thema, programm_, dialoge_, dateien_);
     if (programm_.abbruch) {
         programm_.datei.clear();
         return false;

@@ -150,6 +150,15 @@ void katalog_bereitstellen(Programmzustand& zustand, Dialoge& dialoge, Dateidien
     }
 }
 
+void thema_bereitstellen(const Thema& thema, Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien) {
+    zustand.datei = thema.datei;
+    if (thema.quelle) {
+        eigenen_katalog_bereitstellen(zustand, dialoge, dateien, thema.quelle, thema.thema);
+    } else {
+        katalog_bereitstellen(zustand, dialoge, dateien);
+    }
+}
+
 void arbeitsdateien_aufraeumen(const Programmzustand& zustand, Dateidienste& dateien) {
     std::vector<std::string> namen = {zufallsdatei};
     if (!zustand.datei.empty()) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "katalog/themen.hpp"
 #include "kern/programmzustand.hpp"
 #include "dateien/dateien.hpp"
 #include "dienste/dialoge.hpp"
@@ -31,6 +32,10 @@ void katalog_umsetzen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& 
 // `datei`, with the same retry-or-cancel dialog on every failure.
 void eigenen_katalog_bereitstellen(Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien,
                                    const std::string& quelle, const std::string& name);
+
+// The working copy `datei` of a topic's catalogue: an own catalogue (`Thema::quelle`) from the data folder, else
+// from the data medium (`katalog_bereitstellen`). Sets `datei`; the caller has set `abbruch` to false.
+void thema_bereitstellen(const Thema& thema, Programmzustand& zustand, Dialoge& dialoge, Dateidienste& dateien);
 
 // The text of the error dialog for an error number (53, 71, 76; any other number is an other failure).
 std::string bereitstellungsfehler_text(bool diskette, int nummer, const Programmzustand& zustand);

@@ -132,9 +132,8 @@ std::vector<EigenerKatalog> Eigenkataloge::liste() const {
 }
 
 std::optional<EigenerKatalog> Eigenkataloge::finden(std::string_view name) const {
-    const std::string gesucht = vergleichsname(name);
     for (EigenerKatalog& katalog : liste()) {
-        if (vergleichsname(katalog.name) == gesucht) return std::move(katalog);
+        if (gleicher_name(katalog.name, name)) return std::move(katalog);
     }
     return std::nullopt;
 }
@@ -285,6 +284,8 @@ void Eigenkataloge::inhalt_setzen(const EigenerKatalog& katalog, const std::stri
     dateien_.ordner_anlegen(eigener_ordner);
     dateien_.ersetzen(katalog.inhaltsdatei(), utf8_nach_cp1252(zeilen));
 }
+
+bool gleicher_name(std::string_view a, std::string_view b) { return vergleichsname(a) == vergleichsname(b); }
 
 std::string fragen_text(std::size_t anzahl) {
     return std::to_string(anzahl) + (anzahl == 1 ? " Frage" : " Fragen");

@@ -78,6 +78,9 @@ private:
     Dateidienste& dateien_;
 };
 
+// Two names of own catalogues name the same one: without regard to case and to blanks at either end.
+bool gleicher_name(std::string_view a, std::string_view b);
+
 // "1 Frage", "12 Fragen".
 std::string fragen_text(std::size_t anzahl);
 

@@ -115,15 +115,10 @@ std::string name_kuerzen(std::string_view name) {
     return trimmen(zeichen_links(trimmen(name), eigener_name_hoechstens));
 }
 
-std::string vergleichbar(std::string_view name) { return grossbuchstaben(trimmen(name)); }
-
 }  // namespace
 
 std::string Vorschaufrage::bezeichnung() const {
-    std::string name = "Frage " + std::to_string(nummer);
-    if (!titel.empty()) name += " " + anf + titel + abf;
-    if (zeile > 0) name += " (Zeile " + std::to_string(zeile) + ")";
-    return name;
+    return Einlesevermerk{Vermerkart::uebergangen, nummer, zeile, titel, kategorie, ""}.frage_text();
 }
 
 std::size_t Einlesevorschau::genommen() const {
@@ -199,7 +194,7 @@ Einleseplan einlesen_planen(const Einlesevorschau& vorschau, const Eigenkataloge
     const auto sammlung_fuer = [&](const std::string& name, const std::optional<EigenerKatalog>& vorhanden)
         -> Sammlung* {
         for (Sammlung& s : sammlungen) {
-            if (vergleichbar(s.ziel.name) == vergleichbar(vorhanden ? vorhanden->name : name)) return &s;
+            if (gleicher_name(s.ziel.name, vorhanden ? vorhanden->name : name)) return &s;
         }
         Sammlung neu;
         // Per category a catalogue of that name is added to; a catalogue the user calls new must be new.

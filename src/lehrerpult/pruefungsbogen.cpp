@@ -65,13 +65,8 @@ std::string schluessel_text(const std::string& richtig) {
 
 std::optional<std::vector<Aufgabensatz>> katalog_fuer_bogen(Programmzustand& zustand, Dialoge& dialoge,
                                                             Dateidienste& dateien, const Thema& thema) {
-    zustand.datei = thema.datei;
     zustand.abbruch = false;
-    if (thema.quelle) {
-        eigenen_katalog_bereitstellen(zustand, dialoge, dateien, thema.quelle, thema.thema);
-    } else {
-        katalog_bereitstellen(zustand, dialoge, dateien);
-    }
+    thema_bereitstellen(thema, zustand, dialoge, dateien);
     std::optional<std::vector<Aufgabensatz>> fragen;
     if (!zustand.abbruch) {
         try {

@@ -15,6 +15,9 @@ namespace lexim {
 std::vector<std::filesystem::path> modulorte(const std::filesystem::path& programmdatei_ordner,
                                              const std::string& datei);
 
+// "Die Datei X fehlt (gesucht: …)."
+std::string bibliothek_fehlt(const std::vector<std::filesystem::path>& orte);
+
 class Bibliothek {
 public:
     // The library of the first place that holds one; on failure `fehler()` says, in German, which file and why.

@@ -18,10 +18,7 @@ Bibliothek::Bibliothek(const std::vector<std::filesystem::path>& orte) {
         }
         return;
     }
-    std::string gesucht;
-    for (const std::filesystem::path& ort : orte) gesucht += (gesucht.empty() ? "" : ", ") + utf8_aus_pfad(ort);
-    fehler_ = "Die Datei " + (orte.empty() ? std::string() : utf8_aus_pfad(orte.front().filename())) +
-              " fehlt (gesucht: " + gesucht + ").";
+    fehler_ = bibliothek_fehlt(orte);
 }
 
 Bibliothek::~Bibliothek() = default;
