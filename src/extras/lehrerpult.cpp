@@ -11,11 +11,12 @@
 #include "lehrerpult/druckmodul.hpp"
 #include "oberflaeche/oberflaeche.hpp"
 #include "system/bibliothek.hpp"
+#include "text/pfadtext.hpp"
 
 namespace lexim {
 
 Lehrerpult::Lehrerpult(Programmzustand& programm, Plattform& plattform, QWidget* eltern)
-    : druckorte(modulorte(utf8(QCoreApplication::applicationDirPath()), druckbibliothek)),
+    : druckorte(modulorte(pfad_aus_utf8(utf8(QCoreApplication::applicationDirPath())), druckbibliothek)),
       programm_(programm),
       plattform_(plattform),
       eltern_(eltern) {}
