@@ -9,8 +9,6 @@ namespace lexim {
 
 namespace {
 
-std::string in_anfuehrung(const std::string& text) { return "„" + text + "“"; }
-
 bool mit_steuerzeichen(const std::string& text) { return ohne_steuerzeichen(text) != text; }
 
 // Takes a role into a class as trainee or teacher, creating it when it does not exist.

@@ -7,14 +7,13 @@
 #include "klasse/klasseneinrichtung.hpp"
 #include "klasse/klasseneinstellungen.hpp"
 #include "klasse/klassenbericht.hpp"
+#include "text/text.hpp"
 
 namespace lexim {
 
 namespace {
 
 constexpr int pruef_frist_sekunden = 20;
-
-std::string in_anfuehrung(const std::string& text) { return "„" + text + "“"; }
 
 // The same server and login: a password typed for it still holds.
 bool gleiche_anmeldung(const Klassenangaben& a, const Klassenangaben& b) {

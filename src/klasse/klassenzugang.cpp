@@ -9,8 +9,6 @@ namespace lexim {
 
 namespace {
 
-std::string in_anfuehrung(const std::string& text) { return "„" + text + "“"; }
-
 // libpq's messages run over several lines ("...failed: Connection refused\n\tIs the server running ..."): one
 // line for a sentence of ours.
 std::string einzeilig(const std::string& text) {

@@ -28,6 +28,31 @@ std::string ohne_zeilenende(std::string text) {
 // Notices of the server ("... already exists, skipping") are no concern of the user.
 void notiz_uebergehen(void*, const char*) {}
 
+// A connection begun with these keywords (a dbname is never expanded as a connection string); nullptr when libpq
+// has no memory for it.
+PGconn* verbindung_beginnen(const Pqangaben& angaben) {
+    std::vector<const char*> schluessel, werte;
+    for (const auto& [s, w] : angaben) {
+        schluessel.push_back(s.c_str());
+        werte.push_back(w.c_str());
+    }
+    schluessel.push_back(nullptr);
+    werte.push_back(nullptr);
+    return PQconnectStartParams(schluessel.data(), werte.data(), 0);
+}
+
+// The options of a connection as libpq holds them, those with a value.
+Pqangaben optionen_von(PGconn* verbindung) {
+    Pqangaben angaben;
+    if (PQconninfoOption* optionen = PQconninfo(verbindung)) {
+        for (PQconninfoOption* o = optionen; o->keyword; ++o) {
+            if (o->val) angaben.emplace_back(o->keyword, o->val);
+        }
+        PQconninfoFree(optionen);
+    }
+    return angaben;
+}
+
 }  // namespace
 
 Pqfehler::Pqfehler(Pqfehlerart art, const std::string& text, std::string zustand)
@@ -66,37 +91,17 @@ double Pqergebnis::kommazahl(int zeile, int spalte) const {
 bool Pqergebnis::leer(int zeile, int spalte) const { return PQgetisnull(ergebnis_, zeile, spalte) != 0; }
 
 Pqangaben Pqverbindung::aufgeloest(const Pqangaben& angaben) {
-    std::vector<const char*> schluessel, werte;
-    for (const auto& [s, w] : angaben) {
-        schluessel.push_back(s.c_str());
-        werte.push_back(w.c_str());
-    }
-    schluessel.push_back(nullptr);
-    werte.push_back(nullptr);
     // Starting a connection applies the service file, the environment and the defaults as a real one does; it is
-    // ended before the first poll, so that no packet of the log-in is sent.
-    PGconn* probe = PQconnectStartParams(schluessel.data(), werte.data(), 0);
-    Pqangaben ergebnis;
-    if (!probe) return ergebnis;
-    if (PQconninfoOption* optionen = PQconninfo(probe)) {
-        for (PQconninfoOption* o = optionen; o->keyword; ++o) {
-            if (o->val) ergebnis.emplace_back(o->keyword, o->val);
-        }
-        PQconninfoFree(optionen);
-    }
+    // ended before the log-in begins (at most the connection to the server has been started, nothing sent on it).
+    PGconn* probe = verbindung_beginnen(angaben);
+    if (!probe) return {};
+    Pqangaben ergebnis = optionen_von(probe);
     PQfinish(probe);
     return ergebnis;
 }
 
 std::unique_ptr<Pqverbindung> Pqverbindung::oeffnen(const Pqangaben& angaben, Pqgrenzen grenzen) {
-    std::vector<const char*> schluessel, werte;
-    for (const auto& [s, w] : angaben) {
-        schluessel.push_back(s.c_str());
-        werte.push_back(w.c_str());
-    }
-    schluessel.push_back(nullptr);
-    werte.push_back(nullptr);
-    PGconn* roh = PQconnectStartParams(schluessel.data(), werte.data(), 0);
+    PGconn* roh = verbindung_beginnen(angaben);
     if (!roh) throw Pqfehler(Pqfehlerart::verbindung, "Kein Speicher für die Verbindung.");
     std::unique_ptr<Pqverbindung> verbindung(new Pqverbindung(roh, grenzen));
     PQsetNoticeProcessor(roh, notiz_uebergehen, nullptr);
@@ -228,11 +233,8 @@ bool Pqverbindung::offen() const { return verbindung_ && PQstatus(verbindung_) =
 std::string Pqverbindung::option(std::string_view schluessel) const {
     std::string wert;
     if (!verbindung_) return wert;
-    if (PQconninfoOption* optionen = PQconninfo(verbindung_)) {
-        for (PQconninfoOption* o = optionen; o->keyword; ++o) {
-            if (o->val && schluessel == o->keyword) wert = o->val;
-        }
-        PQconninfoFree(optionen);
+    for (const auto& [s, w] : optionen_von(verbindung_)) {
+        if (schluessel == s) wert = w;
     }
     return wert;
 }

@@ -358,4 +358,6 @@ std::string grossbuchstaben(std::string_view text) {
     return ergebnis;
 }
 
+std::string in_anfuehrung(std::string_view text) { return "„" + std::string(text) + "“"; }
+
 }  // namespace lexim

@@ -41,6 +41,9 @@ std::string ohne_steuerzeichen(std::string_view text);
 std::string cp1252_ohne_steuerzeichen(std::string_view bytes);
 void cp1252_ohne_steuerzeichen_anhaengen(std::string& ziel, std::string_view bytes);
 
+// A name in German quotation marks, as a message names it: „Name“.
+std::string in_anfuehrung(std::string_view text);
+
 // How many characters of a typed answer a message repeats.
 inline constexpr std::size_t zitatlaenge = 40;
 

@@ -19,8 +19,6 @@ namespace {
 
 const std::string nl(nl_text);
 
-std::string in_anfuehrung(const std::string& text) { return "„" + text + "“"; }
-
 const char* artname(Sitzungsart art) {
     switch (art) {
         case Sitzungsart::pruefung1: return "pruefung1";
