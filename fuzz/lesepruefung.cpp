@@ -14,6 +14,7 @@
 #include "antworten/fragebild.hpp"
 #include "antworten/fragendatei.hpp"
 #include "katalog/austausch/ausgabefrage.hpp"
+#include "katalog/austausch/einlesen.hpp"
 #include "katalog/austausch/fremdformat.hpp"
 #include "katalog/austausch/gift_leser.hpp"
 #include "katalog/austausch/gift_schreiber.hpp"
@@ -30,6 +31,8 @@
 #include "text/text.hpp"
 #include "pruefung/ergebnisliste.hpp"
 #include "pruefung/listenausgabe.hpp"
+#include "verlauf/verlaufsabfragen.hpp"
+#include "verlauf/verlaufsdatenbank.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 
 namespace lexim::fuzz {
@@ -495,42 +498,87 @@ Befund rueckweg_befund(const std::vector<Aufgabensatz>& saetze) {
     return std::nullopt;
 }
 
-Befund fremd_befund(std::string_view bytes, const fs::path& ordner) {
-    const Zeilenzaehler zaehler(bytes);
-    std::optional<std::vector<Aufgabensatz>> erkannt;
-    const auto format = format_erkennen(bytes);
-    for (const Fremdformat art : {Fremdformat::moodle, Fremdformat::gift, Fremdformat::aiken}) {
-        const std::string wie = formatname(art) + ": ";
-        Fremddatei datei;
-        try {
-            datei = fremddatei_lesen(art, bytes);
-        } catch (const Einlesefehler& fehler) {
-            if (fehler.zeile() < 1 || fehler.zeile() > zaehler.zeilen())
-                return wie + "Fehlerzeile " + zahl(fehler.zeile()) + " außerhalb";
-            if (!gueltiges_utf8(fehler.what())) return wie + "Fehlermeldung ist kein UTF-8";
+// The file read as one format: a reader ends with its questions or an Einlesefehler on a line of the text; every
+// question taken is a sound record that comes back unchanged from both writers and a ".RDO" text; the import
+// with its report (`fragen_einlesen`) takes the same records and names every question it does not take, with a
+// German reason and a line of the text. The records taken are left in `saetze` (nullopt: the file is refused).
+Befund format_befund(Fremdformat art, std::string_view bytes, const Zeilenzaehler& zaehler,
+                     std::optional<std::vector<Aufgabensatz>>& genommen) {
+    const std::string wie = formatname(art) + ": ";
+    genommen.reset();
+    Fremddatei datei;
+    try {
+        datei = fremddatei_lesen(art, bytes);
+    } catch (const Einlesefehler& fehler) {
+        if (fehler.zeile() < 1 || fehler.zeile() > zaehler.zeilen())
+            return wie + "Fehlerzeile " + zahl(fehler.zeile()) + " außerhalb";
+        if (!gueltiges_utf8(fehler.what())) return wie + "Fehlermeldung ist kein UTF-8";
+        // The import refuses it too: for the same reason, or because it is empty or too large before any reading.
+        const Einlesebericht bericht = fragen_einlesen(bytes, {art}, {});
+        const bool vorher_abgelehnt = ohne_inhalt(bytes) || bytes.size() > einlesegrenze_bytes;
+        if (!bericht.fehler || (!vorher_abgelehnt && std::string(bericht.fehler->what()) != fehler.what()))
+            return wie + "Das Einlesen mit Bericht lehnt die Datei nicht ebenso ab";
+        return std::nullopt;
+    }
+    std::vector<Aufgabensatz> saetze;
+    std::size_t uebergangen = 0;
+    for (std::size_t i = 0; i < datei.fragen.size(); ++i) {
+        const Fremdfrage& frage = datei.fragen[i];
+        if (frage.nummer != i + 1) return wie + "Frage " + zahl(i + 1) + " trägt die Nummer " + zahl(frage.nummer);
+        if (frage.zeile < 1 || frage.zeile > zaehler.zeilen())
+            return wie + "Frage " + zahl(i + 1) + " in Zeile " + zahl(frage.zeile);
+        if (!gueltiges_utf8(frage.kategorie)) return wie + "Kategorie ist kein UTF-8";
+        const Uebernahme u = uebernehmen(frage);
+        if (u.satz.has_value() != u.grund.empty())
+            return wie + "Frage " + zahl(i + 1) + ": Satz und Grund passen nicht";
+        for (const std::string& text : u.aenderungen) {
+            if (!gueltiges_utf8(text)) return wie + "Änderung ist kein UTF-8";
+        }
+        for (const std::string& text : frage.hinweise) {
+            if (!gueltiges_utf8(text)) return wie + "Hinweis ist kein UTF-8";
+        }
+        if (!u.satz) {
+            if (!gueltiges_utf8(u.grund)) return wie + "Grund ist kein UTF-8";
+            ++uebergangen;
             continue;
         }
-        std::vector<Aufgabensatz> saetze;
-        for (std::size_t i = 0; i < datei.fragen.size(); ++i) {
-            const Fremdfrage& frage = datei.fragen[i];
-            if (frage.nummer != i + 1) return wie + "Frage " + zahl(i + 1) + " trägt die Nummer " + zahl(frage.nummer);
-            if (frage.zeile < 1 || frage.zeile > zaehler.zeilen())
-                return wie + "Frage " + zahl(i + 1) + " in Zeile " + zahl(frage.zeile);
-            const Uebernahme u = uebernehmen(frage);
-            if (u.satz.has_value() != u.grund.empty())
-                return wie + "Frage " + zahl(i + 1) + ": Satz und Grund passen nicht";
-            for (const std::string& text : u.aenderungen) {
-                if (!gueltiges_utf8(text)) return wie + "Änderung ist kein UTF-8";
-            }
-            if (!u.satz) continue;
-            if (auto befund = fremdsatz_befund(frage, *u.satz)) return wie + *befund;
-            saetze.push_back(*u.satz);
-        }
-        if (auto befund = rueckweg_befund(saetze)) return wie + *befund;
-        if (format == art) erkannt = saetze;
+        if (auto befund = fremdsatz_befund(frage, *u.satz)) return wie + *befund;
+        saetze.push_back(*u.satz);
     }
+    if (auto befund = rueckweg_befund(saetze)) return wie + *befund;
 
-    // The tool writes its target exactly when it says so, the records read above, and no scratch file.
+    // The import with its report takes the same records, and says why of every other question.
+    std::vector<Aufgabensatz> berichtet;
+    const Einlesebericht bericht =
+        fragen_einlesen(bytes, {art}, [&](Einlesefrage& frage) {
+            if (frage.satz) berichtet.push_back(*frage.satz);
+        });
+    const bool zu_gross = datei.fragen.size() > einlesegrenze_fragen || bytes.size() > einlesegrenze_bytes;
+    if (bericht.fehler) {
+        if (!zu_gross && !ohne_inhalt(bytes)) return wie + "Der Bericht lehnt ab: " + bericht.fehler->what();
+        return std::nullopt;
+    }
+    if (bericht.uebernommen != saetze.size() || bericht.uebergangen != uebergangen ||
+        bericht.fragen != datei.fragen.size())
+        return wie + "Der Bericht zählt anders als der Leser";
+    for (std::size_t i = 0; i < saetze.size(); ++i) {
+        if (berichtet[i].bytes() != saetze[i].bytes()) return wie + "Der Bericht nimmt einen anderen Satz";
+    }
+    std::size_t vermerkt = 0;
+    for (const Einlesevermerk& vermerk : bericht.vermerke) {
+        if (vermerk.zeile < 1 || vermerk.zeile > zaehler.zeilen()) return wie + "Ein Vermerk ohne Zeile im Text";
+        if (vermerk.text.empty() || !gueltiges_utf8(vermerk.zeile_text())) return wie + "Ein Vermerk ohne Grund";
+        vermerkt += vermerk.art == Vermerkart::uebergangen ? 1 : 0;
+    }
+    if (vermerkt != uebergangen) return wie + "Nicht jede übergangene Frage steht im Bericht";
+    genommen = std::move(saetze);
+    return std::nullopt;
+}
+
+// The tool writes its target exactly when it says so, the records `erkannt` of the recognised format, and no
+// scratch file.
+Befund einlesen_befund(std::string_view bytes, const fs::path& ordner,
+                       const std::optional<std::vector<Aufgabensatz>>& erkannt) {
     schreiben(ordner / "q", bytes);
     std::ostringstream aus;
     std::ostringstream fehler;
@@ -538,6 +586,7 @@ Befund fremd_befund(std::string_view bytes, const fs::path& ordner) {
     if (ende != werkzeugende::ok && ende != werkzeugende::befund)
         return "lexim-daten einlesen endet mit " + std::to_string(ende);
     if (!gueltiges_utf8(aus.str()) || !gueltiges_utf8(fehler.str())) return "lexim-daten einlesen gibt kein UTF-8 aus";
+    if (fehler.str().find('\x1B') != std::string::npos) return "lexim-daten einlesen gibt ein Steuerzeichen aus";
     if ((ende == werkzeugende::ok) != fs::exists(ordner / "Z.DAT")) return "Z.DAT entgegen dem Rückgabewert";
     if (fs::exists(ordner / "Z.DAT.neu~")) return "Die Hilfsdatei bleibt liegen";
     if (ende == werkzeugende::ok) {
@@ -545,6 +594,127 @@ Befund fremd_befund(std::string_view bytes, const fs::path& ordner) {
         std::string erwartet;
         for (const Aufgabensatz& satz : *erkannt) erwartet += satz.bytes();
         if (lesen(ordner / "Z.DAT") != erwartet) return "Z.DAT hält andere Sätze als gelesen";
+    }
+    return std::nullopt;
+}
+
+Befund fremd_befund(std::string_view bytes, const fs::path& ordner) {
+    const Zeilenzaehler zaehler(bytes);
+    std::optional<std::vector<Aufgabensatz>> erkannt;
+    const auto format = format_erkennen(bytes);
+    for (const Fremdformat art : {Fremdformat::moodle, Fremdformat::gift, Fremdformat::aiken}) {
+        std::optional<std::vector<Aufgabensatz>> saetze;
+        if (auto befund = format_befund(art, bytes, zaehler, saetze)) return befund;
+        if (format == art) erkannt = std::move(saetze);
+    }
+    return einlesen_befund(bytes, ordner, erkannt);
+}
+
+Befund ein_format_befund(Fremdformat art, std::string_view bytes, const fs::path& ordner) {
+    const Zeilenzaehler zaehler(bytes);
+    std::optional<std::vector<Aufgabensatz>> saetze;
+    if (auto befund = format_befund(art, bytes, zaehler, saetze)) return befund;
+    // What the tool takes of the file when it is told the format.
+    schreiben(ordner / "q", bytes);
+    std::ostringstream aus;
+    std::ostringstream fehler;
+    const std::string angabe = art == Fremdformat::moodle ? "moodle" : art == Fremdformat::gift ? "gift" : "aiken";
+    const int ende = datenwerkzeug({"einlesen", "--format", angabe, "q", "Z.DAT"}, aus, fehler, ordner);
+    if (ende != werkzeugende::ok && ende != werkzeugende::befund)
+        return "lexim-daten einlesen endet mit " + std::to_string(ende);
+    if (fs::exists(ordner / "Z.DAT.neu~")) return "Die Hilfsdatei bleibt liegen";
+    if (ende == werkzeugende::ok) {
+        if (!saetze || saetze->empty()) return "Eingelesen, obwohl die Datei keine Frage gibt";
+        std::string erwartet;
+        for (const Aufgabensatz& satz : *saetze) erwartet += satz.bytes();
+        if (lesen(ordner / "Z.DAT") != erwartet) return "Z.DAT hält andere Sätze als gelesen";
+    }
+    return std::nullopt;
+}
+
+// ---- the learning history ----
+
+class Fuzzkalender : public Kalender {
+public:
+    Tagesdatum heute() const override { return {1997, 3, 5}; }
+    int sekunden_seit_mitternacht() const override { return 12 * 3600; }
+};
+
+// A message for the user in German: none of SQLite's English words.
+Befund deutsch_befund(const std::string& text) {
+    if (!gueltiges_utf8(text)) return "Eine Meldung ist kein UTF-8";
+    for (const char* englisch : {"database", "table", "column", "syntax", "constraint", "malformed", "disk I/O",
+                                 "no such", "error", "file is", "unable"}) {
+        if (text.find(englisch) != std::string::npos) return "Englisch in der Meldung: " + text;
+    }
+    return std::nullopt;
+}
+
+Befund verlauf_befund(std::string_view bytes, const fs::path& ordner) {
+    const fs::path datei = ordner / verlaufsdatei;
+    schreiben(datei, bytes);
+
+    // Reading never throws, never changes the file and says in German why it cannot read it.
+    std::size_t vorher = 0;
+    const Verlaufslesung lesung = verlauf_lesen(datei, [&](Verlaufsleser& leser) {
+        vorher = leser.sitzungen().size();
+        leser.fragen();
+    });
+    if (lesen(datei) != bytes) return "Das Lesen hat die Datei verändert";
+    if (auto befund = deutsch_befund(lesung.fehler)) return befund;
+
+    // The store takes a session: it works (an older form migrated), it sets a damaged file aside and begins anew,
+    // or it stands aside with one German message.
+    std::string meldung;
+    bool abgeschaltet = false;
+    {
+        Fuzzkalender kalender;
+        Verlaufsdatenbank db(datei, kalender);
+        Sitzungsbeginn beginn;
+        beginn.datei = "UST1.DAT";
+        beginn.thema = "Umsatzsteuer";
+        beginn.fragen = 1;
+        beginn.sekunden = 60;
+        beginn.moeglich = 1;
+        const Sitzungsnummer sitzung = db.sitzung_begonnen(beginn);
+        Fragestand frage;
+        frage.position = 1;
+        frage.schluessel = "k";
+        frage.richtig = "A";
+        frage.status = "A";
+        frage.punkte = 1;
+        db.antwort_gespeichert(sitzung, frage);
+        db.ausgewertet(sitzung, {1, 1, {frage}});
+        db.sitzung_beendet(sitzung, true);
+        meldung = db.stoerung_abholen();
+        abgeschaltet = db.abgeschaltet();
+    }
+    if (auto befund = deutsch_befund(meldung)) return befund;
+    if (fs::exists(fs::path(datei) += "-offen")) return "Die Laufmarke bleibt liegen";
+    bool beiseite = false;
+    for (const auto& eintrag : fs::directory_iterator(ordner)) {
+        const std::string name = eintrag.path().filename().string();
+        if (name.rfind("verlauf-beschaedigt-", 0) != 0 || name.find("-wal") != std::string::npos ||
+            name.find("-shm") != std::string::npos) {
+            continue;
+        }
+        // Set aside, never deleted: the file as it was, or as far as the steps of its migration that ran before the
+        // damage showed had added to it (they only add).
+        beiseite = true;
+        if (lesen(eintrag.path()).size() < bytes.size()) return "Der beiseitegelegte Verlauf ist kürzer als die Datei";
+    }
+    if (abgeschaltet) {
+        if (meldung.empty()) return "Abgeschaltet ohne Meldung";
+        return std::nullopt;
+    }
+    std::size_t nachher = 0;
+    const Verlaufslesung danach =
+        verlauf_lesen(datei, [&](Verlaufsleser& leser) { nachher = leser.sitzungen().size(); });
+    // Damage that no write touched shows only where it is read (the store looks for it after an unclean end):
+    // then the reader says so, in German.
+    if (!danach.fehler.empty()) return deutsch_befund(danach.fehler);
+    if (nachher != (beiseite ? 1 : vorher + 1)) {
+        return "Der Verlauf hält " + zahl(nachher) + " Sitzungen statt " + zahl(beiseite ? 1 : vorher + 1);
     }
     return std::nullopt;
 }
@@ -579,6 +749,22 @@ Befund ergebnisliste_pruefen(std::string_view bytes, const fs::path& ordner) {
 
 Befund austauschdatei_pruefen(std::string_view bytes, const fs::path& ordner) {
     return abgesichert(ordner, [&] { return fremd_befund(bytes, ordner); });
+}
+
+Befund moodlexml_pruefen(std::string_view bytes, const fs::path& ordner) {
+    return abgesichert(ordner, [&] { return ein_format_befund(Fremdformat::moodle, bytes, ordner); });
+}
+
+Befund gift_pruefen(std::string_view bytes, const fs::path& ordner) {
+    return abgesichert(ordner, [&] { return ein_format_befund(Fremdformat::gift, bytes, ordner); });
+}
+
+Befund aiken_pruefen(std::string_view bytes, const fs::path& ordner) {
+    return abgesichert(ordner, [&] { return ein_format_befund(Fremdformat::aiken, bytes, ordner); });
+}
+
+Befund verlaufsdatei_pruefen(std::string_view bytes, const fs::path& ordner) {
+    return abgesichert(ordner, [&] { return verlauf_befund(bytes, ordner); });
 }
 
 namespace {

@@ -41,6 +41,21 @@ Befund ergebnisliste_pruefen(std::string_view bytes, const std::filesystem::path
 // leaves no scratch file.
 Befund austauschdatei_pruefen(std::string_view bytes, const std::filesystem::path& ordner);
 
+// A file read as Moodle XML, as GIFT or as Aiken only (what `lexim-daten einlesen --format` does): the checks of
+// `austauschdatei_pruefen` for that format; besides, the import with its report (`fragen_einlesen`) counts every
+// question once, takes the same records and names every question it does not take with a German reason and a
+// line of the text, and the tool's target holds exactly those records.
+Befund moodlexml_pruefen(std::string_view bytes, const std::filesystem::path& ordner);
+Befund gift_pruefen(std::string_view bytes, const std::filesystem::path& ordner);
+Befund aiken_pruefen(std::string_view bytes, const std::filesystem::path& ordner);
+
+// A learning history of any content, of an older form or damaged, as the trainer finds it in its data folder:
+// reading it never throws and never changes it, and says in German why it cannot; the store then takes a session
+// (an older form migrated once, every session of it kept), or sets a damaged file aside (never shorter: as it was,
+// or with the migration steps that ran before the damage showed) and begins a new history, or stands aside with one German message; no message carries SQLite's English, and no mark of
+// an open file stays behind.
+Befund verlaufsdatei_pruefen(std::string_view bytes, const std::filesystem::path& ordner);
+
 // A folder of its own for one fuzz process (in memory when /dev/shm is there), removed at its end.
 const std::filesystem::path& fuzzordner();
 

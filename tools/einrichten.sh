@@ -8,9 +8,11 @@ lexim_pakete=(cmake make g++ qt6-base-dev qt6-charts-dev qt6-translations-l10n l
 # ... and what the tests, the benchmarks and the checks of the installation and the Debian package need besides
 # (test.sh); the class tests start a PostgreSQL of their own (postgresql; openssl makes its test certificate)
 # and open the class report in a headless browser (chromium); the printed test sheets are read back as text
-# (poppler-utils), the file types of question files checked by shared-mime-info.
+# (poppler-utils), the file types of question files checked by shared-mime-info; every reader is fuzzed briefly
+# with clang's libFuzzer (clang-14, libclang-rt-14-dev: tools/fuzz.sh); the benchmarks take peak memory with GNU
+# time.
 lexim_testpakete=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream lintian dpkg-dev file
-                  postgresql openssl chromium shared-mime-info poppler-utils)
+                  postgresql openssl chromium shared-mime-info poppler-utils time clang-14 libclang-rt-14-dev)
 # ... and what the Windows build under Wine needs (tools/windows-tests.sh, tools/qt-windows.sh,
 # tools/windows-paket.sh): the cross compiler, Wine, GoogleTest's sources, for the sources of SQLite, pugixml and
 # Qt Debian's source packages (dpkg-source unpacks them, tclsh makes SQLite's single-file form, Ninja builds Qt),

@@ -2,7 +2,7 @@
 # Fuzzes the readers of the trainer with clang's libFuzzer, each target for a bounded time.
 #
 #   tools/fuzz.sh [SEKUNDEN] [ZIEL ...]     (default 20 seconds each; targets: rdoleser katalogdatei ergebnisliste
-#                                          austausch)
+#                                          austausch moodlexml gift aiken verlauf)
 #
 # Builds the core with clang, AddressSanitizer and UndefinedBehaviorSanitizer in its own folder (build-fuzz, or
 # $LEXIM_FUZZ_ORDNER) and links each target from fuzz/. Inputs that crash, hang or break a check land in
@@ -15,7 +15,7 @@ source tools/einrichten.sh
 sekunden=${1:-20}
 shift || true
 ziele=("$@")
-[ ${#ziele[@]} -gt 0 ] || ziele=(rdoleser katalogdatei ergebnisliste austausch)
+[ ${#ziele[@]} -gt 0 ] || ziele=(rdoleser katalogdatei ergebnisliste austausch moodlexml gift aiken verlauf)
 case "$sekunden" in
   ''|*[!0-9]*) echo "fuzz.sh: SEKUNDEN muss eine Zahl sein, nicht „$sekunden“." >&2; exit 2 ;;
 esac
@@ -26,9 +26,11 @@ cxx=clang++-14
 
 ordner=${LEXIM_FUZZ_ORDNER:-build-fuzz}
 echo "== Kern mit $cxx und Sanitizern bauen ($ordner)"
+# Only the core: no windows, no class server (its PostgreSQL client is not what the targets read).
 cmake -S . -B "$ordner" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXIM_SANITIZER=ON \
-  -DLEXIM_TESTS=OFF -DLEXIM_BENCH=OFF -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
-cmake --build "$ordner" --target lexim_kern -j "$(nproc)"
+  -DLEXIM_TESTS=OFF -DLEXIM_BENCH=OFF -DLEXIM_OBERFLAECHE=OFF -DLEXIM_KLASSE=OFF \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
+cmake --build "$ordner" --target lexim_kern -j "${LEXIM_FUZZ_JOBS:-$(nproc)}"
 
 flags=(-std=c++20 -g -O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -Isrc -Ifuzz)
 mkdir -p "$ordner/fuzz"
@@ -39,7 +41,8 @@ groesste() {
   case "$1" in
     rdoleser) echo 8192 ;;       # a few questions of full length
     katalogdatei) echo 16384 ;;  # four records and a rest
-    austausch) echo 8192 ;;      # a dozen questions of a learning platform
+    austausch|moodlexml|gift|aiken) echo 8192 ;;  # a dozen questions of a learning platform
+    verlauf) echo 32768 ;;       # a history of a few sessions, small pages
     *) echo 2048 ;;              # a list of 32 results
   esac
 }
@@ -52,7 +55,7 @@ for ziel in "${ziele[@]}"; do
   fi
   echo "== $ziel: bauen"
   "$cxx" "${flags[@]}" -fsanitize=fuzzer "fuzz/${ziel}_fuzz.cpp" "$ordner/fuzz/lesepruefung.o" "$ordner/liblexim_kern.a" \
-    -lpugixml -o "$ordner/fuzz/$ziel"
+    -lpugixml -lsqlite3 -lpthread -o "$ordner/fuzz/$ziel"
 
   korpus="$ordner/fuzz/korpus/$ziel"
   artefakte="$ordner/funde/$ziel"

@@ -26,7 +26,11 @@ const std::vector<Ziel>& ziele() {
     static const std::vector<Ziel> alle = {{"rdoleser", fuzz::rdo_text_pruefen},
                                            {"katalogdatei", fuzz::katalogdatei_pruefen},
                                            {"ergebnisliste", fuzz::ergebnisliste_pruefen},
-                                           {"austausch", fuzz::austauschdatei_pruefen}};
+                                           {"austausch", fuzz::austauschdatei_pruefen},
+                                           {"moodlexml", fuzz::moodlexml_pruefen},
+                                           {"gift", fuzz::gift_pruefen},
+                                           {"aiken", fuzz::aiken_pruefen},
+                                           {"verlauf", fuzz::verlaufsdatei_pruefen}};
     return alle;
 }
 
@@ -135,6 +139,18 @@ std::vector<Fall> randfaelle() {
          "F" + std::string(900, 'x') + "{=" + std::string(600, 'a') + " ~b ~c ~d ~e ~f}"},
         {"austausch", "Zeilenumbruch an der Feldgrenze", std::string(699, 'x') + "\\nab{=a ~b ~c}"},
         {"austausch", "Steuerzeichen und Nullbytes", std::string("F\0\x01\x7F{=a\0 ~\x1B[31m ~c}", 19)},
+        {"moodlexml", "Wurzel ohne Ende", "<quiz><question type=\"multichoice\"></question>"},
+        {"moodlexml", "tief verschachtelt", "<quiz><question>" + mal("<a>", 300)},
+        {"moodlexml", "DOCTYPE ohne Ende", "<!DOCTYPE quiz [ <!ENTITY a \"b\">"},
+        {"moodlexml", "UTF-16 ohne Paar", std::string("\xFF\xFE<\0q\0\x00\xD8", 8)},
+        {"gift", "nur Kategorie", "$CATEGORY: $course$/top/X"},
+        {"gift", "Formatmarke ohne Ende", "[html::T::x{=[plain a ~b ~c}"},
+        {"gift", "viele leere Antworten", "F{=a ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~b ~c}"},
+        {"aiken", "nur ANSWER", "ANSWER:\nANSWER: A"},
+        {"aiken", "Optionen ohne Blank", "F\nA)a\nB.b\nC)\nANSWER: A"},
+        {"verlauf", "leer", ""},
+        {"verlauf", "kein SQLite", "Dies ist kein Lernverlauf."},
+        {"verlauf", "nur der Kopf", std::string("SQLite format 3\0", 16) + std::string(84, '\0')},
         {"austausch", "Vermerk mit Steuerzeichen",
          "// LEXIM zusatz1=%0D%0A hilfenr=%22 ohnehinweis= zusatz2=%00 zusatz3=\"\nF{=a ~b ~c}"},
     };

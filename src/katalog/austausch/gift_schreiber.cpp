@@ -45,6 +45,9 @@ std::string gift_schreiben(const std::vector<Fremdfrage>& fragen) {
             } else {
                 text += antwort.richtig ? "=" : "~";
             }
+            // An answer that begins like a format marker ("[html]...") gets one of its own, so that it reads back
+            // as text.
+            if (antwort.text.rfind('[', 0) == 0) text += "[plain]";
             text += geschuetzt(antwort.text) + "\n";
         }
         text += "}\n\n";

@@ -68,7 +68,11 @@ void ohne_hinweis(Aufgabensatz& satz) {
 
 }  // namespace
 
-std::string antwortbuchstabe(std::size_t index) { return std::string(1, static_cast<char>('A' + index)); }
+std::string antwortbuchstabe(std::size_t index) {
+    // A question of a file may have more answers than the alphabet has letters: those are named by number.
+    if (index >= 26) return std::to_string(index + 1);
+    return std::string(1, static_cast<char>('A' + index));
+}
 
 bool moodle_gewicht(double prozent) {
     for (const double wert : moodle_gewichte) {

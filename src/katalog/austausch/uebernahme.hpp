@@ -38,7 +38,7 @@ bool moodle_gewicht(double prozent);
 // Why a question with this many answers and correct ones cannot be a record; nullopt when it can.
 std::optional<std::string> zahlen_hindernis(std::size_t antworten, std::size_t richtige);
 
-// "A" for 0, "B" for 1, ...
+// "A" for 0, "B" for 1, ... "Z" for 25; from 26 on the number of the answer ("27").
 std::string antwortbuchstabe(std::size_t index);
 
 }  // namespace lexim
