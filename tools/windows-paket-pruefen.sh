@@ -263,7 +263,7 @@ echo "== Stille Installation: $(basename "$setup") /S"
 beginn=$(date +%s%N)
 "$wine" "$setup" /S </dev/null >/dev/null 2>&1 || melden "Das Installationsprogramm endet mit einem Fehler."
 echo "   installiert in $(( ($(date +%s%N) - beginn) / 1000000 )) ms"
-for datei in lexim.exe lexim-daten.exe lexim-diagramm.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Charts.dll \
+for datei in lexim.exe lexim-daten.exe lexim-diagramm.dll lexim-druck.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Charts.dll \
              platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qico.dll translations/qtbase_de.qm \
              qt.conf uninstall.exe LXKVTHLP.HLP laufwerke/D/kvt/UST1.DAT laufwerke/A/kvt/UST1.RDO; do
   [ -f "$programmordner/$datei" ] || melden "Nach der Installation fehlt Program Files\\LEXIM\\$datei."

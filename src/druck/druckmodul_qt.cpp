@@ -13,6 +13,13 @@
 #include "druck/bogensatz.hpp"
 #include "lehrerpult/druckmodul.hpp"
 
+// The module's exported functions.
+#ifdef _WIN32
+#define LEXIM_DRUCK_AUSGABE __declspec(dllexport)
+#else
+#define LEXIM_DRUCK_AUSGABE __attribute__((visibility("default")))
+#endif
+
 namespace {
 
 std::string utf8(const QString& text) { return text.toStdString(); }
@@ -23,7 +30,7 @@ QString titel_von(const lexim::Pruefungsbogen& bogen) {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) bool lexim_bogen_als_pdf(const lexim::Pruefungsbogen& bogen,
+extern "C" LEXIM_DRUCK_AUSGABE bool lexim_bogen_als_pdf(const lexim::Pruefungsbogen& bogen,
                                                                           std::string& pdf, std::string& fehler) {
     // The tool has no Qt application: one on the offscreen platform, for this call, measures and draws the fonts.
     // Qt's own notes (in English, about a runtime folder of a desktop session) would only puzzle a user of the tool;
@@ -63,7 +70,7 @@ extern "C" __attribute__((visibility("default"))) bool lexim_bogen_als_pdf(const
     return true;
 }
 
-extern "C" __attribute__((visibility("default"))) int lexim_bogen_drucken(const lexim::Pruefungsbogen& bogen,
+extern "C" LEXIM_DRUCK_AUSGABE int lexim_bogen_drucken(const lexim::Pruefungsbogen& bogen,
                                                                          void* eltern, std::string& fehler) {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setDocName(titel_von(bogen));
