@@ -122,6 +122,13 @@ int main(int argc, char** argv) {
              return std::optional(std::pair{a->sekunden * 1000.0, a->sekunden < 0.002});
          },
          "ms"},
+        {"Frageneditor: Prüfung eines Tastendrucks (10.000 Fragen) < 16 ms",
+         [](const Sammler& s) {
+             const auto a = s.wert("BM_Frageneditor_Tastendruck/fragen:10000");
+             if (!a) return std::optional<std::pair<double, bool>>();
+             return std::optional(std::pair{a->sekunden * 1000.0, a->sekunden < 0.016});
+         },
+         "ms"},
         {"Ergebnisliste speichern mit Schnitt < 1 ms",
          [](const Sammler& s) { return unter_ms(s, "BM_Ergebnis_speichern_mit_Schnitt"); }, "ms"},
         {"lexim-daten umsetzen (100.000 Fragen) / Quelle lesen und Ziel schreiben <= 1,2",

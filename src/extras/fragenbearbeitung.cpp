@@ -312,6 +312,8 @@ bool Fragenbearbeitung::katalog_oeffnen(const std::string& dateiname) {
     }
     katalog_ = *gefunden;
     fragen_ = std::move(gelesen);
+    massen_.clear();
+    for (const Fragenentwurf& e : fragen_) massen_.push_back(entwurfsmass(e));
     schritte->clear();
     {
         laden_ = true;
@@ -394,7 +396,7 @@ void Fragenbearbeitung::pruefung_zeigen() {
         for (const auto& b : eigene) befunde->addItem(qtext("Befund zu Frage " + nummer_text(aktuelle_) + ": " + b));
         for (const auto& h : hinweise) befunde->addItem(qtext("Hinweis zu Frage " + nummer_text(aktuelle_) + ": " + h));
     }
-    for (const auto& h : katalog_hinweistexte(fragen_)) befunde->addItem(qtext("Hinweis zum Katalog: " + h));
+    for (const auto& h : katalog_hinweistexte(massen_)) befunde->addItem(qtext("Hinweis zum Katalog: " + h));
     // The mark of the question in the list follows what is found now.
     if (aktuelle_ >= 0 && aktuelle_ < liste->count()) {
         const bool befund = !entwurf_befunde(fragen_, static_cast<std::size_t>(aktuelle_)).empty();
@@ -421,6 +423,7 @@ void Fragenbearbeitung::knoepfe_schalten() {
 
 void Fragenbearbeitung::setzen(int index, const Fragenentwurf& entwurf) {
     fragen_[static_cast<std::size_t>(index)] = entwurf;
+    massen_[static_cast<std::size_t>(index)] = entwurfsmass(entwurf);
     if (index != aktuelle_) {
         waehlen(index);
         return;
@@ -432,6 +435,7 @@ void Fragenbearbeitung::setzen(int index, const Fragenentwurf& entwurf) {
 
 void Fragenbearbeitung::einfuegen(int index, const Fragenentwurf& entwurf) {
     fragen_.insert(fragen_.begin() + index, entwurf);
+    massen_.insert(massen_.begin() + index, entwurfsmass(entwurf));
     aktuelle_ = index;
     liste_fuellen();
     waehlen(index);
@@ -439,6 +443,7 @@ void Fragenbearbeitung::einfuegen(int index, const Fragenentwurf& entwurf) {
 
 void Fragenbearbeitung::entfernen(int index) {
     fragen_.erase(fragen_.begin() + index);
+    massen_.erase(massen_.begin() + index);
     aktuelle_ = std::min(index, static_cast<int>(fragen_.size()) - 1);
     liste_fuellen();
     waehlen(aktuelle_);
@@ -446,6 +451,7 @@ void Fragenbearbeitung::entfernen(int index) {
 
 void Fragenbearbeitung::tauschen(int a, int b) {
     std::swap(fragen_[static_cast<std::size_t>(a)], fragen_[static_cast<std::size_t>(b)]);
+    std::swap(massen_[static_cast<std::size_t>(a)], massen_[static_cast<std::size_t>(b)]);
     aktuelle_ = b;
     liste_fuellen();
     waehlen(b);

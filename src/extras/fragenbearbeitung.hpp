@@ -108,6 +108,7 @@ private:
     std::vector<EigenerKatalog> eigene_;
     std::optional<EigenerKatalog> katalog_;
     std::vector<Fragenentwurf> fragen_;
+    std::vector<Fragenmass> massen_;  // of each question, for the catalogue's hints: kept as the questions change
     int aktuelle_ = -1;
     bool laden_ = false;  // the form is being filled from the model: no change to record
 };

@@ -173,15 +173,21 @@ std::vector<std::string> entwurf_hinweise(const std::vector<Fragenentwurf>& frag
     return texte;
 }
 
-std::vector<std::string> katalog_hinweistexte(const std::vector<Fragenentwurf>& fragen) {
-    std::vector<Aufgabensatz> saetze;
-    saetze.reserve(fragen.size());
-    for (const Fragenentwurf& entwurf : fragen) saetze.push_back(satz_aus(entwurf));
+Fragenmass entwurfsmass(const Fragenentwurf& entwurf) { return fragenmass(satz_aus(entwurf)); }
+
+std::vector<std::string> katalog_hinweistexte(const std::vector<Fragenmass>& massen) {
+    Katalogmass katalog;
+    for (const Fragenmass& mass : massen) katalog.hinzufuegen(mass);
     std::vector<std::string> texte;
-    for (const Autorenhinweis& hinweis : katalog_pruefen(saetze).hinweise) {
-        if (hinweis.frage == 0) texte.push_back(hinweis.text);
-    }
+    for (const Autorenhinweis& hinweis : katalog_hinweise(katalog)) texte.push_back(hinweis.text);
     return texte;
+}
+
+std::vector<std::string> katalog_hinweistexte(const std::vector<Fragenentwurf>& fragen) {
+    std::vector<Fragenmass> massen;
+    massen.reserve(fragen.size());
+    for (const Fragenentwurf& entwurf : fragen) massen.push_back(entwurfsmass(entwurf));
+    return katalog_hinweistexte(massen);
 }
 
 std::string listenzeile(const Fragenentwurf& entwurf, std::size_t nummer) {

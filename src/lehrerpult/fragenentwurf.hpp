@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "katalog/autorenhinweise.hpp"
 #include "kern/aufgabensatz.hpp"
 
 namespace lexim {
@@ -48,6 +49,10 @@ std::vector<bool> befundmarken(const std::vector<Fragenentwurf>& fragen);
 // The authoring hints of question `index`, and those of the catalogue as a whole.
 std::vector<std::string> entwurf_hinweise(const std::vector<Fragenentwurf>& fragen, std::size_t index);
 std::vector<std::string> katalog_hinweistexte(const std::vector<Fragenentwurf>& fragen);
+// The same from the measures of each question, which an editor keeps as the questions change, so that a keystroke
+// measures one question, not the whole catalogue.
+Fragenmass entwurfsmass(const Fragenentwurf& entwurf);
+std::vector<std::string> katalog_hinweistexte(const std::vector<Fragenmass>& massen);
 
 // The question in one line of a list: "3 Wer schuldet die Umsatzsteuer?" ("3 (ohne Text)" for an empty one).
 std::string listenzeile(const Fragenentwurf& entwurf, std::size_t nummer);
