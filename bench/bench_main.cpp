@@ -75,6 +75,15 @@ std::optional<std::pair<double, bool>> zaehlerverhaeltnis(const Sammler& s, cons
     return std::pair{v, v <= hoechstens};
 }
 
+// A counter of one benchmark below a limit.
+std::optional<std::pair<double, bool>> zaehler_unter(const Sammler& s, const char* name, const char* zaehler,
+                                                     double grenze) {
+    const auto a = s.wert(name);
+    if (!a || !a->zaehler.count(zaehler)) return std::nullopt;
+    const double v = a->zaehler.at(zaehler);
+    return std::pair{v, v < grenze};
+}
+
 std::optional<std::pair<double, bool>> unter_ms(const Sammler& s, const char* name) {
     const auto a = s.wert(name);
     if (!a) return std::nullopt;
@@ -149,6 +158,35 @@ int main(int argc, char** argv) {
          [](const Sammler& s) { return unter_s(s, "BM_Klassenbericht/klein:0/vier_wochen:0/real_time", 5.0); }, "s"},
         {"Klassenbericht, Klasse mit 100.000 von 10 Mio. Antworten < 0,5 s",
          [](const Sammler& s) { return unter_s(s, "BM_Klassenbericht/klein:1/vier_wochen:0/real_time", 0.5); }, "s"},
+        {"Startspeicher, Spitze / QMainWindow mit Menüleiste <= 1,05",
+         [](const Sammler& s) {
+             return zaehlerverhaeltnis(s, "BM_Start", "lexim_spitze_kb", "mit_menue_spitze_kb", 1.05);
+         },
+         ""},
+        {"Startspeicher nach dem ersten Bild / QMainWindow mit Menüleiste <= 1,05",
+         [](const Sammler& s) { return zaehlerverhaeltnis(s, "BM_Start", "lexim_ruhe_kb", "mit_menue_ruhe_kb", 1.05); },
+         ""},
+        {"Lernverlauf (5 Mio. Antworten): Fenster < 500 ms",
+         [](const Sammler& s) { return zaehler_unter(s, "BM_Verlauf_Fenster/5000000", "fenster_ms", 500); }, "ms"},
+        {"Lernverlauf (5 Mio. Antworten): Zahlen im Fenster < 1000 ms",
+         [](const Sammler& s) { return zaehler_unter(s, "BM_Verlauf_Fenster/5000000", "daten_ms", 1000); }, "ms"},
+        {"Lernverlauf (5 Mio. Antworten): GUI-Faden nie länger als 50 ms außer der Ereignisschleife",
+         [](const Sammler& s) { return zaehler_unter(s, "BM_Verlauf_Fenster/5000000", "laengste_pause_ms", 50); },
+         "ms"},
+        {"Lernverlauf (5 Mio. Antworten): Speicher des Fensters < 50 MB",
+         [](const Sammler& s) { return zaehler_unter(s, "BM_Verlauf_Fenster/5000000", "speicher_mb", 50); }, "MB"},
+        {"Lernverlauf (5 Mio. Antworten): lexim-daten verlauf --fragen < 20 MB Spitze",
+         [](const Sammler& s) {
+             return zaehler_unter(s, "BM_Verlauf_Werkzeug_fragen/5000000", "spitze_kb", 20 * 1024);
+         },
+         "KB"},
+        {"Lernverlauf (5 Mio. Antworten): Fehlertraining eines Themas < 100 ms",
+         [](const Sammler& s) {
+             const auto a = s.wert("BM_Verlauf_Fehlertraining/5000000");
+             if (!a) return std::optional<std::pair<double, bool>>();
+             return std::optional(std::pair{a->sekunden * 1000.0, a->sekunden < 0.1});
+         },
+         "ms"},
     };
     // Not targets: the trainer beside the empty window (which draws no text at all, so Qt never loads a font),
     // and beside a window that shows its menu bar and its title picture at once.

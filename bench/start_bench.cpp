@@ -1,13 +1,15 @@
 // Start-up to the first shown main window on the offscreen platform: the trainer beside a bare QMainWindow
 // program and a bare QMainWindow with the trainer's menu bar (the fair yardstick: Qt's own cost of the first
 // text), each started as a process of its own, as the user starts them. A fourth program adds the title picture
-// to the menu bar, for comparison.
+// to the menu bar, for comparison. Then the peak and the settled memory of the trainer and of the menu-bar window.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,27 @@ void BM_Start(benchmark::State& state) {
             zeiten[i].push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count());
         }
+    }
+    // The memory, once per program after the timed runs: the peak and the resident memory a second and a half
+    // after the first frame (LEXIM_SPEICHERBERICHT, erstes_bild.hpp), of the trainer and of the menu-bar window,
+    // each the median of five runs, in KB.
+    const std::filesystem::path bericht = std::filesystem::temp_directory_path() / "lexim-startspeicher.txt";
+    for (std::size_t i : {std::size_t{0}, std::size_t{2}}) {
+        std::vector<double> spitzen, ruhe;
+        ::setenv("LEXIM_SPEICHERBERICHT", bericht.c_str(), 1);
+        for (int lauf = 0; lauf < 5; ++lauf) {
+            double spitze = -1, jetzt = -1;
+            if (laufen_lassen(programme[i])) {
+                std::ifstream ein(bericht);
+                ein >> spitze >> jetzt;
+            }
+            spitzen.push_back(spitze);
+            ruhe.push_back(jetzt);
+        }
+        ::unsetenv("LEXIM_SPEICHERBERICHT");
+        const std::string name = i == 0 ? "lexim" : "mit_menue";
+        state.counters[name + "_spitze_kb"] = median(spitzen);
+        state.counters[name + "_ruhe_kb"] = median(ruhe);
     }
     state.counters["lexim_ms"] = median(zeiten[0]);
     state.counters["leer_ms"] = median(zeiten[1]);

@@ -1,7 +1,9 @@
 #pragma once
 // A library of the program loaded while it runs, one file per system (bibliothek_posix.cpp, bibliothek_windows.cpp):
 // the program binds a part that needs more of the system (Qt's printing) only when it is used. Only the
-// program's own places are looked in, never a search path.
+// program's own places are looked in, never a search path. A library of the system itself (SQLite, which the
+// history needs only once it is used) is loaded by its name through the system's own search for its installed
+// libraries, never from the current folder.
 
 #include <filesystem>
 #include <memory>
@@ -23,6 +25,8 @@ public:
     // The library of the first place that holds one; on failure `fehler()` says, in German, which file and why.
     // A loaded library stays loaded while the program runs: its code must stay while its objects live.
     explicit Bibliothek(const std::vector<std::filesystem::path>& orte);
+    // The system's library of that name ("libsqlite3.so.0").
+    static std::unique_ptr<Bibliothek> des_systems(const std::string& name);
     ~Bibliothek();
     Bibliothek(const Bibliothek&) = delete;
     Bibliothek& operator=(const Bibliothek&) = delete;
@@ -33,6 +37,8 @@ public:
     void* funktion(const char* name) const;
 
 private:
+    Bibliothek() = default;
+
     void* griff_ = nullptr;
     std::string fehler_;
 };

@@ -19,6 +19,17 @@ Bibliothek::Bibliothek(const std::vector<std::filesystem::path>& orte) {
     fehler_ = bibliothek_fehlt(orte);
 }
 
+std::unique_ptr<Bibliothek> Bibliothek::des_systems(const std::string& name) {
+    std::unique_ptr<Bibliothek> b(new Bibliothek);
+    // A bare name: the dynamic linker's search of the system's libraries.
+    b->griff_ = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!b->griff_) {
+        const char* grund = ::dlerror();
+        b->fehler_ = name + " lässt sich nicht laden: " + (grund ? grund : "?") + ".";
+    }
+    return b;
+}
+
 // Never unloaded (see the header).
 Bibliothek::~Bibliothek() = default;
 

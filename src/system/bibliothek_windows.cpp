@@ -21,6 +21,17 @@ Bibliothek::Bibliothek(const std::vector<std::filesystem::path>& orte) {
     fehler_ = bibliothek_fehlt(orte);
 }
 
+std::unique_ptr<Bibliothek> Bibliothek::des_systems(const std::string& name) {
+    std::unique_ptr<Bibliothek> b(new Bibliothek);
+    // The program's folder and the system's, never the current one.
+    b->griff_ = reinterpret_cast<void*>(
+        ::LoadLibraryExW(pfad_aus_utf8(name).c_str(), nullptr, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS));
+    if (!b->griff_) {
+        b->fehler_ = name + " lässt sich nicht laden (Windows-Fehler " + std::to_string(::GetLastError()) + ").";
+    }
+    return b;
+}
+
 Bibliothek::~Bibliothek() = default;
 
 void* Bibliothek::funktion(const char* name) const {

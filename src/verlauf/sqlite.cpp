@@ -1,10 +1,9 @@
 #include "verlauf/sqlite.hpp"
 
-#include <sqlite3.h>
-
 #include <cerrno>
 
 #include "text/pfadtext.hpp"
+#include "verlauf/sqlite_aufrufe.hpp"
 
 namespace lexim {
 
@@ -17,7 +16,7 @@ namespace {
 // it for most failures, but not for one at the commit of a transaction (a disk full or a file at the size limit
 // there): then `errno`, cleared before the call (`errno_vor`) and read right after it, tells it.
 std::error_code systemfehler_von(sqlite3* db, int errno_nach) {
-    const int code = db ? sqlite3_system_errno(db) : 0;
+    const int code = db ? sqlite().system_errno(db) : 0;
 #ifdef _WIN32
     if (code != 0) return {code, std::system_category()};
 #else
@@ -36,28 +35,28 @@ bool Sqlfehler::beschaedigt() const { return code_ == SQLITE_CORRUPT || code_ ==
 Verbindung::Verbindung(const std::filesystem::path& datei, bool schreiben, const char* vfs) {
     const int art = schreiben ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     errno_vor();
-    const int code = sqlite3_open_v2(utf8_aus_pfad(datei).c_str(), &db_, art, vfs);
+    const int code = sqlite().open_v2(utf8_aus_pfad(datei).c_str(), &db_, art, vfs);
     const int errno_nach = errno;
     if (code != SQLITE_OK) {
-        const std::string text = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        const std::string text = db_ ? sqlite().errmsg(db_) : sqlite().errstr(code);
         const std::error_code system = systemfehler_von(db_, errno_nach);
-        sqlite3_close(db_);
+        sqlite().close(db_);
         db_ = nullptr;
         throw Sqlfehler(code, text, system);
     }
-    sqlite3_extended_result_codes(db_, 0);
+    sqlite().extended_result_codes(db_, 0);
 }
 
-Verbindung::~Verbindung() { sqlite3_close(db_); }
+Verbindung::~Verbindung() { sqlite().close(db_); }
 
 void Verbindung::pruefen(int code, int errno_nach) const {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
-    throw Sqlfehler(code, sqlite3_errmsg(db_), systemfehler_von(db_, errno_nach));
+    throw Sqlfehler(code, sqlite().errmsg(db_), systemfehler_von(db_, errno_nach));
 }
 
 void Verbindung::ausfuehren(const char* sql) {
     errno_vor();
-    const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    const int code = sqlite().exec(db_, sql, nullptr, nullptr, nullptr);
     pruefen(code, errno);
 }
 
@@ -66,37 +65,37 @@ std::int64_t Verbindung::zahl(const char* sql) {
     return anweisung.schritt() ? anweisung.zahl(0) : 0;
 }
 
-std::int64_t Verbindung::letzte_zeile() const { return sqlite3_last_insert_rowid(db_); }
+std::int64_t Verbindung::letzte_zeile() const { return sqlite().last_insert_rowid(db_); }
 
 Anweisung::Anweisung(Verbindung& verbindung, const char* sql) : verbindung_(verbindung) {
-    verbindung_.pruefen(sqlite3_prepare_v2(verbindung_.roh(), sql, -1, &anweisung_, nullptr));
+    verbindung_.pruefen(sqlite().prepare_v2(verbindung_.roh(), sql, -1, &anweisung_, nullptr));
 }
 
-Anweisung::~Anweisung() { sqlite3_finalize(anweisung_); }
+Anweisung::~Anweisung() { sqlite().finalize(anweisung_); }
 
 Anweisung& Anweisung::binden(int nummer, std::int64_t wert) {
-    verbindung_.pruefen(sqlite3_bind_int64(anweisung_, nummer, wert));
+    verbindung_.pruefen(sqlite().bind_int64(anweisung_, nummer, wert));
     return *this;
 }
 
 Anweisung& Anweisung::binden(int nummer, const std::string& wert) {
     verbindung_.pruefen(
-        sqlite3_bind_text(anweisung_, nummer, wert.data(), static_cast<int>(wert.size()), SQLITE_TRANSIENT));
+        sqlite().bind_text(anweisung_, nummer, wert.data(), static_cast<int>(wert.size()), SQLITE_TRANSIENT));
     return *this;
 }
 
 Anweisung& Anweisung::binden_null(int nummer) {
-    verbindung_.pruefen(sqlite3_bind_null(anweisung_, nummer));
+    verbindung_.pruefen(sqlite().bind_null(anweisung_, nummer));
     return *this;
 }
 
 bool Anweisung::schritt() {
     errno_vor();
-    const int code = sqlite3_step(anweisung_);
+    const int code = sqlite().step(anweisung_);
     if (code == SQLITE_ROW) return true;
     if (code == SQLITE_DONE) return false;
     const int errno_nach = errno;
-    const int fehler = sqlite3_reset(anweisung_);
+    const int fehler = sqlite().reset(anweisung_);
     verbindung_.pruefen(fehler != SQLITE_OK ? fehler : code, errno_nach);
     return false;
 }
@@ -108,29 +107,29 @@ void Anweisung::ausfuehren() {
 }
 
 void Anweisung::zuruecksetzen() {
-    sqlite3_reset(anweisung_);
-    sqlite3_clear_bindings(anweisung_);
+    sqlite().reset(anweisung_);
+    sqlite().clear_bindings(anweisung_);
 }
 
-std::int64_t Anweisung::zahl(int spalte) const { return sqlite3_column_int64(anweisung_, spalte); }
+std::int64_t Anweisung::zahl(int spalte) const { return sqlite().column_int64(anweisung_, spalte); }
 
-double Anweisung::kommazahl(int spalte) const { return sqlite3_column_double(anweisung_, spalte); }
+double Anweisung::kommazahl(int spalte) const { return sqlite().column_double(anweisung_, spalte); }
 
 std::string Anweisung::text(int spalte) const {
-    const auto* zeichen = sqlite3_column_text(anweisung_, spalte);
+    const auto* zeichen = sqlite().column_text(anweisung_, spalte);
     if (!zeichen) return {};
     return std::string(reinterpret_cast<const char*>(zeichen),
-                       static_cast<std::size_t>(sqlite3_column_bytes(anweisung_, spalte)));
+                       static_cast<std::size_t>(sqlite().column_bytes(anweisung_, spalte)));
 }
 
-bool Anweisung::leer(int spalte) const { return sqlite3_column_type(anweisung_, spalte) == SQLITE_NULL; }
+bool Anweisung::leer(int spalte) const { return sqlite().column_type(anweisung_, spalte) == SQLITE_NULL; }
 
 Transaktion::Transaktion(Verbindung& verbindung) : verbindung_(verbindung) {
     verbindung_.ausfuehren("BEGIN IMMEDIATE");
 }
 
 Transaktion::~Transaktion() {
-    if (offen_) sqlite3_exec(verbindung_.roh(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (offen_) sqlite().exec(verbindung_.roh(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Transaktion::bestaetigen() {

@@ -15,6 +15,10 @@ datei() { [ -f "$prefix/$1" ] || melden "fehlt: $1"; }
 for f in bin/lexim bin/lexim-daten; do
   [ -x "$prefix/$f" ] || melden "kein ausführbares Programm: $f"
 done
+# The trainer's start binds no library it needs only later: SQLite is loaded when the history is first used.
+if readelf -d "$prefix/bin/lexim" 2>/dev/null | grep -q 'NEEDED.*libsqlite3'; then
+  melden "bin/lexim bindet libsqlite3 schon beim Start"
+fi
 datei "lib/lexim/module/liblexim-diagramm.so"
 nm -D --defined-only "$prefix/lib/lexim/module/liblexim-diagramm.so" 2>/dev/null | grep -q ' T lexim_verlaufsdiagramm_anlegen$' ||
   melden "die Bibliothek des Diagramms gibt lexim_verlaufsdiagramm_anlegen nicht heraus"
