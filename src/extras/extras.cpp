@@ -56,6 +56,11 @@ void Extras::lernverlauf_zeigen() {
     lesen_starten(std::nullopt);
 }
 
+void Extras::lesen_abwarten() {
+    lesen_.abwarten();
+    if (fenster_) fenster_->zeichnen_abschliessen();
+}
+
 int Extras::punkte() const { return fenster_ ? fenster_->diagrammbreite() : punkte_vorgabe; }
 
 void Extras::lesen_starten(const std::optional<std::string>& datei) {

@@ -35,8 +35,9 @@ public:
 
     // The chart window, once it has been opened.
     Fortschrittsfenster* fenster() const { return fenster_.get(); }
-    // Waits for a reading of the figures under way and shows what it read now (for the tests).
-    void lesen_abwarten() { lesen_.abwarten(); }
+    // Waits for a reading of the figures under way and shows what it read now, the whole chart drawn (for the
+    // tests).
+    void lesen_abwarten();
     bool liest() const { return lesen_.laeuft(); }
     // The path the export offers: "lexim-verlauf.csv" in the user's documents folder (else the home folder).
     static std::string exportvorschlag();

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -51,6 +52,10 @@ Fortschrittsfenster::Fortschrittsfenster(std::unique_ptr<Verlaufsdiagramm> diagr
     zeichenerklaerung = new QLabel(qtext(lexim::zeichenerklaerung(Fortschritt{})));
     zeichenerklaerung->setObjectName("verlauf_zeichen");
     zeichenerklaerung->setWordWrap(true);
+    zeichentakt = new QTimer(this);
+    zeichentakt->setSingleShot(true);
+    zeichentakt->setInterval(0);
+    connect(zeichentakt, &QTimer::timeout, this, &Fortschrittsfenster::weiterzeichnen);
     stand = new QLabel(QString::fromUtf8("Der Lernverlauf wird geladen …"));
     stand->setObjectName("verlauf_stand");
     stand->hide();
@@ -112,14 +117,31 @@ void Fortschrittsfenster::laden_anzeigen() {
 int Fortschrittsfenster::diagrammbreite() const { return std::max(diagramm->width(), diagramm->minimumWidth()); }
 
 void Fortschrittsfenster::anzeigen(const Fortschritt& fortschritt) {
-    geladen_ = true;
+    geladen_ = false;  // until the last topic is drawn
     stand->hide();
     fortschritt_ = fortschritt;
     diagramm_->zeichnen(fortschritt_, verborgen_, hoher_kontrast());
+    zeichentakt->start();
     tabelle_fuellen();
     liste_fuellen();
     diagramm->setAccessibleDescription(qtext(diagrammtext(fortschritt_)));
     zeichenerklaerung->setText(qtext(lexim::zeichenerklaerung(fortschritt_)));
+}
+
+void Fortschrittsfenster::weiterzeichnen() {
+    if (diagramm_->weiter()) {
+        zeichentakt->start();
+    } else {
+        geladen_ = true;
+    }
+}
+
+void Fortschrittsfenster::zeichnen_abschliessen() {
+    if (!zeichentakt->isActive()) return;
+    zeichentakt->stop();
+    while (diagramm_->weiter()) {
+    }
+    geladen_ = true;
 }
 
 void Fortschrittsfenster::vorholen() {

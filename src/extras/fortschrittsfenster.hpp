@@ -18,6 +18,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 
 namespace lexim {
 
@@ -32,7 +33,13 @@ public:
     void laden_anzeigen();
     // Shows these figures in place of the ones before; a topic hidden in the list stays hidden.
     void anzeigen(const Fortschritt& fortschritt);
+    // The figures are shown and the chart is drawn whole.
     bool geladen() const { return geladen_; }
+    // The chart draws one topic a turn of the event loop after `anzeigen` (`zeichentakt`); this draws the rest
+    // now.
+    void zeichnen_abschliessen();
+    // One turn: the next topic drawn.
+    void weiterzeichnen();
     // The chart's width in pixels: the most places a series may have on the time axis.
     int diagrammbreite() const;
     // Shown, in front, with the keyboard focus.
@@ -48,6 +55,7 @@ public:
     QLabel* stand;  // "Der Lernverlauf wird geladen …"
     QTableWidget* tabelle;
     QPushButton* schliessen;
+    QTimer* zeichentakt;  // single shot, 0 ms: the next topic of the chart
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;

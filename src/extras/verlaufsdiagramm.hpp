@@ -20,9 +20,13 @@ public:
 
     // The chart view; the window places it and owns it from then on.
     virtual QWidget* ansicht() = 0;
-    // Draws the topics of these figures afresh, in the colours of the current contrast; the hidden ones hidden.
+    // Draws the topics of these figures afresh, in the colours of the current contrast, the hidden ones hidden:
+    // the axes at once, the series of the topics one topic at a time by `weiter`, so that no turn of the event
+    // loop waits for all of them.
     virtual void zeichnen(const Fortschritt& fortschritt, const std::set<std::string>& verborgen,
                           bool hoher_kontrast) = 0;
+    // Draws the series of the next topic; false once every topic is drawn.
+    virtual bool weiter() = 0;
     // Shows or hides the series of one topic.
     virtual void thema_zeigen(const std::string& datei, bool sichtbar) = 0;
     // The series of a topic (Qt Charts series): its line, the marks of its exercises and those of its tests.

@@ -52,12 +52,29 @@ public:
         chart_->addAxis(zeit, Qt::AlignBottom);
         chart_->addAxis(anteil, Qt::AlignLeft);
         chart_->addAxis(notenachse(), Qt::AlignRight);
-        for (const Fortschrittsreihe& reihe : fortschritt.reihen) {
-            reihe_zeichnen(reihe, zeit, anteil, !verborgen.count(reihe.datei));
-        }
+        zeit_ = zeit;
+        anteil_ = anteil;
+        offen_ = fortschritt.reihen;
+        naechste_ = 0;
+        verborgen_ = verborgen;
+    }
+
+    bool weiter() override {
+        if (naechste_ >= offen_.size()) return false;
+        const Fortschrittsreihe& reihe = offen_[naechste_++];
+        reihe_zeichnen(reihe, zeit_, anteil_, !verborgen_.count(reihe.datei));
+        if (naechste_ < offen_.size()) return true;
+        offen_.clear();
+        naechste_ = 0;
+        return false;
     }
 
     void thema_zeigen(const std::string& datei, bool sichtbar) override {
+        if (sichtbar) {
+            verborgen_.erase(datei);
+        } else {
+            verborgen_.insert(datei);
+        }
         for (QObject* s : reihen_von(datei)) static_cast<QAbstractSeries*>(s)->setVisible(sichtbar);
     }
 
@@ -157,6 +174,12 @@ private:
 
     QChart* chart_;
     QChartView* ansicht_;  // owns chart_; owned by the window once placed
+    // The topics still to be drawn, on the axes of the last `zeichnen`.
+    std::vector<Fortschrittsreihe> offen_;
+    std::size_t naechste_ = 0;
+    QAbstractAxis* zeit_ = nullptr;
+    QAbstractAxis* anteil_ = nullptr;
+    std::set<std::string> verborgen_;
 };
 
 }  // namespace
