@@ -16,10 +16,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "dienste/dialoge.hpp"
+#include "dienste/kalender.hpp"
 
 namespace lexim {
 
@@ -59,6 +61,14 @@ struct Sitzungsergebnis {
 // 0: the session is not recorded.
 using Sitzungsnummer = std::int64_t;
 
+// The settings of the plan of reviews ("Wiederholen nach Plan"): the desired retention, the exam date, the
+// greatest interval without one.
+struct Planeinstellung {
+    double behalten = 0.9;
+    std::optional<Tagesdatum> pruefung;
+    int hoechstintervall = 365;
+};
+
 class Lernverlauf {
 public:
     virtual ~Lernverlauf() = default;
@@ -66,6 +76,18 @@ public:
     // The history made ready for use, with a progress box through `dialoge` when that takes long. Never throws; a
     // failure is kept for `stoerung_abholen`.
     virtual void vorbereiten(Dialoge& dialoge) { (void)dialoge; }
+    // The plan is made with these settings from now on; when they change what the plan is made with, every
+    // question's plan is made anew from the history (with a progress box through `dialoge` when that takes
+    // long). Never throws.
+    virtual void plan_einstellen(const Planeinstellung& einstellung, Dialoge& dialoge) {
+        (void)einstellung, (void)dialoge;
+    }
+    // The day question `schluessel` of session `sitzung` is due again after its answers so far; nullopt when it
+    // has no plan (no answer yet) or the history keeps none.
+    virtual std::optional<Tagesdatum> faellig_am(Sitzungsnummer sitzung, const std::string& schluessel) {
+        (void)sitzung, (void)schluessel;
+        return std::nullopt;
+    }
     virtual Sitzungsnummer sitzung_begonnen(const Sitzungsbeginn& beginn) = 0;
     // The window stored this status into "ZUFALL.TMP".
     virtual void antwort_gespeichert(Sitzungsnummer sitzung, const Fragestand& frage) = 0;

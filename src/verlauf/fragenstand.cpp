@@ -10,6 +10,10 @@ namespace {
 constexpr const char* spalten =
     "sitzung, vorher_sitzung, vorher_position, vorher_um, vorher_status, vorher_verpasst, letzte_sitzung, "
     "letzte_position, letzte_um, letzte_status, verpasst";
+// After those, from column 12 of a read (?14 of a write) on: the plan, then the plan before (planstand.hpp).
+constexpr const char* planspalten =
+    "stabilitaet, schwierigkeit, letzter_tag, faellig, faellige, faellig_richtig, vorher_stabilitaet, "
+    "vorher_schwierigkeit, vorher_letzter_tag, vorher_faellig, vorher_faellige, vorher_faellig_richtig";
 
 // Characters, not bytes, as SQLite's length() and the points of a question count them.
 int zeichenzahl(std::string_view text) {
@@ -68,8 +72,30 @@ void stand_schreiben(Anweisung& a, const std::string& datei, const std::string& 
 
 const std::string schreibanweisung = std::string("INSERT OR REPLACE INTO fragestand (datei, schluessel, ") + spalten +
                                      ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)";
-const std::string leseanweisung =
-    std::string("SELECT ") + spalten + " FROM fragestand WHERE datei = ?1 AND schluessel = ?2";
+const std::string schreibanweisung_mit_plan =
+    std::string("INSERT OR REPLACE INTO fragestand (datei, schluessel, ") + spalten + ", " + planspalten +
+    ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, "
+    "?23, ?24, ?25)";
+const std::string leseanweisung = std::string("SELECT ") + spalten + ", " + planspalten +
+                                  " FROM fragestand WHERE datei = ?1 AND schluessel = ?2";
+
+void stand_mit_plan_schreiben(Anweisung& a, const std::string& datei, const std::string& schluessel,
+                              const Fragenstand& s) {
+    plan_binden(a, 14, s.plan);
+    plan_binden(a, 20, s.plan_vorher);
+    stand_schreiben(a, datei, schluessel, s);
+}
+
+Fragenstand stand_lesen(const Anweisung& a) {
+    Fragenstand stand;
+    stand.sitzung = a.zahl(0);
+    stand.vorher = stelle_lesen(a, 1);
+    stand.letzte = stelle_lesen(a, 6);
+    stand.plan = plan_lesen(a, 11);
+    stand.plan_vorher = plan_lesen(a, 17);
+    return stand;
+}
+
 
 }  // namespace
 
@@ -93,44 +119,71 @@ void einfalten(Fragenstand& stand, std::int64_t sitzung, const Antwortstelle& an
     stand.letzte = spaetere(antwort, stand.letzte);
 }
 
-Fragenstandpflege::Fragenstandpflege(Verbindung& verbindung)
-    : lesen_(verbindung, leseanweisung.c_str()),
+Fragenstandpflege::Fragenstandpflege(Verbindung& verbindung, const Planvorgabe& vorgabe)
+    : vorgabe_(vorgabe),
+      modell_(vorgabe.modell()),
+      lesen_(verbindung, leseanweisung.c_str()),
       sitzungszeilen_(verbindung,
                       "SELECT position, status, punkte, richtig, beantwortet_um FROM frage "
-                      "WHERE sitzung = ?1 AND schluessel = ?2"),
+                      "WHERE sitzung = ?1 AND schluessel = ?2 ORDER BY beantwortet_um, position"),
       alle_zeilen_(verbindung,
-                   "SELECT f.sitzung, f.position, f.status, f.punkte, f.richtig, f.beantwortet_um "
-                   "FROM frage f JOIN sitzung s ON s.id = f.sitzung WHERE s.datei = ?1 AND f.schluessel = ?2"),
-      schreiben_(verbindung, schreibanweisung.c_str()) {}
+                   "SELECT f.sitzung, f.position, f.status, f.punkte, f.richtig, f.beantwortet_um, s.sekunden "
+                   "FROM frage f JOIN sitzung s ON s.id = f.sitzung WHERE s.datei = ?1 AND f.schluessel = ?2 "
+                   "ORDER BY f.sitzung, f.beantwortet_um, f.position"),
+      schreiben_(verbindung, schreibanweisung_mit_plan.c_str()) {}
 
-void Fragenstandpflege::nachfuehren(std::int64_t sitzung, const std::string& datei, const std::string& schluessel) {
+void Fragenstandpflege::vorgabe_setzen(const Planvorgabe& vorgabe) {
+    vorgabe_ = vorgabe;
+    modell_ = vorgabe.modell();
+}
+
+void Fragenstandpflege::nachfuehren(std::int64_t sitzung, const std::string& datei, const std::string& schluessel,
+                                    int sekunden) {
+    const Planregel regel = vorgabe_.regel();
+    // A row of the question in session `s`: into the latest answer, and when it is a review, into the plan.
+    const auto buchen = [&](Fragenstand& stand, Anweisung& zeile, std::int64_t s, int erste, int sek) {
+        const Antwortstelle antwort = zeilenantwort(zeile, s, erste);
+        stand.letzte = spaetere(antwort, stand.letzte);
+        const auto note = zeilennote(zeile.text(erste + 1), zeile.text(erste + 3), sek);
+        const auto tag = zeile.leer(erste + 4) ? std::nullopt : antworttag(zeile.text(erste + 4));
+        if (note && tag) plan_buchen(stand.plan, modell_, regel, *tag, *note, schluessel);
+    };
+
     Fragenstand stand;
     lesen_.binden(1, datei).binden(2, schluessel);
     const bool bekannt = lesen_.schritt();
-    if (bekannt) {
-        stand.sitzung = lesen_.zahl(0);
-        stand.vorher = stelle_lesen(lesen_, 1);
-        stand.letzte = stelle_lesen(lesen_, 6);
-    }
+    if (bekannt) stand = stand_lesen(lesen_);
     lesen_.zuruecksetzen();
 
     if (bekannt && sitzung < stand.sitzung) {
-        // An older session written again (not what the windows do): the question's state from all its rows.
+        // An older session written again (not what the windows do): the question's state from all its rows, in
+        // the order of the history.
         stand = {};
         alle_zeilen_.binden(1, datei).binden(2, schluessel);
-        while (alle_zeilen_.schritt()) einfalten(stand, alle_zeilen_.zahl(0), zeilenantwort(alle_zeilen_, alle_zeilen_.zahl(0), 1));
+        while (alle_zeilen_.schritt()) {
+            const std::int64_t s = alle_zeilen_.zahl(0);
+            if (s > stand.sitzung) {
+                stand.vorher = stand.letzte;
+                stand.plan_vorher = stand.plan;
+                stand.sitzung = s;
+            }
+            buchen(stand, alle_zeilen_, s, 1, static_cast<int>(alle_zeilen_.zahl(6)));
+        }
         alle_zeilen_.zuruecksetzen();
     } else {
         if (sitzung > stand.sitzung) {
             stand.vorher = stand.letzte;
+            stand.plan_vorher = stand.plan;
             stand.sitzung = sitzung;
         }
+        // The newest session's rows anew on top of what came before it.
         stand.letzte = stand.vorher;
+        stand.plan = stand.plan_vorher;
         sitzungszeilen_.binden(1, sitzung).binden(2, schluessel);
-        while (sitzungszeilen_.schritt()) stand.letzte = spaetere(zeilenantwort(sitzungszeilen_, sitzung, 0), stand.letzte);
+        while (sitzungszeilen_.schritt()) buchen(stand, sitzungszeilen_, sitzung, 0, sekunden);
         sitzungszeilen_.zuruecksetzen();
     }
-    stand_schreiben(schreiben_, datei, schluessel, stand);
+    stand_mit_plan_schreiben(schreiben_, datei, schluessel, stand);
 }
 
 void fragenstaende_aufbauen(Verbindung& verbindung, const Fortschrittsmelder& melder) {
@@ -165,12 +218,7 @@ void fragenstaende_aufbauen(Verbindung& verbindung, const Fortschrittsmelder& me
 Fragenstand fragenstand_lesen(Verbindung& verbindung, const std::string& datei, const std::string& schluessel) {
     Anweisung a(verbindung, leseanweisung.c_str());
     a.binden(1, datei).binden(2, schluessel);
-    Fragenstand stand;
-    if (!a.schritt()) return stand;
-    stand.sitzung = a.zahl(0);
-    stand.vorher = stelle_lesen(a, 1);
-    stand.letzte = stelle_lesen(a, 6);
-    return stand;
+    return a.schritt() ? stand_lesen(a) : Fragenstand{};
 }
 
 }  // namespace lexim

@@ -9,13 +9,15 @@
 //
 // Only the rows of the session that runs change. So each question keeps, beside its latest answer, the newest
 // session that holds it and the latest answer in the sessions before that one: a change in that session is
-// followed by looking at that session's rows of the question alone.
+// followed by looking at that session's rows of the question alone. The question's plan (planstand.hpp) is kept
+// the same way, in the same row.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "dienste/fortschrittsmelder.hpp"
+#include "verlauf/planstand.hpp"
 #include "verlauf/sqlite.hpp"
 
 namespace lexim {
@@ -44,6 +46,8 @@ struct Fragenstand {
     std::int64_t sitzung = 0;  // the newest session with a row of the question
     Antwortstelle vorher;      // the latest answer in the sessions before it
     Antwortstelle letzte;      // the latest answer of all
+    Plan plan_vorher;          // the plan after the sessions before it
+    Plan plan;                 // the plan after every answer
     bool operator==(const Fragenstand&) const = default;
 };
 
@@ -51,15 +55,20 @@ struct Fragenstand {
 // (else an empty Antwortstelle). The rows may come in any order.
 void einfalten(Fragenstand& stand, std::int64_t sitzung, const Antwortstelle& antwort);
 
-// Keeps the states on an open connection of the writing program, inside its transactions.
+// Keeps the states on an open connection of the writing program (a history of the current form), inside its
+// transactions, the plans with `vorgabe`.
 class Fragenstandpflege {
 public:
-    explicit Fragenstandpflege(Verbindung& verbindung);
+    Fragenstandpflege(Verbindung& verbindung, const Planvorgabe& vorgabe);
 
-    // The rows of question `schluessel` in session `sitzung` of catalogue `datei` were written: its state follows.
-    void nachfuehren(std::int64_t sitzung, const std::string& datei, const std::string& schluessel);
+    // The rows of question `schluessel` in session `sitzung` of catalogue `datei` (with `sekunden` per question)
+    // were written: its state follows.
+    void nachfuehren(std::int64_t sitzung, const std::string& datei, const std::string& schluessel, int sekunden);
+    void vorgabe_setzen(const Planvorgabe& vorgabe);
 
 private:
+    Planvorgabe vorgabe_;
+    Fsrs modell_;
     Anweisung lesen_;
     Anweisung sitzungszeilen_;
     Anweisung alle_zeilen_;

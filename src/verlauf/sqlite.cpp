@@ -78,6 +78,11 @@ Anweisung& Anweisung::binden(int nummer, std::int64_t wert) {
     return *this;
 }
 
+Anweisung& Anweisung::binden_kommazahl(int nummer, double wert) {
+    verbindung_.pruefen(sqlite().bind_double(anweisung_, nummer, wert));
+    return *this;
+}
+
 Anweisung& Anweisung::binden(int nummer, const std::string& wert) {
     verbindung_.pruefen(
         sqlite().bind_text(anweisung_, nummer, wert.data(), static_cast<int>(wert.size()), SQLITE_TRANSIENT));

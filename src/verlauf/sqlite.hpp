@@ -62,6 +62,7 @@ public:
 
     // Parameters are numbered from 1 (?1, ?2, ...).
     Anweisung& binden(int nummer, std::int64_t wert);
+    Anweisung& binden_kommazahl(int nummer, double wert);
     Anweisung& binden(int nummer, const std::string& wert);
     Anweisung& binden_null(int nummer);
 

@@ -19,6 +19,7 @@ struct Sqliteaufrufe {
     decltype(&sqlite3_prepare_v2) prepare_v2;
     decltype(&sqlite3_finalize) finalize;
     decltype(&sqlite3_bind_int64) bind_int64;
+    decltype(&sqlite3_bind_double) bind_double;
     decltype(&sqlite3_bind_text) bind_text;
     decltype(&sqlite3_bind_null) bind_null;
     decltype(&sqlite3_step) step;

@@ -43,6 +43,7 @@ Ladung laden() {
     nehmen(b, a.prepare_v2, "sqlite3_prepare_v2", f);
     nehmen(b, a.finalize, "sqlite3_finalize", f);
     nehmen(b, a.bind_int64, "sqlite3_bind_int64", f);
+    nehmen(b, a.bind_double, "sqlite3_bind_double", f);
     nehmen(b, a.bind_text, "sqlite3_bind_text", f);
     nehmen(b, a.bind_null, "sqlite3_bind_null", f);
     nehmen(b, a.step, "sqlite3_step", f);

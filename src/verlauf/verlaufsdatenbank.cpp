@@ -45,7 +45,7 @@ void frage_schreiben(Anweisung& a, Sitzungsnummer sitzung, const Fragestand& fra
 }  // namespace
 
 struct Verlaufsdatenbank::Anweisungen {
-    explicit Anweisungen(Verbindung& v)
+    Anweisungen(Verbindung& v, const Planvorgabe& plan)
         : sitzung_neu(v,
                       "INSERT INTO sitzung (art, thema, datei, ausgabe, beginn, fragen, sekunden, moeglich) "
                       "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"),
@@ -67,21 +67,27 @@ struct Verlaufsdatenbank::Anweisungen {
           ergebnis(v, "UPDATE sitzung SET erreicht = ?2, note = ?3 WHERE id = ?1"),
           name(v, "UPDATE sitzung SET name = ?2 WHERE id = ?1"),
           ende(v, "UPDATE sitzung SET ende = ?2, ausgang = ?3 WHERE id = ?1"),
-          katalog(v, "SELECT datei FROM sitzung WHERE id = ?1"),
-          fragenstaende(v) {}
+          katalog(v, "SELECT datei, sekunden FROM sitzung WHERE id = ?1"),
+          faellig(v, "SELECT faellig FROM fragestand WHERE datei = ?1 AND schluessel = ?2 AND faellig IS NOT NULL"),
+          fragenstaende(v, plan) {}
 
-    // The catalogue of a session ("" for none).
-    std::string katalog_von(Sitzungsnummer sitzung) {
+    struct Katalog {
+        std::string datei;  // "" for no session
+        int sekunden = 0;
+    };
+    // The catalogue of a session and its seconds per question.
+    Katalog katalog_von(Sitzungsnummer sitzung) {
         katalog.binden(1, sitzung);
-        std::string datei = katalog.schritt() ? katalog.text(0) : std::string();
+        Katalog k;
+        if (katalog.schritt()) k = {katalog.text(0), static_cast<int>(katalog.zahl(1))};
         katalog.zuruecksetzen();
-        return datei;
+        return k;
     }
     // Writes a question row with one of the two statements and keeps the question's state.
-    void frage(Anweisung& schreiben, Sitzungsnummer sitzung, const std::string& datei, const Fragestand& frage,
+    void frage(Anweisung& schreiben, Sitzungsnummer sitzung, const Katalog& k, const Fragestand& frage,
                const std::string& zeit) {
         frage_schreiben(schreiben, sitzung, frage, zeit);
-        fragenstaende.nachfuehren(sitzung, datei, frage.schluessel);
+        fragenstaende.nachfuehren(sitzung, k.datei, frage.schluessel, k.sekunden);
     }
 
     Anweisung sitzung_neu;
@@ -91,8 +97,10 @@ struct Verlaufsdatenbank::Anweisungen {
     Anweisung name;
     Anweisung ende;
     Anweisung katalog;
+    Anweisung faellig;
     Fragenstandpflege fragenstaende;
 };
+
 
 Verlaufsdatenbank::Verlaufsdatenbank(std::filesystem::path datei, const Kalender& kalender, const char* vfs)
     : datei_(std::move(datei)), kalender_(kalender), vfs_(vfs) {}
@@ -138,11 +146,49 @@ void Verlaufsdatenbank::verbinden(const Fortschrittsmelder& melder) {
     v.ausfuehren("PRAGMA foreign_keys = ON");
     v.ausfuehren("PRAGMA journal_mode = WAL");
     v.ausfuehren("PRAGMA synchronous = NORMAL");
-    schema_einrichten(v, verlaufsversion, melder);
-    anweisungen_ = std::make_unique<Anweisungen>(v);
+    // A migration and the plans made anew share the progress box: the migration to 0.6 when both come.
+    const bool umstellen = version < verlaufsversion;
+    const Fortschrittsmelder erst = [&melder](double a) { return fortschritt_melden(melder, 0.6 * a); };
+    const Fortschrittsmelder dann = [&melder, umstellen](double a) {
+        return fortschritt_melden(melder, umstellen ? 0.6 + 0.4 * a : a);
+    };
+    schema_einrichten(v, verlaufsversion, umstellen ? erst : melder);
+    plaene_angleichen(dann);
+    anweisungen_ = std::make_unique<Anweisungen>(v, planvorgabe(plan_));
     // The mark says that the file is open; it stays behind when the program ends without closing it.
     std::ofstream(laufmarke(), std::ios::binary | std::ios::trunc);
     markiert_ = true;
+}
+
+void Verlaufsdatenbank::plaene_angleichen(const Fortschrittsmelder& melder) {
+    const Planvorgabe vorgabe = planvorgabe(plan_);
+    if (gespeicherte_plankennung(*verbindung_) == vorgabe.kennung()) return;
+    Transaktion transaktion(*verbindung_);
+    planstaende_aufbauen(*verbindung_, vorgabe, melder);
+    transaktion.bestaetigen();
+}
+
+void Verlaufsdatenbank::plan_einstellen(const Planeinstellung& einstellung, Dialoge& dialoge) {
+    const Planvorgabe neu = planvorgabe(einstellung);
+    if (neu == planvorgabe(plan_)) return;
+    plan_ = einstellung;
+    if (!geoeffnet_) return;  // made with these at the opening
+    anweisungen_->fragenstaende.vorgabe_setzen(neu);
+    dialoge.mit_fortschritt("Lernverlauf", "Der Plan der Wiederholungen wird neu berechnet …", false,
+                            [&](const Fortschrittsmelder& melder) {
+                                schuetzen([&](Anweisungen&) { planstaende_aufbauen(*verbindung_, neu, melder); });
+                            });
+}
+
+std::optional<Tagesdatum> Verlaufsdatenbank::faellig_am(Sitzungsnummer sitzung, const std::string& schluessel) {
+    if (sitzung == 0 || !geoeffnet_) return std::nullopt;
+    std::optional<Tagesdatum> tag;
+    schuetzen([&](Anweisungen& a) {
+        a.faellig.binden(1, a.katalog_von(sitzung).datei).binden(2, schluessel);
+        if (a.faellig.schritt()) tag = datum_aus(Tag{static_cast<int>(a.faellig.zahl(0))});
+        a.faellig.zuruecksetzen();
+    });
+    return tag;
 }
 
 void Verlaufsdatenbank::vorbereiten(Dialoge& dialoge) {
@@ -293,8 +339,8 @@ void Verlaufsdatenbank::ausgewertet(Sitzungsnummer sitzung, const Sitzungsergebn
     if (sitzung == 0) return;
     const std::string zeit = iso_zeit(kalender_.jetzt());
     schuetzen([&](Anweisungen& a) {
-        const std::string datei = a.katalog_von(sitzung);
-        for (const Fragestand& frage : ergebnis.fragen) a.frage(a.frage_ausgewertet, sitzung, datei, frage, zeit);
+        const auto katalog = a.katalog_von(sitzung);
+        for (const Fragestand& frage : ergebnis.fragen) a.frage(a.frage_ausgewertet, sitzung, katalog, frage, zeit);
         a.ergebnis.binden(1, sitzung).binden(2, ergebnis.erreicht).binden(3, ergebnis.note).ausfuehren();
     });
 }
@@ -313,7 +359,7 @@ void Verlaufsdatenbank::sitzung_beendet(Sitzungsnummer sitzung, bool ausgewertet
             .binden(3, std::string(ausgewertet ? "beendet" : "abgebrochen"))
             .ausfuehren();
         if (ausgewertet) tageszahl_eintragen(*verbindung_, sitzung);
-        datei = a.katalog_von(sitzung);
+        datei = a.katalog_von(sitzung).datei;
     });
     if (gespeichert) sitzungsende_melden(datei);
 }

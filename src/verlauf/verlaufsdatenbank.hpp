@@ -39,6 +39,8 @@ public:
 
     // Opens the file with its check and migration on a worker thread, with a progress box when that takes long.
     void vorbereiten(Dialoge& dialoge) override;
+    void plan_einstellen(const Planeinstellung& einstellung, Dialoge& dialoge) override;
+    std::optional<Tagesdatum> faellig_am(Sitzungsnummer sitzung, const std::string& schluessel) override;
     Sitzungsnummer sitzung_begonnen(const Sitzungsbeginn& beginn) override;
     void antwort_gespeichert(Sitzungsnummer sitzung, const Fragestand& frage) override;
     void ausgewertet(Sitzungsnummer sitzung, const Sitzungsergebnis& ergebnis) override;
@@ -59,6 +61,8 @@ private:
     bool schuetzen(Tat&& tat);
     bool oeffnen(const Fortschrittsmelder& melder = {});
     void verbinden(const Fortschrittsmelder& melder);
+    // The plans made anew when they were made with other parameters than `plan_` (or never).
+    void plaene_angleichen(const Fortschrittsmelder& melder);
     std::filesystem::path laufmarke() const;
     void schliessen();
     void ausfallen(const std::string& ursache);
@@ -74,6 +78,7 @@ private:
     bool markiert_ = false;  // this object laid the mark of the open file
     bool abgeschaltet_ = false;
     std::string stoerung_;
+    Planeinstellung plan_;  // what the plans are made with
 };
 
 }  // namespace lexim

@@ -151,6 +151,30 @@ constexpr const char* version3 = R"sql(
     ) WITHOUT ROWID;
 )sql";
 
+// Version 4: the plan of every question (planstand.hpp) in its row of fragestand: its memory state after every
+// answer and after the sessions before the newest that holds it, the counts of its reviews on or after their due
+// day; planstand names the parameters they were made with. The plans are made when the trainer first opens the
+// file with its parameters (an empty planstand: never made).
+constexpr const char* version4 = R"sql(
+    ALTER TABLE fragestand ADD COLUMN stabilitaet REAL;
+    ALTER TABLE fragestand ADD COLUMN schwierigkeit REAL;
+    ALTER TABLE fragestand ADD COLUMN letzter_tag INTEGER;
+    ALTER TABLE fragestand ADD COLUMN faellig INTEGER;
+    ALTER TABLE fragestand ADD COLUMN faellige INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE fragestand ADD COLUMN faellig_richtig INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE fragestand ADD COLUMN vorher_stabilitaet REAL;
+    ALTER TABLE fragestand ADD COLUMN vorher_schwierigkeit REAL;
+    ALTER TABLE fragestand ADD COLUMN vorher_letzter_tag INTEGER;
+    ALTER TABLE fragestand ADD COLUMN vorher_faellig INTEGER;
+    ALTER TABLE fragestand ADD COLUMN vorher_faellige INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE fragestand ADD COLUMN vorher_faellig_richtig INTEGER NOT NULL DEFAULT 0;
+    CREATE INDEX fragestand_faellig ON fragestand (faellig) WHERE faellig IS NOT NULL;
+    CREATE TABLE planstand (
+        nur     INTEGER PRIMARY KEY CHECK (nur = 1),
+        kennung TEXT    NOT NULL
+    );
+)sql";
+
 void version3_fuellen(Verbindung& verbindung, const Fortschrittsmelder& melder) {
     tageszahlen_aufbauen(verbindung);
     fragenstaende_aufbauen(verbindung, melder);
@@ -165,10 +189,11 @@ struct Migrationsschritt {
 };
 
 // Step n brings version n - 1 to version n.
-constexpr std::array<Migrationsschritt, 3> migrationen = {{
+constexpr std::array<Migrationsschritt, 4> migrationen = {{
     {version1, nullptr, false},
     {version2, nullptr, false},
     {version3, version3_fuellen, true},
+    {version4, nullptr, false},
 }};
 
 // A file of which more than a quarter is free pages rewritten without them (VACUUM, outside any transaction). It

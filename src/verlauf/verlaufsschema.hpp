@@ -10,7 +10,7 @@
 namespace lexim {
 
 // The schema version this program writes.
-inline constexpr std::int64_t verlaufsversion = 3;
+inline constexpr std::int64_t verlaufsversion = 4;
 
 // The file holds a history of a newer program: it is neither written nor changed.
 class NeuereVerlaufsversion : public std::runtime_error {

@@ -17,9 +17,10 @@
 #include <unistd.h>
 #endif
 
-#include "antworten/bewertung.hpp"
 #include "testhilfe/nur_posix.hpp"
 #include "testhilfe/stoervfs.hpp"
+#include "plan/antwortnote.hpp"
+#include "plan/planen.hpp"
 #include "verlauf/fragenstand.hpp"
 #include "verlauf/tageszahlen.hpp"
 #include "verlauf/verlaufsschema.hpp"
@@ -40,11 +41,24 @@ void PrintTo(const Antwortstelle& a, std::ostream* aus) {
     }
     *aus << a.sitzung << "/" << a.position << " " << a.um << " '" << a.status << "'" << (a.verpasst ? " verpasst" : "");
 }
+void PrintTo(const Plan& p, std::ostream* aus) {
+    if (p.karte) {
+        *aus << "S " << p.karte->gedaechtnis.stabilitaet << " D " << p.karte->gedaechtnis.schwierigkeit << " "
+             << iso_text(p.karte->letzte) << " bis " << iso_text(p.karte->faellig);
+    } else {
+        *aus << "ohne Plan";
+    }
+    *aus << " (" << p.faellig_richtig << "/" << p.faellige << ")";
+}
 void PrintTo(const Fragenstand& s, std::ostream* aus) {
     *aus << "{Sitzung " << s.sitzung << ", vorher ";
     PrintTo(s.vorher, aus);
     *aus << ", letzte ";
     PrintTo(s.letzte, aus);
+    *aus << ", Plan vorher ";
+    PrintTo(s.plan_vorher, aus);
+    *aus << ", Plan ";
+    PrintTo(s.plan, aus);
     *aus << "}";
 }
 
@@ -53,6 +67,13 @@ namespace {
 const std::vector<std::string> kataloge = {"UST1.DAT", "UST2.DAT", "BUCH1.DAT"};
 const std::vector<std::string> stati = {"", "-", "Z", "*", "#", "A", "B", "C", "AC", "CA", "AB"};
 const std::vector<std::string> richtige = {"A", "B", "AC"};
+
+// A point for each correct letter chosen, as the windows count them.
+int punkte_zaehlen(const std::string& richtig, const std::string& status) {
+    int punkte = 0;
+    for (char c : richtig) punkte += status.find(c) != std::string::npos ? 1 : 0;
+    return punkte;
+}
 
 // ---- random sessions, as the windows report them ----
 
@@ -131,26 +152,30 @@ struct Zufallsverlauf {
 struct Rohzeile {
     std::string datei, schluessel, status, um, richtig;
     std::int64_t sitzung;
-    int position, punkte;
+    int position, punkte, sekunden;
     bool um_leer;
 };
 
 std::vector<Rohzeile> rohzeilen(Verbindung& v) {
     Anweisung a(v,
                 "SELECT s.datei, f.schluessel, f.status, ifnull(f.beantwortet_um, ''), f.richtig, f.sitzung, "
-                "f.position, f.punkte, f.beantwortet_um IS NULL FROM frage f JOIN sitzung s ON s.id = f.sitzung");
+                "f.position, f.punkte, s.sekunden, f.beantwortet_um IS NULL FROM frage f JOIN sitzung s ON s.id = "
+                "f.sitzung");
     std::vector<Rohzeile> zeilen;
     while (a.schritt()) {
         zeilen.push_back({a.text(0), a.text(1), a.text(2), a.text(3), a.text(4), a.zahl(5),
-                          static_cast<int>(a.zahl(6)), static_cast<int>(a.zahl(7)), a.zahl(8) != 0});
+                          static_cast<int>(a.zahl(6)), static_cast<int>(a.zahl(7)), static_cast<int>(a.zahl(8)),
+                          a.zahl(9) != 0});
     }
     return zeilen;
 }
 
 // The state of every question, by its definition: the newest session with a row of it, the latest answer (time,
-// session, position) of all, and the latest in the sessions before that newest one.
-std::map<std::pair<std::string, std::string>, Fragenstand> staende_nachgezaehlt(Verbindung& v) {
-    const auto zeilen = rohzeilen(v);
+// session, position) of all, and the latest in the sessions before that newest one; its plan: every answer booked
+// by the model in the order of the sessions, within a session by time, and the same up to the newest session.
+std::map<std::pair<std::string, std::string>, Fragenstand> staende_nachgezaehlt(Verbindung& v,
+                                                                               const Planvorgabe& vorgabe = {}) {
+    auto zeilen = rohzeilen(v);
     std::map<std::pair<std::string, std::string>, Fragenstand> staende;
     for (const Rohzeile& z : zeilen) {
         Fragenstand& s = staende[{z.datei, z.schluessel}];
@@ -166,6 +191,32 @@ std::map<std::pair<std::string, std::string>, Fragenstand> staende_nachgezaehlt(
         if (z.sitzung < s.sitzung && (!s.vorher.vorhanden() || ordnung(antwort) > ordnung(s.vorher))) {
             s.vorher = antwort;
         }
+    }
+    std::sort(zeilen.begin(), zeilen.end(), [](const Rohzeile& a, const Rohzeile& b) {
+        return std::tie(a.sitzung, a.um, a.position) < std::tie(b.sitzung, b.um, b.position);
+    });
+    const Fsrs modell(vorgabe.behalten);
+    const Planregel regel{vorgabe.pruefung, vorgabe.hoechstintervall};
+    std::map<std::pair<std::string, std::string>, std::int64_t> gebucht_bis;
+    for (const Rohzeile& z : zeilen) {
+        Fragenstand& s = staende[{z.datei, z.schluessel}];
+        std::int64_t& bis = gebucht_bis[{z.datei, z.schluessel}];
+        if (z.sitzung > bis) {
+            s.plan_vorher = s.plan;
+            bis = z.sitzung;
+        }
+        Antwort antwort;
+        antwort.status = z.status;
+        antwort.richtig = z.richtig;
+        antwort.sekunden = z.sekunden;
+        const auto note = antwortnote(antwort);
+        if (!note || z.um_leer) continue;
+        const Tag tag = *tag_aus_iso(z.um.substr(0, 10));
+        if (s.plan.karte && tag >= s.plan.karte->faellig) {
+            ++s.plan.faellige;
+            if (*note != Note::nochmal) ++s.plan.faellig_richtig;
+        }
+        s.plan.karte = planen(modell, s.plan.karte, tag, *note, z.schluessel, regel);
     }
     return staende;
 }
