@@ -6,13 +6,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <utility>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "dienste/kalender.hpp"
+
 namespace lexim {
+
+struct Planeinstellung;
 
 class Verbindung;
 
@@ -74,6 +79,30 @@ struct Tageszahl {
     double anteil_summe = 0;  // the sum of their shares in percent
 };
 
+// A question due by the plan of reviews.
+struct FaelligeFrage {
+    std::string datei;
+    std::string schluessel;
+    Tagesdatum faellig;
+    double abruf = 0;  // the probability of recall on the day asked for
+};
+
+// What the plan of reviews says on a day, from every question's plan.
+struct Planlage {
+    int im_plan = 0;      // questions with a plan (answered at least once)
+    int ohne_plan = 0;    // questions of the history never answered (left open, deferred)
+    int heute = 0;        // due on the day (those overdue with them)
+    int morgen = 0;       // due the day after
+    int sieben_tage = 0;  // due in the seven days from the day on (the day's too)
+    std::vector<int> vorschau;              // due per day from the day on (the first with those overdue)
+    std::optional<Tagesdatum> naechster;    // the first due day after the day, when none is due on it
+    int faellige_wiederholungen = 0;        // reviews on or after their due day, over the whole history
+    int davon_behalten = 0;                 // of them, those not forgotten
+    std::optional<Tagesdatum> pruefung;     // the exam day of the settings, when it lies ahead
+    double erwartet_am_pruefungstag = 0;    // the share of questions expected to be known on it (0 to 1)
+    double wiederholungen_je_tag = 0;       // the reviews a day it takes to reach the desired retention by then
+};
+
 // The history is of an older form than the drill and the figures need (not yet migrated).
 class AeltererVerlauf : public std::runtime_error {
 public:
@@ -107,6 +136,15 @@ public:
     // The counts per catalogue, day and kind with at least one session with points, by catalogue, day and kind;
     // only those of `datei` when one is given.
     std::vector<Tageszahl> tageszahlen(const std::string& datei = {});
+    // The questions due on `heute` by the plan (of `datei`, or of every catalogue), the least likely to be recalled
+    // first, at most `hoechstens`.
+    std::vector<FaelligeFrage> faellige_fragen(const Tagesdatum& heute, const Planeinstellung& einstellung,
+                                               const std::string& datei = {}, std::size_t hoechstens = SIZE_MAX);
+    // The number of questions due on `heute` per catalogue (only those with one).
+    std::vector<std::pair<std::string, int>> faellige_je_thema(const Tagesdatum& heute);
+    // The plan's outlook from `heute` on, `tage` days of it per day.
+    Planlage planlage(const Tagesdatum& heute, const Planeinstellung& einstellung, int tage = 30);
+
     // Whether a finished session with points to reach is there (what the chart shows).
     bool etwas_zu_zeigen();
     // The finished sessions with points to reach, by catalogue and end; only those of `datei` when one is given.

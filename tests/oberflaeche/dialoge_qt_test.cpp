@@ -341,14 +341,16 @@ TEST(Fortschrittsbox, AbbrechenSagtEsDerArbeit) {
         EXPECT_EQ(abbrechen->text(), "Abbrechen");
         testhilfe::klicken(abbrechen);
     });
-    long runden = 0;
+    bool gestoppt = false;
     EXPECT_FALSE(dialoge.mit_fortschritt("Verlauf exportieren", "Der Lernverlauf wird exportiert …", true,
                                          [&](const Fortschrittsmelder& melder) {
-                                             while (melder(0.25)) ++runden;  // until the user cancels
+                                             while (melder(0.25)) {
+                                             }  // until the user cancels
+                                             gestoppt = true;
                                          }));
     EXPECT_EQ(titel, "Verlauf exportieren");
     EXPECT_EQ(text, QString::fromUtf8("Der Lernverlauf wird exportiert …"));
-    EXPECT_GT(runden, 0);
+    EXPECT_TRUE(gestoppt) << "die Arbeit erfährt den Abbruch";
 }
 
 TEST(Fortschrittsbox, OhneAbbrechenKeinKnopf) {

@@ -525,3 +525,141 @@ TEST_F(Verlaufszahlen, NachAbgebrochenenProzessenWieNachgezaehlt) {
 
 }  // namespace
 }  // namespace lexim
+
+namespace lexim {
+namespace {
+
+// ---- the plan ----
+
+class Planzahlen : public Verlaufszahlen {};
+
+// Other settings (an exam date, another retention): every plan made anew with them, as the recount makes it, and
+// the settings kept with the plans; the same settings again change nothing.
+TEST_F(Planzahlen, AndereVorgabenMachenJedenPlanNeu) {
+    Zufallsverlauf zufall(5);
+    for (int i = 0; i < 40; ++i) zufall.sitzung(db(), kalender);
+    testhilfe::TestDialoge dialoge;
+    Planeinstellung einstellung;
+    einstellung.behalten = 0.85;
+    einstellung.pruefung = Tagesdatum{20, 3, 1997};
+    db().plan_einstellen(einstellung, dialoge);
+    ASSERT_EQ(db().stoerung_abholen(), "");
+    ASSERT_EQ(dialoge.fortschritte.size(), 1u);
+    EXPECT_EQ(dialoge.fortschritte[0].text, "Der Plan der Wiederholungen wird neu berechnet …");
+    {
+        Verbindung v(pfad(), false);
+        EXPECT_EQ(staende_gespeichert(v), staende_nachgezaehlt(v, planvorgabe(einstellung)));
+        EXPECT_EQ(gespeicherte_plankennung(v), planvorgabe(einstellung).kennung());
+    }
+    db().plan_einstellen(einstellung, dialoge);
+    EXPECT_EQ(dialoge.fortschritte.size(), 1u) << "dieselben Vorgaben: nichts neu";
+
+    // Answers from now on go with the new settings; and a restart with the old ones makes them anew again.
+    for (int i = 0; i < 10; ++i) zufall.sitzung(db(), kalender);
+    {
+        Verbindung v(pfad(), false);
+        EXPECT_EQ(staende_gespeichert(v), staende_nachgezaehlt(v, planvorgabe(einstellung)));
+    }
+    neu_starten();
+    db().vorbereiten(dialoge);
+    mit_nachzaehlung_vergleichen();
+}
+
+// The day of a review is the date of its answer in local time: 23:59 and 00:01 are a day apart; the day of the
+// change to summer time is a day like any other.
+TEST_F(Planzahlen, DerTagIstDasDatumDerAntwort) {
+    const auto antworten = [&](Tagesdatum tag, int sekunden, const std::string& status) {
+        kalender.datum = tag;
+        kalender.sekunden = sekunden;
+        const Sitzungsnummer s = db().sitzung_begonnen(testhilfe::uebungsbeginn());
+        db().antwort_gespeichert(s, fragestand_von(1, "k", "A", status, status == "A" ? 1 : 0));
+        db().sitzung_beendet(s, false);
+        return s;
+    };
+    antworten({27, 3, 2027}, 23 * 3600 + 59 * 60, "B");  // forgotten: due again the next day
+    const Sitzungsnummer s = antworten({28, 3, 2027}, 60, "A");  // the night summer time begins
+    Verbindung v(pfad(), false);
+    const Fragenstand stand = fragenstand_lesen(v, "UST1.DAT", "k");
+    ASSERT_TRUE(stand.plan.karte);
+    EXPECT_EQ(iso_text(stand.plan.karte->letzte), "2027-03-28");
+    ASSERT_TRUE(stand.plan_vorher.karte);
+    EXPECT_EQ(iso_text(stand.plan_vorher.karte->letzte), "2027-03-27");
+    EXPECT_EQ(stand.plan.faellige, 1) << "am Tag nach der ersten Antwort fällig, und da beantwortet";
+    EXPECT_EQ(stand.plan.faellig_richtig, 1);
+    EXPECT_EQ(iso_text(stand.plan_vorher.karte->faellig), "2027-03-28");
+    const auto faellig = db().faellig_am(s, "k");
+    ASSERT_TRUE(faellig);
+    EXPECT_EQ(iso_datum(*faellig), iso_text(stand.plan.karte->faellig));
+    EXPECT_FALSE(db().faellig_am(s, "fehlt"));
+}
+
+}  // namespace
+}  // namespace lexim
+
+namespace lexim {
+namespace {
+
+// What the plan reads: the questions due, per topic, the outlook.
+TEST_F(Planzahlen, FaelligeFragenUndDieVorschau) {
+    const auto antworten = [&](Tagesdatum tag, const std::string& datei,
+                               const std::vector<std::pair<std::string, std::string>>& fragen) {
+        kalender.datum = tag;
+        kalender.sekunden = 10 * 3600;
+        const Sitzungsnummer s = db().sitzung_begonnen(testhilfe::uebungsbeginn(datei));
+        int position = 0;
+        for (const auto& [schluessel, status] : fragen) {
+            db().antwort_gespeichert(s, fragestand_von(++position, schluessel, "A", status, status == "A" ? 1 : 0));
+        }
+        db().sitzung_beendet(s, false);
+    };
+    // Forgotten: due the next day; known: due two days later (no spread below three days).
+    antworten({1, 3, 2027}, "UST1.DAT", {{"k1", "B"}, {"k2", "A"}, {"offen", ""}});
+    antworten({1, 3, 2027}, "BUCH1.DAT", {{"k3", "A"}});
+    ASSERT_EQ(db().stoerung_abholen(), "");
+    const Planeinstellung ohne_termin;
+    {
+        Verlaufsleser leser(pfad());
+        const auto am_2 = leser.faellige_fragen({2, 3, 2027}, ohne_termin);
+        ASSERT_EQ(am_2.size(), 1u);
+        EXPECT_EQ(am_2[0].schluessel, "k1");
+        const auto am_3 = leser.faellige_fragen({3, 3, 2027}, ohne_termin);
+        ASSERT_EQ(am_3.size(), 3u);
+        EXPECT_EQ(am_3[0].schluessel, "k1") << "die am wenigsten sichere zuerst";
+        EXPECT_LT(am_3[0].abruf, am_3[1].abruf);
+        EXPECT_EQ(leser.faellige_fragen({3, 3, 2027}, ohne_termin, "BUCH1.DAT").size(), 1u);
+        EXPECT_EQ(leser.faellige_fragen({3, 3, 2027}, ohne_termin, {}, 2).size(), 2u);
+        EXPECT_EQ(leser.faellige_je_thema({3, 3, 2027}),
+                  (std::vector<std::pair<std::string, int>>{{"BUCH1.DAT", 1}, {"UST1.DAT", 2}}));
+
+        const Planlage lage = leser.planlage({2, 3, 2027}, ohne_termin, 5);
+        EXPECT_EQ(lage.im_plan, 3);
+        EXPECT_EQ(lage.ohne_plan, 1);
+        EXPECT_EQ(lage.heute, 1);
+        EXPECT_EQ(lage.morgen, 2);
+        EXPECT_EQ(lage.sieben_tage, 3);
+        EXPECT_EQ(lage.vorschau, (std::vector<int>{1, 2, 0, 0, 0}));
+        EXPECT_FALSE(lage.naechster);
+        EXPECT_FALSE(lage.pruefung);
+        const Planlage vorher = leser.planlage({1, 3, 2027}, ohne_termin);
+        EXPECT_EQ(vorher.heute, 0);
+        ASSERT_TRUE(vorher.naechster);
+        EXPECT_EQ(iso_datum(*vorher.naechster), "2027-03-02");
+    }
+    // Answered on its due day and known: a review that was due, and kept.
+    antworten({2, 3, 2027}, "UST1.DAT", {{"k1", "A"}});
+    Planeinstellung mit_termin;
+    mit_termin.pruefung = Tagesdatum{10, 3, 2027};
+    Verlaufsleser leser(pfad());
+    const Planlage lage = leser.planlage({2, 3, 2027}, mit_termin);
+    EXPECT_EQ(lage.faellige_wiederholungen, 1);
+    EXPECT_EQ(lage.davon_behalten, 1);
+    ASSERT_TRUE(lage.pruefung);
+    EXPECT_EQ(iso_datum(*lage.pruefung), "2027-03-10");
+    EXPECT_GT(lage.erwartet_am_pruefungstag, 0.0);
+    EXPECT_LT(lage.erwartet_am_pruefungstag, 0.9) << "drei von vier Fragen, und nicht mehr sicher";
+    EXPECT_GT(lage.wiederholungen_je_tag, 0.0);
+    EXPECT_FALSE(leser.planlage({10, 3, 2027}, mit_termin).pruefung) << "am Prüfungstag liegt er nicht mehr vorn";
+}
+
+}  // namespace
+}  // namespace lexim
