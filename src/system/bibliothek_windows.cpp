@@ -1,14 +1,7 @@
 #include <windows.h>
 
-#include <string>
-
 #include "system/bibliothek.hpp"
 #include "text/pfadtext.hpp"
-
-// Older MinGW headers know the flag only for Windows 8 and later; Windows 7 has it with its update KB2533623.
-#ifndef LOAD_LIBRARY_SEARCH_DEFAULT_DIRS
-#define LOAD_LIBRARY_SEARCH_DEFAULT_DIRS 0x00001000
-#endif
 
 namespace lexim {
 
