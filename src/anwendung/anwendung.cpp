@@ -7,6 +7,7 @@
 #include "anwendung/trainerstart.hpp"
 #include "dateien/einstellungen.hpp"
 #include "klasse/klasse.hpp"
+#include "system/bibliothek.hpp"
 #include "oberflaeche/farbwahl.hpp"
 #include "hilfe/hilfebetrachter.hpp"
 #include "oberflaeche/oberflaeche.hpp"
@@ -30,7 +31,12 @@ std::optional<int> Anwendung::starten() {
     dateien_ = std::make_unique<Dateidienste>(freigabe.ordner);
     hilfe_ = std::make_unique<Hilfeanzeige>(*dateien_);
     verlauf_ = std::make_unique<Verlaufsdatenbank>(verlaufsordner() / verlaufsdatei, kalender_);
-    klasse_ = klassenanschluss_anlegen(*verlauf_, *dateien_, kalender_);
+    // The part that talks to the class's server comes from a library of its own, loaded when a class first needs
+    // it: the start never binds libpq.
+    klasse_ = klassenanschluss_anlegen(*verlauf_, *dateien_, kalender_,
+                                       [orte = modulorte(programmdatei_ordner_, klassennetzbibliothek)] {
+                                           return klassennetz_laden(orte);
+                                       });
     plattform_ =
         std::make_unique<Plattform>(Plattform{dialoge_, *hilfe_, *dateien_, zufall_, kalender_, klasse_->verlauf()});
     // Every name without a folder is the data folder's from here on.

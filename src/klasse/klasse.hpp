@@ -7,11 +7,13 @@
 #include "dateien/dateien.hpp"
 #include "dienste/kalender.hpp"
 #include "dienste/klassenanschluss.hpp"
+#include "klasse/klassennetz.hpp"
 
 namespace lexim {
 
+// `netzbau` gives the part that talks to the server when it is first needed (klasse/klassennetz.hpp).
 std::unique_ptr<Klassenanschluss> klassenanschluss_anlegen(Lernverlauf& verlauf, Dateidienste& dateien,
-                                                          const Kalender& kalender);
+                                                          const Kalender& kalender, Netzbau netzbau);
 
 // What the set-up says in a build without the class connection.
 inline constexpr const char* klasse_nicht_enthalten =

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "klasse/klassennamen.hpp"
 #include "klasse/pq.hpp"
 
 namespace lexim {
@@ -16,10 +17,6 @@ struct Klasseneinrichtung {
     std::vector<std::string> teilnehmer;
     std::vector<std::string> lehrer;
 };
-
-// Why a name cannot be a class or a login, in German; empty when it can.
-std::string klassenname_mangel(const std::string& name);
-std::string rollenname_mangel(const std::string& name);
 
 // Runs it all, the class and its roles in one transaction; returns what was done, one German line each.
 // Throws Pqfehler (nothing of the class is kept then) or std::invalid_argument for a name that cannot be used.

@@ -22,18 +22,10 @@
 
 #include "dienste/klassenanschluss.hpp"
 #include "klasse/klassenantwort.hpp"
+#include "klasse/klassennetz.hpp"
 #include "klasse/klassenzugang.hpp"
 
 namespace lexim {
-
-struct Sendeergebnis {
-    std::vector<std::string> angekommen;                          // ids the server holds now
-    std::vector<std::pair<std::string, std::string>> abgewiesen;  // id, the server's reason
-    std::optional<Klassenfehler> fehler;                          // the batch as a whole did not arrive
-    std::string benutzer;                                         // after a log-in: the login
-    bool teilnimmt = false;                                       // ... a trainee of the class: may send
-    Klassenrolle rolle = Klassenrolle::unbekannt;
-};
 
 class Klassensender {
 public:

@@ -4,16 +4,13 @@
 
 #include "dateien/einstellungen.hpp"
 #include "klasse/klasse.hpp"
-#include "klasse/klasseneinrichtung.hpp"
 #include "klasse/klasseneinstellungen.hpp"
-#include "klasse/klassenbericht.hpp"
+#include "klasse/klassennamen.hpp"
 #include "text/text.hpp"
 
 namespace lexim {
 
 namespace {
-
-constexpr int pruef_frist_sekunden = 20;
 
 // The same server and login: a password typed for it still holds.
 bool gleiche_anmeldung(const Klassenangaben& a, const Klassenangaben& b) {
@@ -21,42 +18,52 @@ bool gleiche_anmeldung(const Klassenangaben& a, const Klassenangaben& b) {
            a.benutzer == b.benutzer;
 }
 
-std::string rollentext(const Klassenzugang& zugang, const std::string& klasse) {
-    if (zugang.lehrt && zugang.teilnimmt) return "Lehrer und Teilnehmer der Klasse " + in_anfuehrung(klasse);
-    if (zugang.lehrt) return "Lehrer der Klasse " + in_anfuehrung(klasse);
-    return "Teilnehmer der Klasse " + in_anfuehrung(klasse);
-}
-
 }  // namespace
 
 std::unique_ptr<Klassenanschluss> klassenanschluss_anlegen(Lernverlauf& verlauf, Dateidienste& dateien,
-                                                          const Kalender& kalender) {
-    return std::make_unique<Klassenserver>(verlauf, dateien, kalender);
+                                                          const Kalender& kalender, Netzbau netzbau) {
+    return std::make_unique<Klassenserver>(verlauf, dateien, kalender, std::move(netzbau));
 }
 
-Klassenserver::Klassenserver(Lernverlauf& verlauf, Dateidienste& dateien, const Kalender& kalender)
+Klassenserver::Klassenserver(Lernverlauf& verlauf, Dateidienste& dateien, const Kalender& kalender, Netzbau netzbau)
     : dateien_(dateien),
       kalender_(kalender),
+      netzbau_(std::move(netzbau)),
       angaben_(klassenangaben_lesen(Einstellungen(dateien))),
       verlauf_(verlauf, kalender,
                [this](std::vector<Klassenantwort> antworten, std::vector<Fragetext> texte) {
                    einreihen(std::move(antworten), std::move(texte));
                }),
       schlange_(verlauf.ablage()) {
-    sender_.bei_ergebnis([this] {
-        std::lock_guard<std::mutex> halten(rueckruf_sperre_);
-        if (bei_aenderung_) bei_aenderung_();
-    });
     neu_beginnen();
 }
 
 Klassenserver::~Klassenserver() {
     ende_ = true;
     for (Nebenfaden& neben : nebenfaeden_) neben.faden.join();
-    sender_.bei_ergebnis({});
+    if (netz_) netz_->bei_ergebnis({});
     // What could not be queued in time is tried a last time, so that an answer of the last seconds stays.
     ausstehende_schreiben();
 }
+
+Klassennetz* Klassenserver::netz() {
+    if (netz_ || !netzfehler_.empty()) return netz_.get();
+    Netzladung ladung = netzbau_ ? netzbau_() : Netzladung{nullptr, "Keine Verbindung zum Klassenserver vorgesehen."};
+    if (!ladung.netz) {
+        netzfehler_ = ladung.fehler;
+        return nullptr;
+    }
+    netz_ = std::move(ladung.netz);
+    netz_->bei_ergebnis([this] {
+        std::lock_guard<std::mutex> halten(rueckruf_sperre_);
+        if (bei_aenderung_) bei_aenderung_();
+    });
+    return netz_.get();
+}
+
+bool Klassenserver::sendet() const { return netz_ && netz_->beschaeftigt(); }
+
+bool Klassenserver::sender_abwarten(std::chrono::milliseconds frist) { return netz_ && netz_->abwarten(frist); }
 
 void Klassenserver::neu_beginnen() {
     verlauf_.klasse_setzen(angaben_.klasse);
@@ -67,17 +74,17 @@ void Klassenserver::neu_beginnen() {
     stand_ = Klassenstand{};
     stand_.klasse = angaben_.klasse;
     stand_.lage = angaben_.eingerichtet() ? Klassenstand::Lage::wartet : Klassenstand::Lage::aus;
-    if (const std::string mangel = angaben_mangel(angaben_); angaben_.eingerichtet() && !mangel.empty()) {
-        stand_.lage = Klassenstand::Lage::abgewiesen;
-        stand_.grund = mangel;
-        angehalten_ = true;
-    }
 }
 
 std::string Klassenserver::uebernehmen(const Klassenangaben& angaben, const std::string& kennwort) {
-    if (const std::string mangel = angaben_mangel(angaben); !mangel.empty()) return mangel;
     if (angaben.eingerichtet()) {
         if (const std::string mangel = klassenname_mangel(angaben.klasse); !mangel.empty()) return mangel;
+    }
+    // A connection string is read by libpq: it alone can say whether a password stands in it.
+    if (!angaben.verbindung.empty()) {
+        Klassennetz* n = netz();
+        if (!n) return netzfehler_;
+        if (const std::string mangel = n->angaben_mangel(angaben); !mangel.empty()) return mangel;
     }
     try {
         Einstellungen einstellungen(dateien_);
@@ -182,13 +189,22 @@ void Klassenserver::ergebnis_verarbeiten(const Sendeergebnis& ergebnis) {
 
 void Klassenserver::takt() {
     ausstehende_schreiben();
-    if (std::optional<Sendeergebnis> ergebnis = sender_.abholen()) ergebnis_verarbeiten(*ergebnis);
-    // Without a class the history is not even opened for counting.
+    if (netz_) {
+        if (std::optional<Sendeergebnis> ergebnis = netz_->abholen()) ergebnis_verarbeiten(*ergebnis);
+    }
+    // Without a class the history is not even opened for counting, and nothing of the server is loaded.
     if (!angaben_.eingerichtet()) return;
     zahlen_auffrischen();
-    if (angehalten_ || sender_.beschaeftigt()) return;
+    if (angehalten_ || sendet()) return;
     if (pause_ > 0) {
         --pause_;
+        return;
+    }
+    Klassennetz* n = netz();
+    if (!n) {
+        stand_.lage = Klassenstand::Lage::abgewiesen;
+        stand_.grund = netzfehler_;
+        angehalten_ = true;
         return;
     }
     Sendestapel stapel;
@@ -200,7 +216,7 @@ void Klassenserver::takt() {
     }
     // With nothing to send, only the first tick logs in, to learn what the login is.
     if (stapel.antworten.empty() && kontakt_) return;
-    if (sender_.senden(angaben_, kennwort_, std::move(stapel))) stand_.lage = Klassenstand::Lage::sendet;
+    if (n->senden(angaben_, kennwort_, std::move(stapel))) stand_.lage = Klassenstand::Lage::sendet;
 }
 
 void Klassenserver::nebenher(std::function<void()> tat) {
@@ -221,51 +237,32 @@ void Klassenserver::nebenher(std::function<void()> tat) {
 void Klassenserver::pruefen(const Klassenangaben& angaben, const std::string& kennwort,
                             std::function<void(Verbindungspruefung)> fertig) {
     const std::string wort = !kennwort.empty() || !gleiche_anmeldung(angaben, angaben_) ? kennwort : kennwort_;
-    nebenher([this, angaben, wort, fertig = std::move(fertig)] {
-        Verbindungspruefung pruefung;
-        try {
-            if (angaben.eingerichtet()) {
-                if (const std::string mangel = klassenname_mangel(angaben.klasse); !mangel.empty()) {
-                    throw Klassenfehler(Klassenfehlerart::einstellung, mangel);
-                }
-            }
-            Klassenzugang zugang = klasse_anmelden(angaben, wort, {&ende_, pruef_frist_sekunden});
-            pruefung.gelungen = true;
-            pruefung.rolle = zugang.rolle();
-            const std::string host = zugang.verbindung->option("host");
-            pruefung.text = "Verbunden als " + in_anfuehrung(zugang.benutzer) + " mit der Datenbank " +
-                            in_anfuehrung(zugang.verbindung->option("dbname")) +
-                            (host.empty() || host[0] == '/' ? std::string(" auf diesem Rechner")
-                                                            : " auf " + in_anfuehrung(host)) +
-                            (zugang.verbindung->verschluesselt() ? ", verschlüsselt" : "") + ": " +
-                            rollentext(zugang, angaben.klasse) + ".";
-        } catch (const Klassenfehler& fehler) {
-            pruefung.text = fehler.what();
+    Klassennetz* n = netz();
+    if (!n) {
+        fertig({false, netzfehler_, Klassenrolle::unbekannt});
+        return;
+    }
+    if (angaben.eingerichtet()) {
+        if (const std::string mangel = klassenname_mangel(angaben.klasse); !mangel.empty()) {
+            fertig({false, mangel, Klassenrolle::unbekannt});
+            return;
         }
+    }
+    nebenher([this, n, angaben, wort, fertig = std::move(fertig)] {
+        Verbindungspruefung pruefung = n->pruefen(angaben, wort, ende_);
         if (!ende_) fertig(std::move(pruefung));
     });
 }
 
 void Klassenserver::bericht_lesen(const std::string& von, std::function<void(Berichtsergebnis)> fertig) {
+    Klassennetz* n = netz();
+    if (!n) {
+        fertig({false, netzfehler_, {}});
+        return;
+    }
     const std::string erstellt = iso_zeit(kalender_.jetzt());
-    nebenher([this, angaben = angaben_, wort = kennwort_, von, erstellt, fertig = std::move(fertig)] {
-        Berichtsergebnis ergebnis;
-        try {
-            Klassenzugang zugang = klasse_anmelden(angaben, wort, {&ende_, pruef_frist_sekunden});
-            if (!zugang.lehrt) {
-                throw Klassenfehler(Klassenfehlerart::kein_mitglied,
-                                    "Die Klassenübersicht gibt es für eine Lehreranmeldung; " +
-                                        in_anfuehrung(zugang.benutzer) + " unterrichtet die Klasse " +
-                                        in_anfuehrung(angaben.klasse) + " nicht.");
-            }
-            zugang.verbindung->grenzen_setzen({&ende_, 120});
-            ergebnis.bericht = klassenbericht_lesen(*zugang.verbindung, angaben.klasse, von, erstellt);
-            ergebnis.gelungen = true;
-        } catch (const Klassenfehler& fehler) {
-            ergebnis.fehler = fehler.what();
-        } catch (const Pqfehler& fehler) {
-            ergebnis.fehler = klassenfehler(fehler).what();
-        }
+    nebenher([this, n, angaben = angaben_, wort = kennwort_, von, erstellt, fertig = std::move(fertig)] {
+        Berichtsergebnis ergebnis = n->bericht(angaben, wort, von, erstellt, ende_);
         if (!ende_) fertig(std::move(ergebnis));
     });
 }

@@ -20,7 +20,7 @@
 #include "dateien/dateien.hpp"
 #include "dienste/kalender.hpp"
 #include "dienste/klassenanschluss.hpp"
-#include "klasse/klassensender.hpp"
+#include "klasse/klassennetz.hpp"
 #include "klasse/klassenverlauf.hpp"
 #include "klasse/warteschlange.hpp"
 
@@ -29,7 +29,7 @@ namespace lexim {
 class Klassenserver : public Klassenanschluss {
 public:
     // `verlauf`: the trainer's own history (its file holds the queue); the settings come from `dateien`.
-    Klassenserver(Lernverlauf& verlauf, Dateidienste& dateien, const Kalender& kalender);
+    Klassenserver(Lernverlauf& verlauf, Dateidienste& dateien, const Kalender& kalender, Netzbau netzbau);
     ~Klassenserver() override;
 
     bool enthalten() const override { return true; }
@@ -47,10 +47,12 @@ public:
     // The answers of one batch (500 unless a test wants fewer).
     void stapelgroesse_setzen(int zahl) { stapelgroesse_ = zahl; }
     // Waits until the sender has a result: for tests, which then call `takt` (the trainer never waits).
-    bool sender_abwarten(std::chrono::milliseconds frist) { return sender_.abwarten(frist); }
-    bool sendet() const { return sender_.beschaeftigt(); }
+    bool sender_abwarten(std::chrono::milliseconds frist);
+    bool sendet() const;
 
 private:
+    // The network part, made at the first call; nullptr (and `netzfehler_`) when it cannot be had.
+    Klassennetz* netz();
     void einreihen(std::vector<Klassenantwort> antworten, std::vector<Fragetext> texte);
     void ausstehende_schreiben();
     void ergebnis_verarbeiten(const Sendeergebnis& ergebnis);
@@ -62,6 +64,7 @@ private:
 
     Dateidienste& dateien_;
     const Kalender& kalender_;
+    Netzbau netzbau_;
     Klassenangaben angaben_;
     std::string kennwort_;
     Klassenverlauf verlauf_;
@@ -83,7 +86,8 @@ private:
         std::shared_ptr<std::atomic<bool>> fertig;
     };
     std::vector<Nebenfaden> nebenfaeden_;
-    Klassensender sender_;  // last: its thread ends first
+    std::string netzfehler_;
+    std::unique_ptr<Klassennetz> netz_;  // last: its thread ends first
 };
 
 }  // namespace lexim

@@ -91,11 +91,6 @@ std::string rechnername(const Pqangaben& aufgeloest) {
 
 }  // namespace
 
-bool Klassenfehler::erneut_versuchen() const {
-    return art_ != Klassenfehlerart::anmeldung && art_ != Klassenfehlerart::kennwort_fehlt &&
-           art_ != Klassenfehlerart::einstellung && art_ != Klassenfehlerart::abgebrochen;
-}
-
 Klassenfehler klassenfehler(const Pqfehler& fehler) {
     const std::string grund = einzeilig(fehler.what());
     switch (fehler.art()) {

@@ -13,34 +13,10 @@
 #include <string>
 
 #include "dienste/klassenanschluss.hpp"
+#include "klasse/klassenfehler.hpp"
 #include "klasse/pq.hpp"
 
 namespace lexim {
-
-enum class Klassenfehlerart {
-    verbindung,        // not reached or broken off: tried again later
-    kennwort_fehlt,    // the server asks for a password
-    anmeldung,         // the server refused the login with the password given
-    verschluesselung,  // the server would not encrypt a connection from another machine
-    nicht_eingerichtet,// the server has no LEXIM schema (or an older one)
-    neuere_version,    // the server's schema is newer than this program
-    kein_mitglied,     // the login does not belong to the class
-    einstellung,       // the settings cannot be used as they are
-    server,            // the server refused a statement
-    abgebrochen,
-};
-
-class Klassenfehler : public std::runtime_error {
-public:
-    Klassenfehler(Klassenfehlerart art, const std::string& text) : std::runtime_error(text), art_(art) {}
-    Klassenfehlerart art() const { return art_; }
-    // Whether trying again without a change can help: not after a refused password, a missing one or settings
-    // that cannot be used, so that a wrong password is not tried again and again.
-    bool erneut_versuchen() const;
-
-private:
-    Klassenfehlerart art_;
-};
 
 // A failure of libpq as the user reads it.
 Klassenfehler klassenfehler(const Pqfehler& fehler);

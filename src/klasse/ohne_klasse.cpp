@@ -36,7 +36,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Klassenanschluss> klassenanschluss_anlegen(Lernverlauf& verlauf, Dateidienste&, const Kalender&) {
+std::unique_ptr<Klassenanschluss> klassenanschluss_anlegen(Lernverlauf& verlauf, Dateidienste&, const Kalender&,
+                                                          Netzbau) {
     return std::make_unique<OhneKlasse>(verlauf);
 }
 

@@ -27,6 +27,14 @@ for funktion in lexim_bogen_als_pdf lexim_bogen_drucken; do
   nm -D --defined-only "$prefix/lib/lexim/module/liblexim-druck.so" 2>/dev/null | grep -q " T $funktion\$" ||
     melden "die Druckbibliothek gibt $funktion nicht heraus"
 done
+# The class's network part, in a build with libpq; the trainer itself never binds libpq at its start.
+if [ -f "$prefix/lib/lexim/module/liblexim-klasse.so" ]; then
+  nm -D --defined-only "$prefix/lib/lexim/module/liblexim-klasse.so" 2>/dev/null | grep -q ' T lexim_klassennetz_anlegen$' ||
+    melden "die Bibliothek der Klasse gibt lexim_klassennetz_anlegen nicht heraus"
+fi
+if readelf -d "$prefix/bin/lexim" 2>/dev/null | grep -q 'libpq'; then
+  melden "der Trainer bindet libpq schon beim Start"
+fi
 for f in LXKVTHLP.HLP E_L_KST.HLP U_G_VST.HLP face01.ico face03.ico laufwerke/D/system/xxx.xxx; do
   datei "share/lexim/$f"
 done

@@ -10,6 +10,7 @@
 #include "klasse/berichtausgabe.hpp"
 #include "klasse/klassenbericht.hpp"
 #include "klasse/klasseneinrichtung.hpp"
+#include "klasse/klassenzugang.hpp"
 #include "klassentest.hpp"
 #include "testhilfe/pgserver.hpp"
 #include "werkzeug/datenwerkzeug.hpp"

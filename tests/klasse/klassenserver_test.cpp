@@ -8,8 +8,10 @@
 #include "kern/aufgabensatz.hpp"
 #include "kern/fragenschluessel.hpp"
 #include "klasse/klasseneinrichtung.hpp"
+#include "klasse/klassennetz.hpp"
 #include "klasse/klassenzugang.hpp"
 #include "klasse/serverschema.hpp"
+#include "system/bibliothek.hpp"
 #include "testhilfe/pgserver.hpp"
 #include "testhilfe/tempordner.hpp"
 
@@ -338,6 +340,30 @@ TEST_F(Klassenserver, EinKennwortInDerVerbindungsangabeWirdNichtGenommen) {
     }
     angaben.verbindung = "schule";
     EXPECT_EQ(angaben_mangel(angaben), "") << "ein Dienstname";
+}
+
+TEST_F(Klassenserver, DieBibliothekDesTrainersSprichtMitDemServer) {
+    // As the trainer loads it: from beside the program, when a class first needs the server.
+    Netzladung ladung = klassennetz_laden(modulorte(testhilfe::programmordner_des_builds(), klassennetzbibliothek));
+    ASSERT_TRUE(ladung.netz) << ladung.fehler;
+    const std::atomic<bool> nie{false};
+    const Verbindungspruefung pruefung = ladung.netz->pruefen(pgserver().angaben("ben", "2b"), "kw-ben", nie);
+    EXPECT_TRUE(pruefung.gelungen) << pruefung.text;
+    EXPECT_EQ(pruefung.rolle, Klassenrolle::teilnehmer);
+    Sendestapel stapel;
+    stapel.antworten.push_back({neue_id(), "2b", neue_id(), "uebung", "Umsatzsteuer", "UST1.DAT", "2025-03-05T10:00:00",
+                                1, "0123456789abcdef", "A", "A", 1, "2025-03-05T10:01:00"});
+    ASSERT_TRUE(ladung.netz->senden(pgserver().angaben("ben", "2b"), "kw-ben", stapel));
+    ASSERT_TRUE(ladung.netz->abwarten(std::chrono::seconds(60)));
+    const auto ergebnis = ladung.netz->abholen();
+    ASSERT_TRUE(ergebnis);
+    EXPECT_FALSE(ergebnis->fehler) << ergebnis->fehler->what();
+    EXPECT_EQ(ergebnis->angekommen, std::vector<std::string>{stapel.antworten[0].id});
+    EXPECT_NE(ladung.netz->angaben_mangel({"password=x", "", "", "", "", "2b"}), "");
+
+    const Netzladung keine = klassennetz_laden({"/nicht/da/liblexim-klasse.so"});
+    EXPECT_FALSE(keine.netz);
+    EXPECT_NE(keine.fehler.find("fehlt"), std::string::npos) << keine.fehler;
 }
 
 TEST(Klassenzugang, DieserRechnerOderEinAnderer) {

@@ -12,6 +12,7 @@
 #include "kern/aufgabensatz.hpp"
 #include "kern/fragenschluessel.hpp"
 #include "klasse/klasseneinstellungen.hpp"
+#include "klasse/klassennetz_pq.hpp"
 #include "klasse/klassenserver.hpp"
 #include "testhilfe/tempordner.hpp"
 #include "testhilfe/testdialoge.hpp"
@@ -56,7 +57,7 @@ public:
         Einstellungen einstellungen(dateien);
         klassenangaben_schreiben(einstellungen, angaben);
         verlauf = std::make_unique<Verlaufsdatenbank>(ordner / verlaufsdatei, kalender);
-        klasse = std::make_unique<Klassenserver>(*verlauf, dateien, kalender);
+        klasse = std::make_unique<Klassenserver>(*verlauf, dateien, kalender, klassennetz_direkt);
         if (!kennwort.empty()) klasse->kennwort_setzen(kennwort);
     }
 

@@ -94,7 +94,7 @@ TEST(KlasseWarteschlange, DieWarteschlangeStelltDenVerlaufNichtSelbstUm) {
     klassenangaben_schreiben(einstellungen, {"", "127.0.0.1", "1", "", "anna", "2b"});
     testhilfe::TestKalender kalender;
     Verlaufsdatenbank verlauf(ordner / verlaufsdatei, kalender);
-    Klassenserver klasse(verlauf, dateien, kalender);
+    Klassenserver klasse(verlauf, dateien, kalender, klassennetz_direkt);
     for (int i = 0; i < 3; ++i) klasse.takt();
     EXPECT_EQ(Verbindung(ordner / verlaufsdatei, false).zahl("PRAGMA user_version"), 2)
         << "die Umstellung ist Sache des Lernverlaufs, auf seinem Arbeitsfaden";
@@ -103,6 +103,29 @@ TEST(KlasseWarteschlange, DieWarteschlangeStelltDenVerlaufNichtSelbstUm) {
     klasse.verlauf().sitzung_begonnen({Sitzungsart::uebung, "T", "UST1.DAT", false, 1, 60, 1});
     klasse.takt();
     EXPECT_EQ(klasse.stand().wartend, 1);
+}
+
+TEST(KlasseWarteschlange, OhneBibliothekDerKlasseSagtDieZeileWarum) {
+    testhilfe::TempOrdner ordner;
+    Dateidienste dateien(ordner.pfad(), ordner / "keine-mounts");
+    Einstellungen einstellungen(dateien);
+    klassenangaben_schreiben(einstellungen, {"", "127.0.0.1", "", "", "anna", "2b"});
+    testhilfe::TestKalender kalender;
+    Verlaufsdatenbank verlauf(ordner / verlaufsdatei, kalender);
+    int geladen = 0;
+    Klassenserver klasse(verlauf, dateien, kalender, [&] {
+        ++geladen;
+        return Netzladung{nullptr, "Die Datei liblexim-klasse.so fehlt (gesucht: /x)."};
+    });
+    klasse.verlauf().sitzung_begonnen({Sitzungsart::uebung, "T", "UST1.DAT", false, 1, 60, 1});
+    klasse.verlauf().antwort_gespeichert(1, testfrage(1, 1, "B"));
+    EXPECT_EQ(geladen, 0) << "nichts geladen, ehe der Server gebraucht wird";
+    for (int i = 0; i < 5; ++i) klasse.takt();
+    EXPECT_EQ(geladen, 1) << "einmal versucht";
+    EXPECT_EQ(statuszeile(klasse.stand()), "Klasse: abgewiesen (Extras, Klasse…), 1 Antwort wartet");
+    EXPECT_EQ(klasse.stand().grund, "Die Datei liblexim-klasse.so fehlt (gesucht: /x).");
+    EXPECT_EQ(klasse.uebernehmen({"schule", "", "", "", "anna", "2b"}, ""), klasse.stand().grund)
+        << "eine Verbindungsangabe prüft erst die Bibliothek";
 }
 
 TEST(KlasseWarteschlange, OhneKlasseWirdNichtsEingereiht) {
