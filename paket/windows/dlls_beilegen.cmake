@@ -1,4 +1,5 @@
-# Run at install time (paket/windows/CMakeLists.txt): lays beside the programs and plugins in the program folder
+# Run at install time and for the build's program folder (paket/windows/CMakeLists.txt): lays beside the programs
+# and plugins in the program folder
 # every DLL they import from QUELLE (Qt's bin folder, which holds the compiler's runtime as well), and the DLLs
 # those import in turn. The system's own DLLs (KERNEL32, USER32, ...) are not in QUELLE and stay out: every
 # Windows has them. Windows finds a DLL whatever the case of its name, so the names are compared so.
@@ -32,7 +33,7 @@ while(offen)
     if(DEFINED "dll_${klein}" AND NOT klein IN_LIST bekannt)
       list(APPEND bekannt "${klein}")
       set(quelle "${QUELLE}/${dll_${klein}}")
-      file(INSTALL "${quelle}" DESTINATION "${ZIEL}")
+      file(INSTALL "${quelle}" DESTINATION "${ZIEL}" MESSAGE_LAZY)
       list(APPEND offen "${ZIEL}/${dll_${klein}}")
     endif()
   endforeach()

@@ -14,6 +14,7 @@
 #include "lehrerpult/druckmodul.hpp"
 #include "testhilfe/fragenbau.hpp"
 #include "testhilfe/gui_hilfen.hpp"
+#include "testhilfe/nur_posix.hpp"
 #include "testhilfe/pdftext.hpp"
 
 namespace lexim {
@@ -76,6 +77,11 @@ TEST_F(Bogenfenstertest, EinThemaDerCdAlsPdf) {
                              "\r\n\r\nStartwert 4711, 5 Fragen, Lösungen auf der letzten Seite.",
                          titel, stil::information);
     testhilfe::klicken(f->pdf_knopf);
+#ifdef _WIN32  // pdftotext is a program of the host: under Windows the sheet is only seen to be a PDF
+    EXPECT_EQ(testhilfe::datei_lesen(ziel).rfind("%PDF-", 0), 0u);
+    EXPECT_FALSE(testhilfe::existiert(t.ordner / "KST.DAT")) << "die Arbeitsdatei ist wieder weg";
+    return;
+#endif
     const std::string text = testhilfe::pdf_text(ziel);
     EXPECT_NE(text.find("Prüfungsbogen: Körperschaftsteuer"), std::string::npos) << text;
     EXPECT_NE(text.find("Lösungen: Körperschaftsteuer"), std::string::npos);
@@ -114,6 +120,7 @@ TEST_F(Bogenfenstertest, EinEigenerKatalogUndEineVorhandeneDatei) {
 }
 
 TEST_F(Bogenfenstertest, DerDruckdialogKannAbgebrochenWerden) {
+    LEXIM_NUR_POSIX("Windows zeigt seinen eigenen Druckdialog, kein Qt-Fenster");
     const auto f = fenster();
     f->thema->setCurrentIndex(themenstelle("kst"));
     f->fragen->setValue(10);
@@ -131,7 +138,7 @@ TEST_F(Bogenfenstertest, OhneDruckbibliothekEineMeldung) {
     const auto f = fenster({t.ordner / "nirgends" / druckbibliothek});
     t.dialoge.erwarte_meldung(beliebig, titel, stil::stopp);
     EXPECT_FALSE(f->als_pdf_speichern());
-    EXPECT_NE(t.dialoge.gezeigt().front().text.find("liblexim-druck.so fehlt"), std::string::npos);
+    EXPECT_NE(t.dialoge.gezeigt().front().text.find(std::string(druckbibliothek) + " fehlt"), std::string::npos);
 }
 
 }  // namespace

@@ -259,6 +259,7 @@ TEST_F(Verlaufsdatenbank_, EinSchreibgeschuetzterOrdnerOhneVerlauf) {
 
 // `ulimit -f` for real: the write fails (the signal is off, as the trainer's start turns it off), and the message
 // names the limit.
+#ifndef _WIN32  // im_kindprozess is POSIX only (ulimit -f)
 TEST_F(Verlaufsdatenbank_, DieGrenzeDerDateigroesseWirdGenannt) {
     LEXIM_NUR_POSIX("ulimit -f");
     const auto ergebnis = testhilfe::im_kindprozess(
@@ -275,6 +276,7 @@ TEST_F(Verlaufsdatenbank_, DieGrenzeDerDateigroesseWirdGenannt) {
     EXPECT_TRUE(ergebnis.bericht.starts_with(meldungsanfang)) << ergebnis.bericht;
     EXPECT_TRUE(enthaelt(ergebnis.bericht, "Größe erreicht, die das System einer Datei erlaubt")) << ergebnis.bericht;
 }
+#endif
 
 // A file of the right version with tables of another program, and one that is no database: German, never SQLite's
 // English, and the file stays as it is.
