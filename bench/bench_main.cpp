@@ -147,6 +147,12 @@ int main(int argc, char** argv) {
              return zaehlerverhaeltnis(s, "BM_Gross_umsetzen_speicher", "gross_kb", "klein_kb", 1.2);
          },
          ""},
+        {"lexim-daten einlesen: Spitzenspeicher 100.000 Fragen Moodle XML < 250 MB",
+         [](const Sammler& s) { return zaehler_unter(s, "BM_Einlesen_speicher", "moodle_kb", 250 * 1024); }, "KB"},
+        {"lexim-daten einlesen: Spitzenspeicher 100.000 Fragen GIFT < 250 MB",
+         [](const Sammler& s) { return zaehler_unter(s, "BM_Einlesen_speicher", "gift_kb", 250 * 1024); }, "KB"},
+        {"lexim-daten einlesen: Spitzenspeicher eine GIFT-Zeile von 50 MB < 250 MB",
+         [](const Sammler& s) { return zaehler_unter(s, "BM_Einlesen_speicher", "zeile_kb", 250 * 1024); }, "KB"},
         {"lexim-daten pruefen (100.000 Fragen) / Katalog lesen <= 5",
          [](const Sammler& s) { return zaehlerverhaeltnis(s, "BM_Gross_pruefen", "werkzeug_ms", "roh_ms", 5); }, ""},
         {"lexim-daten zeigen (100.000 Fragen) / Katalog lesen <= 5",

@@ -198,5 +198,60 @@ void BM_Gross_umsetzen_speicher(benchmark::State& state) {
 }
 BENCHMARK(BM_Gross_umsetzen_speicher)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Files of learning platforms as the import meets them at its limits: 100,000 multiple-choice questions as Moodle
+// XML (about 28 MB, as a platform exports them), the same as GIFT, and a GIFT file of one line of 50 MB.
+struct Grosse_fremddateien {
+    testhilfe::TempOrdner ordner;
+    fs::path moodle = ordner / "gross.xml";
+    fs::path gift = ordner / "gross.gift";
+    fs::path zeile = ordner / "zeile.gift";
+    Grosse_fremddateien() {
+        std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
+        std::string text;
+        for (std::size_t i = 1; i <= grosse_fragenzahl; ++i) {
+            const std::string n = std::to_string(i);
+            xml += "<question type=\"multichoice\"><name><text>F" + n + "</text></name><questiontext><text>Welche "
+                   "Aussage " + n + " trifft zu?</text></questiontext><answer fraction=\"100\"><text>Richtig " + n +
+                   "</text></answer><answer><text>Falsch</text></answer><answer><text>Auch falsch</text></answer>"
+                   "</question>\n";
+            text += "::F" + n + "::Welche Aussage " + n + " trifft zu?{=Richtig " + n + " ~Falsch ~Auch falsch}\n\n";
+        }
+        xml += "</quiz>\n";
+        datei_schreiben(moodle, xml);
+        datei_schreiben(gift, text);
+        datei_schreiben(zeile, "::Lang::Eine Frage auf einer Zeile von 50 MB?{=" + std::string(50u << 20, 'a') +
+                                   " ~falsch ~auch falsch}\n");
+    }
+};
+
+Grosse_fremddateien& grosse_fremddateien() {
+    static Grosse_fremddateien dateien;
+    return dateien;
+}
+
+// The peak memory of `lexim-daten einlesen` as a process of its own on each of those files (counters in KB), and
+// its time on the Moodle XML file.
+void BM_Einlesen_speicher(benchmark::State& state) {
+    Grosse_fremddateien& d = grosse_fremddateien();
+    const std::string werkzeug = std::string(LEXIM_PROGRAMMORDNER) + "/lexim-daten";
+    const fs::path bericht = d.ordner / "speicher.txt";
+    const fs::path ziel = d.ordner / "Z.DAT";
+    long moodle_kb = 0, gift_kb = 0, zeile_kb = 0;
+    for (auto _ : state) {
+        moodle_kb = spitzenspeicher_kb({werkzeug, "einlesen", d.moodle.string(), ziel.string()}, bericht);
+        gift_kb = spitzenspeicher_kb({werkzeug, "einlesen", d.gift.string(), ziel.string()}, bericht);
+        zeile_kb = spitzenspeicher_kb({werkzeug, "einlesen", d.zeile.string(), ziel.string()}, bericht);
+        if (moodle_kb < 0 || gift_kb < 0 || zeile_kb < 0) {
+            state.SkipWithError("lexim-daten einlesen unter /usr/bin/time misslungen (Paket time?)");
+            return;
+        }
+    }
+    state.counters["moodle_kb"] = static_cast<double>(moodle_kb);
+    state.counters["gift_kb"] = static_cast<double>(gift_kb);
+    state.counters["zeile_kb"] = static_cast<double>(zeile_kb);
+    state.counters["moodle_mb_datei"] = static_cast<double>(fs::file_size(d.moodle)) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_Einlesen_speicher)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 }  // namespace lexim::bench

@@ -1,5 +1,6 @@
 // `lexim-daten verlauf [--csv] [--fragen] [VERLAUF]`: the learning history read and printed.
 
+#include <optional>
 #include <ostream>
 
 #include "text/pfadtext.hpp"
@@ -7,6 +8,7 @@
 #include "verlauf/verlaufsausgabe.hpp"
 #include "verlauf/verlaufsdatenbank.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
+#include "werkzeug/werkzeugdateien.hpp"
 
 namespace lexim {
 
@@ -26,10 +28,20 @@ int befehl_verlauf(Werkzeugaufruf& aufruf) {
             return werkzeugende::aufruf;
         }
     }
-    // A name given resolves against the current folder; without one the history of the trainer's data folder.
-    const std::filesystem::path pfad = datei ? pfad_aus_utf8(*datei) : aufruf.datenordner / verlaufsdatei;
+    // A name given resolves against the current folder; without one the history of the trainer's data folder;
+    // "-" is standard input, which SQLite reads from a copy.
+    std::optional<Eingabedatei> eingabe;
+    try {
+        if (datei && ist_standardstrom(*datei)) eingabe.emplace(aufruf, *datei);
+    } catch (const Dateifehler& fehler) {
+        aufruf.melden(dateimeldung(quellenname(*datei), fehler));
+        return werkzeugende::befund;
+    }
+    const std::filesystem::path pfad = eingabe  ? pfad_aus_utf8(eingabe->name())
+                                       : datei ? pfad_aus_utf8(*datei)
+                                               : aufruf.datenordner / verlaufsdatei;
     const std::filesystem::path voll = pfad.is_absolute() ? pfad : aufruf.dateien.programmordner() / pfad;
-    const std::string name = datei ? *datei : utf8_aus_pfad(voll);
+    const std::string name = datei ? quellenname(*datei) : utf8_aus_pfad(voll);
 
     // Row by row as they are read: the memory stays the same however long the history is.
     const Verlaufslesung lesung = verlauf_lesen(voll, [&](Verlaufsleser& leser) {
@@ -37,13 +49,13 @@ int befehl_verlauf(Werkzeugaufruf& aufruf) {
             fragenkopf_ausgeben(format, aufruf.aus);
             leser.fragen([&](const Fragezeile& f) {
                 frage_ausgeben(f, format, aufruf.aus);
-                return true;
+                return static_cast<bool>(aufruf.aus);  // an output that fails ends the reading
             });
         } else {
             sitzungskopf_ausgeben(format, aufruf.aus);
             leser.sitzungen([&](const Sitzungszeile& s) {
                 sitzung_ausgeben(s, format, aufruf.aus);
-                return true;
+                return static_cast<bool>(aufruf.aus);
             });
         }
         aufruf.aus.flush();

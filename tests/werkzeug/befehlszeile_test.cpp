@@ -171,6 +171,21 @@ TEST_F(Befehlszeile, StrichIstStandardeingabeUndAusgabe) {
     }
 }
 
+// umsetzen reads its text from standard input and writes the catalogue to standard output; verlauf reads a
+// history from standard input.
+TEST_F(Befehlszeile, UmsetzenUndVerlaufMitStrich) {
+    std::istringstream rdo("\"\",\"10\",\"\",\"A\",\"\",\"\",\"Frage\",\"a\",\"b\",\"c\",\"\",\"\",\"\",\"\"\r\n");
+    std::ostringstream a, f;
+    ASSERT_EQ(datenwerkzeug({"umsetzen", "-", "-"}, a, f, ordner.pfad(), {}, &rdo), 0) << f.str();
+    EXPECT_EQ(a.str().size(), Aufgabensatz::laenge);
+    EXPECT_EQ(f.str(), "lexim-daten: Standardeingabe -> Standardausgabe: 1 Frage umgesetzt.\n");
+
+    std::istringstream kaputt(std::string(5000, '\x33'));
+    std::ostringstream a2, f2;
+    EXPECT_EQ(datenwerkzeug({"verlauf", "-"}, a2, f2, ordner.pfad(), {}, &kaputt), 1);
+    EXPECT_EQ(f2.str(), "lexim-daten: Standardeingabe ist kein Lernverlauf: Sie ist keine Datenbank.\n");
+}
+
 TEST_F(Befehlszeile, DasGebauteWerkzeugInEinerPipe) {
     LEXIM_NUR_POSIX("Standardeingabe aus einer Datei");
     datei_schreiben(ordner / "f.gift", gift(2));
