@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 #include "system/dateifehler.hpp"
 #include "system/dateisystem.hpp"
@@ -67,9 +68,32 @@ void schreibziel_anlegen(const fs::path& pfad, std::string_view name, bool leere
 
 namespace dateisystem {
 
+// Read and written in large pieces by hand: the library's copy reports a short write as an input/output error
+// and so loses why it was short (a full disk, the size limit of `ulimit -f`), which the message must name.
 std::error_code kopieren(const fs::path& von, const fs::path& nach) {
+    const int quelle = ::open(von.c_str(), O_RDONLY | O_CLOEXEC);
+    if (quelle < 0) return errno_fehler();
+    const int ziel = ohne_verweis_oeffnen(nach, true);
+    if (ziel < 0) {
+        const std::error_code fehler = errno_fehler();
+        ::close(quelle);
+        return fehler;
+    }
     std::error_code fehler;
-    fs::copy_file(von, nach, fs::copy_options::overwrite_existing, fehler);
+    std::vector<char> stueck(1 << 20);
+    for (;;) {
+        const ssize_t gelesen = ::read(quelle, stueck.data(), stueck.size());
+        if (gelesen < 0) {
+            if (errno == EINTR) continue;
+            fehler = errno_fehler();
+            break;
+        }
+        if (gelesen == 0) break;
+        fehler = alles_schreiben(ziel, std::string_view(stueck.data(), static_cast<std::size_t>(gelesen)));
+        if (fehler) break;
+    }
+    ::close(quelle);
+    if (::close(ziel) != 0 && !fehler) fehler = errno_fehler();
     return fehler;
 }
 

@@ -3,7 +3,9 @@
 #include "katalog/themen.hpp"
 #include "anwendung/themenstart.hpp"
 #include "katalog/bereitstellen.hpp"
+#include "system/standardstrom.hpp"
 #include "testhilfe/fragenbau.hpp"
+#include "testhilfe/fremdprozess.hpp"
 #include "testhilfe/meldungstexte.hpp"
 #include "testhilfe/nur_posix.hpp"
 #include "testhilfe/tempordner.hpp"
@@ -44,6 +46,46 @@ protected:
 };
 
 // ---- CD edition ----
+
+// A box that only remembers what it was shown and answers Cancel: usable in a child process, which must not use the
+// test's assertions.
+class MerkendeDialoge : public Dialoge {
+public:
+    int meldung(const std::string& text, const std::string& titel, int) override {
+        gezeigt += titel + ": " + text + "\n";
+        return antwort::abbrechen;
+    }
+    std::optional<std::string> eingabe(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::string gezeigt;
+};
+
+// `ulimit -f` below the catalogue's size: the copy fails (the trainer's start turns the signal off) and the box names
+// the data folder's file and the cause, as it does for a full disk; nothing ends the trainer.
+TEST_F(Bereitstellen, DieGrenzeDerDateigroesseWieEinVollerDatentraeger) {
+    LEXIM_NUR_POSIX("ulimit -f");
+#ifndef _WIN32
+    zustand.laufwerk = "D";
+    testhilfe::katalog_schreiben(cd_katalog(), testhilfe::nummerierte_fragen(60));  // 224 KB
+    const auto ergebnis = testhilfe::im_kindprozess(
+        [&](std::string& bericht) {
+            dateigroessensignal_abschalten();
+            MerkendeDialoge merkend;
+            zustand.abbruch = false;
+            katalog_bereitstellen(zustand, merkend, dateien);
+            bericht = merkend.gezeigt;
+            return zustand.abbruch ? 0 : 1;
+        },
+        100 * 1024);
+    EXPECT_EQ(ergebnis.rueckgabe, 0) << "abgebrochen, nicht vom Signal beendet: " << ergebnis.bericht;
+    EXPECT_EQ(ergebnis.bericht, "FEHLER 60: Die Arbeitsdatei „UST1.DAT“ kann nicht geschrieben werden!\r\n\r\nOrdner: " +
+                                    ordner.pfad().string() +
+                                    "\r\nUrsache: Die Datei würde größer, als das System einer Datei erlaubt.\r\n\r\n"
+                                    "Bitte lassen Sie die Grenze der Dateigröße aufheben und\r\nklicken Sie danach auf "
+                                    "OK!\n");
+#endif
+}
 
 TEST_F(Bereitstellen, CdKopiertDenKatalogInDenProgrammordner) {
     zustand.laufwerk = "D";
