@@ -262,7 +262,6 @@ TEST_F(Verlaufsdatenbank_, EinSchreibgeschuetzterOrdnerOhneVerlauf) {
 #ifndef _WIN32  // im_kindprozess is POSIX only (ulimit -f)
 TEST_F(Verlaufsdatenbank_, DieGrenzeDerDateigroesseWirdGenannt) {
     LEXIM_NUR_POSIX("ulimit -f");
-#ifndef _WIN32
     const auto ergebnis = testhilfe::im_kindprozess(
         [&](std::string& bericht) {
             dateigroessensignal_abschalten();
@@ -276,7 +275,6 @@ TEST_F(Verlaufsdatenbank_, DieGrenzeDerDateigroesseWirdGenannt) {
     EXPECT_EQ(ergebnis.rueckgabe, 0) << "vom Signal beendet oder nie voll: " << ergebnis.bericht;
     EXPECT_TRUE(ergebnis.bericht.starts_with(meldungsanfang)) << ergebnis.bericht;
     EXPECT_TRUE(enthaelt(ergebnis.bericht, "Größe erreicht, die das System einer Datei erlaubt")) << ergebnis.bericht;
-#endif
 }
 #endif
 
