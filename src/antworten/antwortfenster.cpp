@@ -302,6 +302,8 @@ void Antwortfenster::vor_dem_schliessen() {
     verlaufsstoerung_zeigen();
 }
 
+std::optional<Tagesdatum> Antwortfenster::wieder_faellig() { return verlauf_.faellig_am(programm_.satz); }
+
 void Antwortfenster::verlaufsstoerung_zeigen() {
     const std::string text = verlauf_.stoerung_abholen();
     if (!text.empty()) meldung(text, "Lernverlauf", stil::ausruf);

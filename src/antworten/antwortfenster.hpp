@@ -127,6 +127,8 @@ protected:
     // The result as shown, with the records of the last pass for the result.
     void verlauf_ergebnis(const Auswertung& stand, int note);
     void verlauf_name(const std::string& name);
+    // The day the plan has the question shown due again, after its answer in this session.
+    std::optional<Tagesdatum> wieder_faellig();
     void vor_dem_schliessen() override;
 
     const Fragebereichsmasse masse_;

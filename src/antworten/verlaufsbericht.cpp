@@ -85,6 +85,11 @@ void Verlaufsbericht::ausgewertet(const Auswertung& stand, int note, const std::
     verlauf_.ausgewertet(nummer_, ergebnis);
 }
 
+std::optional<Tagesdatum> Verlaufsbericht::faellig_am(const Aufgabensatz& satz) {
+    if (nummer_ == 0) return std::nullopt;
+    return verlauf_.faellig_am(nummer_, fragenschluessel(satz));
+}
+
 void Verlaufsbericht::name_gespeichert(const std::string& name) {
     if (nummer_ != 0) verlauf_.name_gespeichert(nummer_, name);
 }

@@ -4,6 +4,7 @@
 // this class turns them into the reports of `Lernverlauf`, holds the session's number and makes sure that the
 // result and the end are reported once.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     void name_gespeichert(const std::string& name);
     // The window closes; a session without a reported result was abandoned.
     void beendet();
+
+    // The day the plan has question `satz` due again after its answers so far; nullopt without one.
+    std::optional<Tagesdatum> faellig_am(const Aufgabensatz& satz);
 
     // The history's message of a failure, once; empty when there is none.
     std::string stoerung_abholen() { return verlauf_.stoerung_abholen(); }

@@ -40,9 +40,15 @@ void Fensteroeffner::oeffnen(Modus modus) {
 }
 
 void Fensteroeffner::fehlertraining_oeffnen(const std::vector<int>& nummern) {
+    vorgegeben_oeffnen(nummern, Sitzungsart::fehlertraining);
+}
+
+void Fensteroeffner::plan_oeffnen(const std::vector<int>& nummern) { vorgegeben_oeffnen(nummern, Sitzungsart::plan); }
+
+void Fensteroeffner::vorgegeben_oeffnen(const std::vector<int>& nummern, Sitzungsart art) {
     plattform_.verlauf.vorbereiten(plattform_.dialoge);
     zeigueb fenster(programm_, plattform_, mischanzeige_, hauptfenster_);
-    fenster.fragen_vorgeben(nummern, Sitzungsart::fehlertraining);
+    fenster.fragen_vorgeben(nummern, art);
     laufen_lassen(fenster);
 }
 

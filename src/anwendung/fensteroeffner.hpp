@@ -16,8 +16,11 @@ public:
     Fensteroeffner(Programmzustand& programm, Plattform& plattform, Mischanzeige& mischanzeige, QWidget* hauptfenster);
     void oeffnen(Modus modus) override;
     void fehlertraining_oeffnen(const std::vector<int>& nummern) override;
+    void plan_oeffnen(const std::vector<int>& nummern) override;
 
 private:
+    // The exercise window on these records, recorded in the history as `art`.
+    void vorgegeben_oeffnen(const std::vector<int>& nummern, Sitzungsart art);
     Programmzustand& programm_;
     Plattform& plattform_;
     Mischanzeige& mischanzeige_;

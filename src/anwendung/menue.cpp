@@ -20,6 +20,7 @@
 #include "anwendung/themenstart.hpp"
 #include "anwendung/zufallsanzeige.hpp"
 #include "dateien/einstellungen.hpp"
+#include "extras/planeinstellungen.hpp"
 #include "oberflaeche/farbwahl.hpp"
 #include "oberflaeche/oberflaeche.hpp"
 #include "oberflaeche/umlauttasten.hpp"
@@ -120,6 +121,11 @@ Menue::Menue(Programmzustand& programm, Plattform& plattform, QWidget* eltern)
     mnufehler = mnuextras->addMenu("&Fehlertraining");
     mnufehler->setObjectName("mnufehler");
     mnufehler->menuAction()->setObjectName("mnufehler");
+    mnuplan = mnuextras->addMenu("Wiederholen nach &Plan");
+    mnuplan->setObjectName("mnuplan");
+    mnuplan->menuAction()->setObjectName("mnuplan");
+    mnutermin = mnuextras->addAction(QString::fromUtf8("Prüfungs&termin…"));
+    mnutermin->setObjectName("mnutermin");
     mnuexport = mnuextras->addAction("Verlauf e&xportieren...");
     mnuexport->setObjectName("mnuexport");
     mnuextras->addSeparator();  // the teacher's desk
@@ -243,5 +249,7 @@ void Menue::closeEvent(QCloseEvent* ereignis) {
         ereignis->ignore();
     }
 }
+
+Planeinstellung Menue::planeinstellung() const { return planeinstellung_lesen(Einstellungen(plattform_.dateien)); }
 
 }  // namespace lexim

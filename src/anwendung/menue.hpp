@@ -60,6 +60,8 @@ public:
 
     Programmzustand& programm() { return programm_; }
     Plattform& plattform() { return plattform_; }
+    // The settings of the plan as the settings file holds them now.
+    Planeinstellung planeinstellung() const;
     QWidget* flaeche() const { return flaeche_; }
 
     QLabel* Bldtitel;
@@ -77,6 +79,8 @@ public:
     QMenu* mnuextras;
     QAction* mnuverlauf;   // "&Lernverlauf..."
     QMenu* mnufehler;      // "&Fehlertraining": the drill's topics
+    QMenu* mnuplan;        // "Wiederholen nach &Plan": "&Alle Themen" and the topics
+    QAction* mnutermin;    // "Prüfungs&termin…": the settings of the plan
     QAction* mnuexport;    // "Verlauf e&xportieren..."
     // The teacher's desk.
     QAction* mnueigene;    // "Eigene &Kataloge…"

@@ -19,7 +19,7 @@ using Themenaufruf = void (*)(Menue& menue, Themenstart& start, const Thema& the
 
 struct Modusteil {
     QMenu* menue;
-    const char* teil;  // "lern", "ueb", "prue1", "prue2", "fehler"
+    const char* teil;  // "lern", "ueb", "prue1", "prue2", "fehler", "plan"
     Themenaufruf starten;
 };
 
@@ -124,7 +124,18 @@ void menuebaum_aufbauen(Menue& menue, Themenstart& start) {
         // The drill: the same topics as the exercise, on the questions the history names.
         {menue.mnufehler, "fehler",
          [](Menue& m, Themenstart& s, const Thema& t) { s.fehlertraining(t, m.plattform().verlauf); }},
+        // The plan: its topics, after "&Alle Themen".
+        {menue.mnuplan, "plan",
+         [](Menue& m, Themenstart& s, const Thema& t) {
+             s.plan(t, m.plattform().verlauf, m.plattform().kalender.heute(), m.planeinstellung());
+         }},
     };
+    QAction* alle = menue.mnuplan->addAction("&Alle Themen");
+    alle->setObjectName("mnuplanalle");
+    QObject::connect(alle, &QAction::triggered, &menue, [&menue, &start] {
+        start.plan_alle(menue.plattform().verlauf, menue.plattform().kalender.heute(), menue.planeinstellung());
+    });
+    menue.mnuplan->addSeparator();
     for (const Modusteil& modus : modusteile) modusmenue_fuellen(menue, modus, start);
 
     QMenu* info = menue.mnuinfo;
@@ -141,6 +152,8 @@ void menuebaum_aufbauen(Menue& menue, Themenstart& start) {
     QObject::connect(menue.mnuextras, &QMenu::aboutToShow, &menue, [&menue] { menue.statistik_verbergen(); });
     QObject::connect(menue.mnuverlauf, &QAction::triggered, &menue, [&menue] { menue.extras().lernverlauf_zeigen(); });
     QObject::connect(menue.mnuexport, &QAction::triggered, &menue, [&menue] { menue.extras().verlauf_exportieren(); });
+    QObject::connect(menue.mnutermin, &QAction::triggered, &menue,
+                     [&menue] { menue.extras().pruefungstermin_einstellen(); });
     QObject::connect(menue.mnuueber, &QAction::triggered, &menue, [&menue] { menue.extras().ueber_zeigen(); });
     QObject::connect(menue.mnueigene, &QAction::triggered, &menue, [&menue] { menue.lehrerpult().eigene_kataloge(); });
     QObject::connect(menue.mnueinlesen, &QAction::triggered, &menue, [&menue] { menue.lehrerpult().fragen_einlesen(); });

@@ -14,6 +14,8 @@ public:
     // The drill of missed questions: the exercise window on these records of the working copy (from 1), in
     // this order, instead of a random draw.
     virtual void fehlertraining_oeffnen(const std::vector<int>& nummern) = 0;
+    // "Wiederholen nach Plan": the exercise window on the due questions, records of the working copy (from 1).
+    virtual void plan_oeffnen(const std::vector<int>& nummern) = 0;
 };
 
 }  // namespace lexim

@@ -1,13 +1,18 @@
 #include "anwendung/themenstart.hpp"
 
+#include "extras/planansicht.hpp"
 #include "extras/verlaufszugang.hpp"
 #include "katalog/bereitstellen.hpp"
+#include "katalog/eigene.hpp"
 #include "katalog/fragensuche.hpp"
 #include "katalog/katalogbefund.hpp"
 #include "katalog/mischen.hpp"
 #include "kern/aufgabensatz.hpp"
 #include "dateien/satzdatei.hpp"
 #include "text/text.hpp"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace lexim {
 
@@ -203,28 +208,140 @@ void Themenstart::fehlertraining(const Thema& thema, Lernverlauf& verlauf) {
         return;
     }
 
+    vorgegebene_ueben(thema, schluessel, fehlertraining_fragen, "= LEXIM = Fehlertraining: ",
+                      &Modusoeffner::fehlertraining_oeffnen, [this] { keine_fehler_melden(); });
+}
+
+bool Themenstart::vorgegebene_ueben(const Thema& thema, const std::vector<std::string>& schluessel,
+                                    std::size_t hoechstens, const std::string& titel,
+                                    void (Modusoeffner::*oeffnen)(const std::vector<int>&),
+                                    const std::function<void()>& keine) {
     hinweis_aus_tabelle(thema);
-    if (!bereitstellen(thema)) return;
+    if (!bereitstellen(thema)) return true;
     // The questions as the catalogue on the medium holds them now: those it no longer holds are passed over.
     std::vector<int> nummern;
     try {
-        nummern = fragen_finden(dateien_, programm_.datei, schluessel, fehlertraining_fragen);
+        nummern = fragen_finden(dateien_, programm_.datei, schluessel, hoechstens);
     } catch (const Dateifehler& fehler) {
-        arbeitsdatei_unlesbar(programm_, dialoge_, dateien_, fehler, "Das Fehlertraining wird nicht gestartet.");
-        return;
+        arbeitsdatei_unlesbar(programm_, dialoge_, dateien_, fehler, "Die Übung wird nicht gestartet.");
+        return true;
     }
     if (nummern.empty()) {
-        keine_fehler_melden();
+        keine();
         start_abbrechen(programm_, dateien_);
-        return;
+        return false;
     }
 
     programm_.thementext = thema.titel_ueben;
-    programm_.titel = "= LEXIM = Fehlertraining: " + programm_.thementext;
+    programm_.titel = titel + programm_.thementext;
     programm_.abbruch = false;
     uebungsvorgabe(programm_, dialoge_, dateien_);
-    if (programm_.abbruch) return;
-    oeffner_->fehlertraining_oeffnen(nummern);
+    if (programm_.abbruch) return true;
+    (oeffner_->*oeffnen)(nummern);
+    return true;
+}
+
+void Themenstart::plan(const Thema& thema, Lernverlauf& verlauf, const Tagesdatum& heute,
+                       const Planeinstellung& einstellung) {
+    std::vector<std::string> schluessel;
+    std::optional<Tagesdatum> naechster;
+    bool im_plan = false;
+    const Verlaufslesung lesung = verlauf_lesen(verlauf, dialoge_, [&](Verlaufsleser& leser) {
+        for (const FaelligeFrage& f : leser.faellige_fragen(heute, einstellung, thema.datei)) {
+            schluessel.push_back(f.schluessel);
+        }
+        if (schluessel.empty()) {
+            naechster = leser.naechste_faelligkeit(heute, thema.datei);
+            im_plan = naechster.has_value();
+        }
+    });
+    if (lesefehler_melden(lesung, verlauf.ablage(), dialoge_, plan_titel, programm_.nl)) return;
+    const auto nichts_faellig = [&] {
+        dialoge_.meldung(naechster ? "Zu diesem Thema ist heute keine Frage fällig." + programm_.nl +
+                                         "Die nächste ist am " + datum_deutsch(*naechster) + " fällig."
+                         : im_plan ? "Zu diesem Thema ist heute keine Frage mehr fällig."
+                                   : "Zu diesem Thema ist noch keine Frage im Plan." + programm_.nl + programm_.nl +
+                                         "Jede Frage, die Sie in einer Übung oder Prüfung beantworten, kommt in den "
+                                         "Plan und wird wieder gefragt, wenn Sie sie sonst vergessen würden.",
+                         plan_titel, stil::information);
+    };
+    if (schluessel.empty()) {
+        nichts_faellig();
+        return;
+    }
+    vorgegebene_ueben(thema, schluessel, plan_fragen, "= LEXIM = Wiederholen nach Plan: ",
+                      &Modusoeffner::plan_oeffnen, [&] {
+                          naechster.reset();
+                          im_plan = true;
+                          nichts_faellig();
+                      });
+}
+
+bool Themenstart::mit_thema(const std::string& datei, const std::function<void(const Thema&)>& tat) {
+    const auto scheibe = std::find_if(themen.begin(), themen.end(), [&](const Thema& t) { return datei == t.datei; });
+    if (scheibe != themen.end()) {
+        tat(*scheibe);
+        return true;
+    }
+    std::optional<EigenerKatalog> eigener;
+    try {
+        eigener = Eigenkataloge(dateien_).mit_dateiname(datei);
+    } catch (const Dateifehler&) {
+        return false;  // the list of the own catalogues cannot be read: not offered
+    }
+    if (!eigener) return false;
+    const Eigenthema eigen(*eigener, dateien_.vorhanden(eigener->inhaltsdatei()));
+    tat(eigen.thema());
+    return true;
+}
+
+void Themenstart::plan_alle(Lernverlauf& verlauf, const Tagesdatum& heute, const Planeinstellung& einstellung) {
+    std::vector<std::string> begonnen;  // topics of this round, not offered again
+    for (bool erste = true;; erste = false) {
+        std::vector<std::pair<std::string, int>> je_thema;
+        std::optional<Tagesdatum> naechster;
+        const Verlaufslesung lesung = verlauf_lesen(verlauf, dialoge_, [&](Verlaufsleser& leser) {
+            je_thema = leser.faellige_je_thema(heute);
+            if (je_thema.empty()) naechster = leser.naechste_faelligkeit(heute);
+        });
+        if (lesefehler_melden(lesung, verlauf.ablage(), dialoge_, plan_titel, programm_.nl)) return;
+        // Most due first, each topic once a round, only those a menu has.
+        std::stable_sort(je_thema.begin(), je_thema.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
+        std::vector<std::pair<std::string, int>> offen;
+        for (const auto& eintrag : je_thema) {
+            if (std::find(begonnen.begin(), begonnen.end(), eintrag.first) != begonnen.end()) continue;
+            if (mit_thema(eintrag.first, [](const Thema&) {})) offen.push_back(eintrag);
+        }
+        if (offen.empty()) {
+            if (!erste) return;
+            dialoge_.meldung(naechster ? "Heute ist keine Frage fällig." + programm_.nl + "Die nächste ist am " +
+                                             datum_deutsch(*naechster) + " fällig."
+                                       : "Es ist noch keine Frage im Plan." + programm_.nl + programm_.nl +
+                                             "Jede Frage, die Sie in einer Übung oder Prüfung beantworten, kommt in "
+                                             "den Plan und wird wieder gefragt, wenn Sie sie sonst vergessen würden.",
+                             plan_titel, stil::information);
+            return;
+        }
+        const std::string datei = offen.front().first;
+        if (!erste) {
+            int fragen = 0;
+            for (const auto& eintrag : offen) fragen += eintrag.second;
+            const auto anzahl = offen.size();
+            std::string name;
+            mit_thema(datei, [&](const Thema& t) { name = t.thema; });
+            if (dialoge_.meldung("Es sind noch " + std::to_string(fragen) + (fragen == 1 ? " Frage" : " Fragen") +
+                                     " in " + std::to_string(anzahl) + (anzahl == 1 ? " Thema" : " Themen") +
+                                     " fällig." + programm_.nl + "Weiter mit „" + name + "“?",
+                                 plan_titel, stil::ja_nein + stil::frage) != antwort::ja) {
+                return;
+            }
+        }
+        begonnen.push_back(datei);
+        programm_.abbruch = false;
+        mit_thema(datei, [&](const Thema& t) { plan(t, verlauf, heute, einstellung); });
+        if (programm_.abbruch) return;  // a set-up cancelled ends the round
+    }
 }
 
 void Themenstart::keine_fehler_melden() {

@@ -2,7 +2,10 @@
 // The start sequences of the topic entries (learn, exercise, test) and their set-up dialogs.
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "anwendung/modusoeffner.hpp"
 #include "katalog/themen.hpp"
@@ -44,10 +47,29 @@ public:
     static constexpr std::size_t fehlertraining_fragen = 20;
     static constexpr const char* fehlertraining_titel = "Fehlertraining";
 
+    // "Wiederholen nach Plan" of a topic: up to `plan_fragen` of its questions due on `heute` by the plan made with
+    // `einstellung`, the least likely to be recalled first, as the catalogue holds them now; staged and set up as
+    // an exercise. None due: a box says when the next one is (or that the topic has none in the plan yet), and
+    // nothing is staged.
+    void plan(const Thema& thema, Lernverlauf& verlauf, const Tagesdatum& heute, const Planeinstellung& einstellung);
+    // The same for every topic (of the disc and the own catalogues): the one with the most due questions first;
+    // after each, while questions are still due in others, a box offers the next.
+    void plan_alle(Lernverlauf& verlauf, const Tagesdatum& heute, const Planeinstellung& einstellung);
+    static constexpr std::size_t plan_fragen = 40;
+    static constexpr const char* plan_titel = "Wiederholen nach Plan";
+
     void oeffner_setzen(Modusoeffner& oeffner) { oeffner_ = &oeffner; }
 
 private:
     bool bereitstellen(const Thema& thema);
+    // Runs `tat` with the topic of catalogue `datei`, of the disc or an own one; false when no menu has it.
+    bool mit_thema(const std::string& datei, const std::function<void(const Thema&)>& tat);
+    // Stages the topic, finds the questions of `schluessel` in its working copy (at most `hoechstens`) and, after
+    // the exercise set-up, opens the window by `oeffnen`; `titel` begins the caption. false when nothing opened
+    // because the catalogue holds none of them (then `keine` has told it).
+    bool vorgegebene_ueben(const Thema& thema, const std::vector<std::string>& schluessel, std::size_t hoechstens,
+                           const std::string& titel, void (Modusoeffner::*oeffnen)(const std::vector<int>&),
+                           const std::function<void()>& keine);
     void hinweis_aus_tabelle(const Thema& thema);
     void keine_fehler_melden();
 

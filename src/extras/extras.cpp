@@ -7,6 +7,9 @@
 #include "extras/diagrammladen.hpp"
 #include "extras/fortschritt.hpp"
 #include "extras/fortschrittsfenster.hpp"
+#include "extras/planansicht.hpp"
+#include "extras/planeinstellungen.hpp"
+#include "extras/planeinstellungsdialog.hpp"
 #include "extras/ueberfenster.hpp"
 #include "extras/verlaufsexport.hpp"
 #include "extras/verlaufszugang.hpp"
@@ -20,6 +23,33 @@ Extras::Extras(Programmzustand& programm, Plattform& plattform)
       programm_(programm),
       plattform_(plattform) {
     plattform_.verlauf.bei_sitzungsende([this](const std::string& datei) { nachfuehren(datei); });
+    // The history makes its plans with these when it opens (nothing is opened now).
+    plattform_.verlauf.plan_einstellen(planeinstellung(), plattform_.dialoge);
+}
+
+const Planeinstellung& Extras::planeinstellung() {
+    if (!plan_) plan_ = planeinstellung_lesen(Einstellungen(plattform_.dateien));
+    return *plan_;
+}
+
+void Extras::pruefungstermin_einstellen() {
+    Planeinstellungsdialog dialog(planeinstellung(), plattform_.kalender.heute(), QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted) return;
+    plan_ = dialog.einstellung();
+    try {
+        Einstellungen einstellungen(plattform_.dateien);
+        planeinstellung_speichern(einstellungen, *plan_);
+    } catch (const Dateifehler& fehler) {
+        const std::string& nl = programm_.nl;
+        plattform_.dialoge.meldung("Der Prüfungstermin kann nicht gespeichert werden:" + nl + "„" + fehler.name() +
+                                       "“: " + fehlertext(fehler.nummer()) + nl + nl +
+                                       "Er gilt bis zum Ende dieser Sitzung.",
+                                   Planeinstellungsdialog::titel, stil::ausruf);
+    }
+    plattform_.verlauf.plan_einstellen(*plan_, plattform_.dialoge);
+    const std::string stoerung = plattform_.verlauf.stoerung_abholen();
+    if (!stoerung.empty()) plattform_.dialoge.meldung(stoerung, titel, stil::ausruf);
+    if (fenster_ && fenster_->isVisible()) lesen_starten(std::nullopt);
 }
 
 Extras::~Extras() {
@@ -67,17 +97,21 @@ void Extras::lesen_starten(const std::optional<std::string>& datei) {
     struct Ergebnis {
         Verlaufslesung lesung;
         Fortschritt fortschritt;
+        Planansicht plan;
     };
     auto ergebnis = std::make_shared<Ergebnis>();
     const std::filesystem::path ablage = plattform_.verlauf.ablage();
     const int breite = punkte();
+    const Tagesdatum heute = plattform_.kalender.heute();
+    const Planeinstellung einstellung = planeinstellung();
     std::shared_ptr<const Fortschritt> bisher;
     if (datei) bisher = std::make_shared<const Fortschritt>(fenster_->fortschritt());
     lesen_.starten(
-        [ergebnis, ablage, breite, bisher, datei](const std::atomic<bool>&) {
+        [ergebnis, ablage, breite, bisher, datei, heute, einstellung](const std::atomic<bool>&) {
             ergebnis->lesung = verlauf_lesen(ablage, [&](Verlaufsleser& leser) {
                 ergebnis->fortschritt = bisher ? fortschritt_nachlesen(leser, *bisher, *datei, breite)
                                                : fortschritt_lesen(leser, breite);
+                ergebnis->plan = planansicht_lesen(leser, heute, einstellung);
             });
         },
         [this, ergebnis, nachgelesen = datei.has_value()] {
@@ -90,6 +124,7 @@ void Extras::lesen_starten(const std::optional<std::string>& datei) {
                 return;
             }
             fenster_->anzeigen(ergebnis->fortschritt);
+            fenster_->plan_anzeigen(ergebnis->plan);
         });
 }
 

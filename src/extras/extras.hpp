@@ -30,6 +30,11 @@ public:
     void lernverlauf_zeigen();
     // "Verlauf e&xportieren...": the sessions as CSV, into a file the user names, written on a worker thread.
     void verlauf_exportieren();
+    // "Prüfungs&termin…": the dialog of the plan's settings; what it takes is kept in "einstellungen.ini" and
+    // the plan made anew with it (with a progress box when that takes long).
+    void pruefungstermin_einstellen();
+    // The plan's settings: as the settings file holds them, or as last chosen in this run.
+    const Planeinstellung& planeinstellung();
     // "Über LEX&IM …": version, licence, Qt, the data folder and the history's file, in a dialog.
     void ueber_zeigen();
 
@@ -60,6 +65,7 @@ private:
     Plattform& plattform_;
     std::unique_ptr<Fortschrittsfenster> fenster_;
     Hintergrund lesen_;
+    std::optional<Planeinstellung> plan_;
 };
 
 }  // namespace lexim

@@ -9,6 +9,7 @@
 
 #include "antworten/bewertung.hpp"
 #include "dienste/kalender.hpp"
+#include "plan/tag.hpp"
 #include "katalog/themen.hpp"
 
 namespace lexim {
@@ -25,31 +26,16 @@ bool gezaehlt(const Sitzungszeile& s) { return s.ausgang == "beendet" && s.errei
 
 // ---- days ----
 
-// Days since 1970-01-01 of an ISO date "YYYY-MM-DD" (the civil calendar).
-int tagnummer(const std::string& iso) {
-    int j = 1970, m = 1, t = 1;
-    std::sscanf(iso.c_str(), "%d-%d-%d", &j, &m, &t);
-    j -= m <= 2 ? 1 : 0;
-    const int era = (j >= 0 ? j : j - 399) / 400;
-    const int yoe = j - era * 400;
-    const int doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + t - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
+// Days since 1970-01-01 of an ISO date "YYYY-MM-DD" (plan/tag.hpp); 0 for a text that is none.
+int tagnummer(const std::string& iso) { return tag_aus_iso(iso).value_or(Tag{}).nummer; }
 
 struct Datum {
     int jahr, monat, tag;
 };
 
 Datum datum_von(int n) {
-    const int z = n + 719468;
-    const int era = (z >= 0 ? z : z - 146096) / 146097;
-    const int doe = z - era * 146097;
-    const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int mp = (5 * doy + 2) / 153;
-    const int monat = mp < 10 ? mp + 3 : mp - 9;
-    return {yoe + era * 400 + (monat <= 2 ? 1 : 0), monat, doy - (153 * mp + 2) / 5 + 1};
+    const Tagesdatum d = datum_aus(Tag{n});
+    return {d.jahr, d.monat, d.tag};
 }
 
 std::string iso_von(const Datum& d) {

@@ -73,6 +73,18 @@ Fortschrittsfenster::Fortschrittsfenster(std::unique_ptr<Verlaufsdiagramm> diagr
     tabelle->setTabKeyNavigation(false);  // Tab goes on to the next part of the window
     tabelle->horizontalHeader()->setStretchLastSection(true);
 
+    plantext = new QLabel;
+    plantext->setObjectName("verlauf_plan");
+    plantext->setWordWrap(true);
+    plantext->setTextFormat(Qt::PlainText);
+    plantext->setAccessibleName("Plan der Wiederholungen");
+    vorschau = diagramm_->vorschau();
+    vorschau->setObjectName("verlauf_vorschau");
+    vorschau->setAccessibleName(QString::fromUtf8("Vorschau: fällige Fragen der nächsten 30 Tage"));
+    vorschau->setFocusPolicy(Qt::StrongFocus);
+    vorschau->setMinimumHeight(170);
+    fokusrahmen_geben(vorschau);
+
     schliessen = befehlsknopf(this, "verlauf_schliessen", QString::fromUtf8("&Schließen"), QRect(), 10);
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
 
@@ -91,11 +103,16 @@ Fortschrittsfenster::Fortschrittsfenster(std::unique_ptr<Verlaufsdiagramm> diagr
     rahmen->addWidget(zeichenerklaerung);
     rahmen->addWidget(beschriftung(QString::fromUtf8("&Zahlen je Thema:"), tabelle));
     rahmen->addWidget(tabelle, 1);
+    auto* plan = new QHBoxLayout;
+    plan->addWidget(plantext, 1);
+    plan->addWidget(vorschau, 2);
+    rahmen->addLayout(plan);
     rahmen->addLayout(unten);
 
     setTabOrder(themenliste, diagramm);
     setTabOrder(diagramm, tabelle);
-    setTabOrder(tabelle, schliessen);
+    setTabOrder(tabelle, vorschau);
+    setTabOrder(vorschau, schliessen);
 
     // Beside the program, on the left, so that it leaves the help viewer's place on the right free.
     if (QScreen* bildschirm = QGuiApplication::primaryScreen()) {
@@ -127,6 +144,22 @@ void Fortschrittsfenster::anzeigen(const Fortschritt& fortschritt) {
     diagramm->setAccessibleDescription(qtext(diagrammtext(fortschritt_)));
     zeichenerklaerung->setText(qtext(lexim::zeichenerklaerung(fortschritt_)));
 }
+
+void Fortschrittsfenster::plan_anzeigen(const Planansicht& plan) {
+    plan_ = plan;
+    std::string text;
+    for (const std::string& zeile : plan_.zeilen) text += (text.empty() ? "" : "\n") + zeile;
+    plantext->setText(qtext(text));
+    diagramm_->vorschau_zeichnen(plan_.vorschau, hoher_kontrast());
+    std::string beschreibung = "Fällige Fragen je Tag:";
+    for (std::size_t i = 0; i < plan_.vorschau.size(); ++i) {
+        const Vorschautag& t = plan_.vorschau[i];
+        beschreibung += std::string(i == 0 ? " " : ", ") + t.name + " " + std::to_string(t.faellig);
+    }
+    vorschau->setAccessibleDescription(qtext(beschreibung + "."));
+}
+
+QObject* Fortschrittsfenster::vorschaubalken() const { return diagramm_->vorschaubalken(); }
 
 void Fortschrittsfenster::weiterzeichnen() {
     if (diagramm_->weiter()) {

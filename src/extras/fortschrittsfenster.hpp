@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "extras/fortschritt.hpp"
+#include "extras/planansicht.hpp"
 #include "extras/verlaufsdiagramm.hpp"
 
 class QLabel;
@@ -28,6 +29,10 @@ public:
     // The chart comes from its library (extras/diagrammladen.hpp).
     explicit Fortschrittsfenster(std::unique_ptr<Verlaufsdiagramm> diagramm, QWidget* eltern = nullptr);
     ~Fortschrittsfenster() override;
+
+    // The plan of reviews below the table: its lines and its forecast.
+    void plan_anzeigen(const Planansicht& plan);
+    const Planansicht& plan() const { return plan_; }
 
     // The figures are being read: the line "Der Lernverlauf wird geladen …" shows until `anzeigen`.
     void laden_anzeigen();
@@ -53,6 +58,10 @@ public:
     QWidget* diagramm;  // the chart view
     QLabel* zeichenerklaerung;
     QLabel* stand;  // "Der Lernverlauf wird geladen …"
+    QLabel* plantext;    // the lines of the plan of reviews
+    QWidget* vorschau;   // the forecast's bar chart
+    // The bar set of the forecast (a Qt Charts QBarSet).
+    QObject* vorschaubalken() const;
     QTableWidget* tabelle;
     QPushButton* schliessen;
     QTimer* zeichentakt;  // single shot, 0 ms: the next topic of the chart
@@ -67,6 +76,7 @@ private:
 
     std::unique_ptr<Verlaufsdiagramm> diagramm_;
     Fortschritt fortschritt_;
+    Planansicht plan_;
     std::set<std::string> verborgen_;  // catalogues whose series the user hid
     bool geladen_ = false;
 };

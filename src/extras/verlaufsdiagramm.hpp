@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "extras/fortschritt.hpp"
+#include "extras/planansicht.hpp"
 
 class QObject;
 class QWidget;
@@ -31,6 +32,12 @@ public:
     virtual void thema_zeigen(const std::string& datei, bool sichtbar) = 0;
     // The series of a topic (Qt Charts series): its line, the marks of its exercises and those of its tests.
     virtual std::vector<QObject*> reihen_von(const std::string& datei) const = 0;
+
+    // The forecast of the plan: a bar chart of the questions due per day; the window places it and owns it.
+    virtual QWidget* vorschau() = 0;
+    virtual void vorschau_zeichnen(const std::vector<Vorschautag>& tage, bool hoher_kontrast) = 0;
+    // The bar set of the forecast (a Qt Charts QBarSet), for the tests.
+    virtual QObject* vorschaubalken() const = 0;
 };
 
 // The one function the library exports, looked up by this name: a new chart, or nullptr.

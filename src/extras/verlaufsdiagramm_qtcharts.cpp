@@ -5,6 +5,9 @@
 
 #include "extras/verlaufsdiagramm.hpp"
 
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -26,10 +29,51 @@ constexpr const char* reihenname = "lexim_datei";  // property of a series: its 
 
 class Qtdiagramm : public Verlaufsdiagramm {
 public:
-    Qtdiagramm() : chart_(new QChart), ansicht_(new QChartView(chart_)) {
+    Qtdiagramm()
+        : chart_(new QChart),
+          ansicht_(new QChartView(chart_)),
+          vorschau_chart_(new QChart),
+          vorschau_ansicht_(new QChartView(vorschau_chart_)) {
         chart_->legend()->setAlignment(Qt::AlignBottom);
         ansicht_->setRenderHint(QPainter::Antialiasing);
+        vorschau_chart_->setTitle(QString::fromUtf8("Fällige Fragen der nächsten 30 Tage"));
+        vorschau_chart_->legend()->hide();
     }
+
+    QWidget* vorschau() override { return vorschau_ansicht_; }
+
+    void vorschau_zeichnen(const std::vector<Vorschautag>& tage, bool hoher_kontrast) override {
+        vorschau_chart_->setTheme(hoher_kontrast ? QChart::ChartThemeHighContrast : QChart::ChartThemeLight);
+        vorschau_chart_->removeAllSeries();
+        for (QAbstractAxis* achse : vorschau_chart_->axes()) {
+            vorschau_chart_->removeAxis(achse);
+            delete achse;
+        }
+        balken_ = new QBarSet(QString::fromUtf8("Fällig"));
+        QStringList namen;
+        int hoechstens = 0;
+        for (const Vorschautag& t : tage) {
+            *balken_ << t.faellig;
+            namen << QString::fromStdString(t.name);
+            hoechstens = std::max(hoechstens, t.faellig);
+        }
+        auto* reihe = new QBarSeries;
+        reihe->append(balken_);
+        vorschau_chart_->addSeries(reihe);
+        auto* tagesachse = new QBarCategoryAxis;
+        tagesachse->append(namen);
+        tagesachse->setLabelsAngle(-90);
+        auto* zahlachse = new QValueAxis;
+        zahlachse->setRange(0, std::max(hoechstens, 1));
+        zahlachse->setLabelFormat("%d");
+        zahlachse->setTitleText("Fragen");
+        vorschau_chart_->addAxis(tagesachse, Qt::AlignBottom);
+        vorschau_chart_->addAxis(zahlachse, Qt::AlignLeft);
+        reihe->attachAxis(tagesachse);
+        reihe->attachAxis(zahlachse);
+    }
+
+    QObject* vorschaubalken() const override { return balken_; }
 
     QWidget* ansicht() override { return ansicht_; }
 
@@ -174,6 +218,9 @@ private:
 
     QChart* chart_;
     QChartView* ansicht_;  // owns chart_; owned by the window once placed
+    QChart* vorschau_chart_;
+    QChartView* vorschau_ansicht_;  // the same for the forecast
+    QBarSet* balken_ = nullptr;     // owned by the forecast's series
     // The topics still to be drawn, on the axes of the last `zeichnen`.
     std::vector<Fortschrittsreihe> offen_;
     std::size_t naechste_ = 0;

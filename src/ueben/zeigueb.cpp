@@ -1,8 +1,10 @@
 #include "ueben/zeigueb.hpp"
 
 #include <QEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <cstdio>
 
 #include "antworten/auswertung.hpp"
 #include "antworten/fragebild.hpp"
@@ -56,6 +58,14 @@ void zeigueb::controls_anlegen() {
     connect(bsfpause, &QPushButton::clicked, this, &zeigueb::bsfpause_click);
     connect(uebende, &QPushButton::clicked, this, &zeigueb::uebende_click);
 
+    wieder_am = new QLabel(this);
+    wieder_am->setObjectName("wieder_am");
+    wieder_am->setTextFormat(Qt::PlainText);
+    wieder_am->setAlignment(Qt::AlignCenter);
+    wieder_am->setGeometry(twips_rechteck(84, 5130, 4215, 375));
+    wieder_am->setFont(schrift("Times New Roman", 12));
+    wieder_am->hide();
+
     Zeit1 = new QTimer(this);
     Zeit1->setObjectName("Zeit1");
     Zeit1->setInterval(1000);
@@ -101,6 +111,7 @@ void zeigueb::anzeige_abschliessen() {
     bsfpause->setText("&Pause");
     bsfpause->setAccessibleName("Pause");
     programm_.anwendungshilfe.clear();  // no hint while a question is open
+    wieder_am_zeigen();
     if (antwort.empty()) return;
 
     for (QPushButton* k : wahl) k->setEnabled(false);
@@ -114,6 +125,19 @@ void zeigueb::anzeige_abschliessen() {
         bzf2ant_setzen(" Frage wurde abgewählt ", farbe::rot, farbe::weiss);
         bzf2ant->show();
     }
+}
+
+void zeigueb::wieder_am_zeigen() {
+    const auto tag = art_ == Sitzungsart::plan && !antwort.empty() ? wieder_faellig() : std::nullopt;
+    if (!tag) {
+        wieder_am->hide();
+        return;
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "Wieder am %02d.%02d.%04d", tag->tag % 100, tag->monat % 100, tag->jahr % 10000);
+    wieder_am->setText(text);
+    wieder_am->setAccessibleName(text);
+    wieder_am->show();
 }
 
 void zeigueb::nach_auswertung(bool mit_hinweis) {

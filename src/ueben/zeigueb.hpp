@@ -46,6 +46,7 @@ public:
     QPushButton* statfeld;
     QPushButton* bsfpause;
     QPushButton* uebende;
+    QLabel* wieder_am;  // "Wieder am TT.MM.JJJJ" in a session of the plan
     QTimer* Zeit1;
 
     // Window state.
@@ -78,6 +79,9 @@ private:
     void beenden();
 
     Mischanzeige& mischanzeige_;
+    // "Wieder am 12.03.2027" under an answered question of the plan: the day it is due again.
+    void wieder_am_zeigen();
+
     std::vector<int> vorgabe_;  // the drill's questions; empty: a random draw
     Sitzungsart art_ = Sitzungsart::uebung;  // what the history records the session as
 };

@@ -49,6 +49,17 @@ std::vector<FaelligeFrage> Verlaufsleser::faellige_fragen(const Tagesdatum& heut
     return fragen;
 }
 
+std::optional<Tagesdatum> Verlaufsleser::naechste_faelligkeit(const Tagesdatum& heute, const std::string& datei) {
+    if (version_ == 0) return std::nullopt;
+    neue_form_verlangen();
+    Anweisung a(*verbindung_, std::string("SELECT min(faellig) FROM fragestand WHERE faellig > ?1") +
+                                  (datei.empty() ? "" : " AND datei = ?2"));
+    a.binden(1, std::int64_t{tag_aus(heute).nummer});
+    if (!datei.empty()) a.binden(2, datei);
+    if (!a.schritt() || a.leer(0)) return std::nullopt;
+    return datum_aus(Tag{static_cast<int>(a.zahl(0))});
+}
+
 std::vector<std::pair<std::string, int>> Verlaufsleser::faellige_je_thema(const Tagesdatum& heute) {
     std::vector<std::pair<std::string, int>> themen;
     if (version_ == 0) return themen;

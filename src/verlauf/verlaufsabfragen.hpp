@@ -140,6 +140,9 @@ public:
     // first, at most `hoechstens`.
     std::vector<FaelligeFrage> faellige_fragen(const Tagesdatum& heute, const Planeinstellung& einstellung,
                                                const std::string& datei = {}, std::size_t hoechstens = SIZE_MAX);
+    // The first day after `heute` on which a question (of `datei`, or of any catalogue) is due; nullopt when none
+    // is in the plan.
+    std::optional<Tagesdatum> naechste_faelligkeit(const Tagesdatum& heute, const std::string& datei = {});
     // The number of questions due on `heute` per catalogue (only those with one).
     std::vector<std::pair<std::string, int>> faellige_je_thema(const Tagesdatum& heute);
     // The plan's outlook from `heute` on, `tage` days of it per day.

@@ -123,14 +123,16 @@ TEST_F(Menuetest, ExtrasMitLernverlaufFehlertrainingUndExport) {
         texte << (a->isSeparator() ? "----" : a->text());
         namen << a->objectName();
     }
-    EXPECT_EQ(texte, (QStringList{"&Lernverlauf...", "&Fehlertraining", "Verlauf e&xportieren...", "----",
+    EXPECT_EQ(texte, (QStringList{"&Lernverlauf...", "&Fehlertraining", "Wiederholen nach &Plan",
+                                  QString::fromUtf8("Prüfungs&termin…"), "Verlauf e&xportieren...", "----",
                                   QString::fromUtf8("Eigene &Kataloge…"), QString::fromUtf8("Fragen &einlesen…"),
                                   QString::fromUtf8("Fragen &bearbeiten…"), QString::fromUtf8("Prüfungsbogen &drucken…"),
                                   "----", QString::fromUtf8("Kl&asse…"), QString::fromUtf8("Klassenüber&sicht…"), "----",
                                   "&Hoher Kontrast", "----",
                                   QString::fromUtf8("Über LEX&IM …")}));
-    EXPECT_EQ(namen.mid(0, 3), (QStringList{"mnuverlauf", "mnufehler", "mnuexport"}));
+    EXPECT_EQ(namen.mid(0, 5), (QStringList{"mnuverlauf", "mnufehler", "mnuplan", "mnutermin", "mnuexport"}));
     EXPECT_EQ(menue.mnuextras->actions()[1]->menu(), menue.mnufehler);
+    EXPECT_EQ(menue.mnuextras->actions()[2]->menu(), menue.mnuplan);
     EXPECT_TRUE(menue.mnukontrast->isCheckable());
     EXPECT_FALSE(menue.mnukontrast->isChecked()) << "die Farben des Entwurfs sind die Vorgabe";
 }

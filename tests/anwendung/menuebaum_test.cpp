@@ -194,6 +194,7 @@ class Startrekorder : public Modusoeffner {
 public:
     void oeffnen(Modus modus) override { geoeffnet.push_back(modus); }
     void fehlertraining_oeffnen(const std::vector<int>&) override {}
+    void plan_oeffnen(const std::vector<int>&) override {}
     std::vector<Modus> geoeffnet;
 };
 

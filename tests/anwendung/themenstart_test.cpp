@@ -21,8 +21,10 @@ class TestOeffner : public Modusoeffner {
 public:
     void oeffnen(Modus modus) override { geoeffnet.push_back(modus); }
     void fehlertraining_oeffnen(const std::vector<int>& nummern) override { fehlertraining.push_back(nummern); }
+    void plan_oeffnen(const std::vector<int>& nummern) override { plan.push_back(nummern); }
     std::vector<Modus> geoeffnet;
     std::vector<std::vector<int>> fehlertraining;  // the records of each drill opened
+    std::vector<std::vector<int>> plan;            // the records of each plan session opened
 };
 
 const Thema& thema(const std::string& schluessel) {

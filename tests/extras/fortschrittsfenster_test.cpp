@@ -237,11 +237,11 @@ TEST_F(Fortschrittstest, JederTeilMitDerTabulatortasteErreichbar) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     f.themenliste->setFocus();
     std::vector<QWidget*> reihe;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         reihe.push_back(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(reihe, (std::vector<QWidget*>{f.themenliste, f.diagramm, f.tabelle, f.schliessen}));
+    EXPECT_EQ(reihe, (std::vector<QWidget*>{f.themenliste, f.diagramm, f.tabelle, f.vorschau, f.schliessen}));
     EXPECT_EQ(QApplication::focusWidget(), f.themenliste) << "und wieder von vorn";
 }
 

@@ -251,6 +251,7 @@ TEST_F(Bereitstellen, AbbrechenLeertDateiUndOeffnetKeinFenster) {
         int geoeffnet = 0;
         void oeffnen(Modus) override { ++geoeffnet; }
         void fehlertraining_oeffnen(const std::vector<int>&) override { ++geoeffnet; }
+        void plan_oeffnen(const std::vector<int>&) override { ++geoeffnet; }
     } oeffner;
     zustand.laufwerk = "E";
     const Thema* wirt = nullptr;

@@ -18,6 +18,7 @@ using testhilfe::beliebig;
 struct Drilloeffner : Modusoeffner {
     void oeffnen(Modus) override { ADD_FAILURE() << "kein anderes Fenster"; }
     void fehlertraining_oeffnen(const std::vector<int>& n) override { nummern.push_back(n); }
+    void plan_oeffnen(const std::vector<int>& n) override { nummern.push_back(n); }
     std::vector<std::vector<int>> nummern;
 };
 
