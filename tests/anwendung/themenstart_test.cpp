@@ -471,3 +471,74 @@ TEST_F(Fehlertrainingstart, AbbrechenBeiDenSekundenLoeschtDieArbeitskopie) {
 
 }  // namespace
 }  // namespace lexim
+
+namespace lexim {
+namespace {
+
+// ---- "Wiederholen nach Plan" ----
+
+class Planstart : public Fehlertrainingstart {
+protected:
+    // An exercise of `datei` on day `tag` of March 1997.
+    void uebung_am(int tag, const std::string& datei, const std::vector<testhilfe::Antwortbau>& antworten) {
+        kalender.datum = {tag, 3, 1997};
+        testhilfe::sitzung_eintragen(db, kalender, datei, 0, antworten);
+        ASSERT_EQ(db.stoerung_abholen(), "");
+    }
+    std::string s2(int n) const { return testhilfe::schluessel_von(ordner / "laufwerke/D/kvt/UST2.DAT", n); }
+    void plan(int tag) { start.plan(thema("ust1"), db, {tag, 3, 1997}, Planeinstellung{}); }
+};
+
+TEST_F(Planstart, DieFaelligenFragenDieUnsicherstenZuerst) {
+    // Forgotten on the 1st: due on the 2nd; known: due on the 3rd.
+    uebung_am(1, "UST1.DAT", {{s(3), "A", "B"}, {s(5), "A", "A"}, {s(7), "A", "A"}, {s(9), "A", ""}});
+    sekunden_eingeben();
+    plan(2);
+    ASSERT_EQ(oeffner.plan, (std::vector<std::vector<int>>{{3}}));
+    EXPECT_EQ(zustand.titel, "= LEXIM = Wiederholen nach Plan: Umsatzsteuer, § 1 UStG");
+    EXPECT_TRUE(oeffner.fehlertraining.empty());
+
+    sekunden_eingeben();
+    plan(3);
+    ASSERT_EQ(oeffner.plan.size(), 2u);
+    std::vector<int> nummern = oeffner.plan[1];
+    EXPECT_EQ(nummern.front(), 3) << "die seit zwei Tagen vergessene zuerst";
+    std::sort(nummern.begin(), nummern.end());
+    EXPECT_EQ(nummern, (std::vector<int>{3, 5, 7})) << "nur beantwortete Fragen kommen in den Plan";
+}
+
+TEST_F(Planstart, NichtsFaelligSagtWannDieNaechsteKommt) {
+    dialoge.erwarte_meldung(
+        "Zu diesem Thema ist noch keine Frage im Plan.\r\n\r\nJede Frage, die Sie in einer Übung oder Prüfung "
+        "beantworten, kommt in den Plan und wird wieder gefragt, wenn Sie sie sonst vergessen würden.",
+        "Wiederholen nach Plan", 64);
+    plan(1);  // no history at all
+    uebung_am(1, "UST1.DAT", {{s(5), "A", "A"}});
+    dialoge.erwarte_meldung("Zu diesem Thema ist heute keine Frage fällig.\r\nDie nächste ist am 03.03.1997 fällig.",
+                            "Wiederholen nach Plan", 64);
+    plan(1);
+    EXPECT_TRUE(oeffner.plan.empty());
+    EXPECT_FALSE(existiert(ordner / "UST1.DAT")) << "nichts bereitgestellt";
+}
+
+TEST_F(Planstart, AlleThemenNacheinanderMitDenMeistenFaelligenZuerst) {
+    uebung_am(1, "UST1.DAT", {{s(3), "A", "B"}, {s(5), "A", "C"}});
+    uebung_am(1, "UST2.DAT", {{s2(4), "A", "B"}});
+    sekunden_eingeben();
+    dialoge.erwarte_meldung("Es sind noch 1 Frage in 1 Thema fällig.\r\nWeiter mit „Umsatzsteuer II“?",
+                            "Wiederholen nach Plan", 36, antwort::ja);
+    sekunden_eingeben();
+    start.plan_alle(db, {2, 3, 1997}, Planeinstellung{});
+    ASSERT_EQ(oeffner.plan.size(), 2u);
+    EXPECT_EQ(oeffner.plan[0].size(), 2u) << "Umsatzsteuer I mit zwei fälligen zuerst";
+    EXPECT_EQ(oeffner.plan[1], (std::vector<int>{4}));
+    EXPECT_EQ(zustand.datei, "UST2.DAT");
+
+    dialoge.erwarte_meldung("Heute ist keine Frage fällig.\r\nDie nächste ist am 02.03.1997 fällig.",
+                            "Wiederholen nach Plan", 64);
+    start.plan_alle(db, {1, 3, 1997}, Planeinstellung{});
+    EXPECT_EQ(oeffner.plan.size(), 2u);
+}
+
+}  // namespace
+}  // namespace lexim

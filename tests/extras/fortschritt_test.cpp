@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "extras/fortschritt.hpp"
+#include "extras/planansicht.hpp"
 #include "testhilfe/tempordner.hpp"
 #include "testhilfe/verlaufsbau.hpp"
 #include "verlauf/verlaufsdatenbank.hpp"
@@ -252,6 +253,40 @@ TEST(Fortschrittlesen, VieleSitzungenGebuendeltUndNachEinerSitzungNurIhrThemaNeu
 
 TEST(Fortschritt, OhneBeendeteSitzungLeer) {
     EXPECT_TRUE(fortschritt_aus({sitzung("UST1.DAT", "uebung", "", 0, 30, 6, "abgebrochen")}, {}).leer());
+}
+
+}  // namespace
+}  // namespace lexim
+
+namespace lexim {
+namespace {
+
+TEST(Planansicht, DieZeilenDesPlansAufDeutsch) {
+    Planlage lage;
+    lage.im_plan = 120;
+    lage.heute = 0;
+    lage.morgen = 4;
+    lage.sieben_tage = 17;
+    lage.naechster = Tagesdatum{6, 3, 1997};
+    lage.faellige_wiederholungen = 80;
+    lage.davon_behalten = 70;
+    lage.pruefung = Tagesdatum{16, 6, 1997};
+    lage.erwartet_am_pruefungstag = 0.7825;
+    lage.wiederholungen_je_tag = 12.34;
+    lage.vorschau = {0, 4, 2};
+    Planeinstellung einstellung;
+    einstellung.behalten = 0.85;
+    const Planansicht a = planansicht_aus(lage, {5, 3, 1997}, einstellung);
+    EXPECT_EQ(a.zeilen, (std::vector<std::string>{
+                            "Im Plan: 120 Fragen. Heute fällig: 0, morgen: 4, in den nächsten sieben Tagen: 17.",
+                            "Die nächste Frage ist am 06.03.1997 fällig.",
+                            "Behalten gemessen: 87,5 % von 80 fälligen Wiederholungen gewusst (gewünscht: 85 %).",
+                            "Prüfungstermin 16.06.1997: voraussichtlich gewusst 78,3 % der Fragen; um bis dahin 85 % "
+                            "zu behalten, braucht es 12,3 Wiederholungen am Tag."}));
+    ASSERT_EQ(a.vorschau.size(), 3u);
+    EXPECT_EQ(a.vorschau[0].name, "05.03.");
+    EXPECT_EQ(a.vorschau[2].name, "07.03.");
+    EXPECT_EQ(a.vorschau[1].faellig, 4);
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractSeries>
+#include <QBarSet>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QSpinBox>
 #include <QChartView>
 #include <QLabel>
 #include <QLineSeries>
@@ -17,6 +21,7 @@
 #include "extras/diagrammladen.hpp"
 #include "extras/extras.hpp"
 #include "extras/fortschrittsfenster.hpp"
+#include "extras/planeinstellungsdialog.hpp"
 #include "anwendung/menue.hpp"
 #include "testhilfe/gui_hilfen.hpp"
 #include "testhilfe/verlaufsbau.hpp"
@@ -357,6 +362,72 @@ TEST(Exportvorschlag, ImDokumentenordnerDesProfils) {
     EXPECT_EQ(Extras::exportvorschlag(), utf8_aus_pfad(profil / "Documents" / "lexim-verlauf.csv"));
 }
 #else
+// ---- the plan of reviews ----
+
+TEST_F(Fortschrittstest, DerPlanUnterDerTabelleMitDerVorschau) {
+    verlauf_anlegen();  // on 5 March 1997
+    zeigen();
+    const QString text = fenster().plantext->text();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Im Plan: 6 Fragen. Heute fällig: 0, morgen: "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Behalten gemessen: noch keine fällige Wiederholung (gewünscht: 90 %).")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Kein Prüfungstermin"))) << text.toStdString();
+    auto* balken = qobject_cast<QBarSet*>(fenster().vorschaubalken());
+    ASSERT_NE(balken, nullptr);
+    EXPECT_EQ(balken->count(), 30);
+    int summe = 0;
+    for (int i = 0; i < balken->count(); ++i) summe += static_cast<int>(balken->at(i));
+    EXPECT_EQ(summe, 6) << "jede Frage im Plan einmal in den nächsten 30 Tagen fällig";
+    EXPECT_TRUE(fenster().vorschau->accessibleDescription().startsWith(QString::fromUtf8("Fällige Fragen je Tag: 05.03. 0")));
+}
+
+TEST_F(Fortschrittstest, DerPruefungsterminWirdBehaltenUndDerPlanNeuGemacht) {
+    verlauf_anlegen();
+    bool gezeigt = false;
+    testhilfe::bei_modalem_fenster([&](QWidget* w) {
+        auto* dialog = qobject_cast<Planeinstellungsdialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        gezeigt = true;
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("Prüfungstermin"));
+        EXPECT_FALSE(dialog->mit_termin->isChecked()) << "die Vorgabe: kein Termin";
+        EXPECT_FALSE(dialog->termin->isEnabled());
+        EXPECT_EQ(dialog->behalten->value(), 90);
+        EXPECT_EQ(dialog->termin->minimumDate(), QDate(1997, 3, 5)) << "kein Tag vor heute";
+        dialog->mit_termin->setChecked(true);
+        EXPECT_TRUE(dialog->termin->isEnabled());
+        dialog->termin->setDate(QDate(1997, 6, 16));
+        dialog->behalten->setValue(85);
+        testhilfe::klicken(dialog->ok);
+    });
+    extras.pruefungstermin_einstellen();
+    ASSERT_TRUE(gezeigt);
+    const std::string ini = testhilfe::datei_lesen(t.ordner / "einstellungen.ini");
+    EXPECT_NE(ini.find("pruefungstermin=1997-06-16\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("behalten=85\n"), std::string::npos) << ini;
+    EXPECT_EQ(extras.planeinstellung().behalten, 0.85);
+    ASSERT_FALSE(t.dialoge.fortschritte.empty()) << "der offene Verlauf macht seine Pläne neu";
+    EXPECT_EQ(t.dialoge.fortschritte.back().text, "Der Plan der Wiederholungen wird neu berechnet …");
+
+    zeigen();
+    EXPECT_TRUE(fenster().plantext->text().contains(QString::fromUtf8("Prüfungstermin 16.06.1997: voraussichtlich gewusst")))
+        << fenster().plantext->text().toStdString();
+
+    // Cancel changes nothing; a new start reads what was kept.
+    testhilfe::bei_modalem_fenster([](QWidget* w) {
+        auto* dialog = qobject_cast<Planeinstellungsdialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->mit_termin->isChecked());
+        EXPECT_EQ(dialog->termin->date(), QDate(1997, 6, 16));
+        dialog->mit_termin->setChecked(false);
+        testhilfe::klicken(dialog->abbrechen);
+    });
+    extras.pruefungstermin_einstellen();
+    EXPECT_EQ(testhilfe::datei_lesen(t.ordner / "einstellungen.ini"), ini);
+    Extras neu{zustand, plattform};
+    ASSERT_TRUE(neu.planeinstellung().pruefung);
+    EXPECT_EQ(iso_datum(*neu.planeinstellung().pruefung), "1997-06-16");
+}
+
 TEST(Exportvorschlag, ImDokumentenordnerSonstImHeimatordner) {
     testhilfe::TempOrdner heim;
     const QByteArray altes_heim = qgetenv("HOME");

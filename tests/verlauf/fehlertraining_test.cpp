@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "anwendung/themenstart.hpp"
 #include "ueben/zeigueb.hpp"
 #include "testhilfe/fensterverlauf.hpp"
@@ -108,6 +110,42 @@ TEST_F(Fehlertraining, EinAbgebrochenesFehlertrainingZaehltSeineAntworten) {
 
     drill_starten();
     EXPECT_EQ(oeffner.nummern.back(), (std::vector<int>{5})) << "die richtige Antwort zählt, auch ohne Auswertung";
+}
+
+}  // namespace
+}  // namespace lexim
+
+namespace lexim {
+namespace {
+
+// "Wiederholen nach Plan" in the exercise window: the due questions, after each answer the day it comes again,
+// and the session in the history as one of the plan.
+TEST_F(Fehlertraining, DerPlanZeigtNachJederAntwortWannDieFrageWiederkommt) {
+    t.kalender.datum = {1, 3, 1997};
+    testhilfe::sitzung_eintragen(db, t.kalender, "UST1.DAT", 0, {{s(4), "B", "A"}});  // forgotten: due the 2nd
+    t.kalender.datum = {2, 3, 1997};
+    t.dialoge.erwarte_eingabe(beliebig, "Antwortzeit für eine Aufgabe", "60", "60");
+    start.plan(themen[0], db, t.kalender.heute(), Planeinstellung{});
+    ASSERT_EQ(oeffner.nummern, (std::vector<std::vector<int>>{{4}}));
+    fenster.fragen_vorgeben(oeffner.nummern[0], Sitzungsart::plan);
+    starten();
+    EXPECT_FALSE(fenster.wieder_am->isVisible()) << "vor der Antwort";
+    waehlen("B");
+    ASSERT_TRUE(fenster.wieder_am->isVisible());
+    Verlaufsleser leser(t.ordner / verlaufsdatei);
+    const auto naechste = leser.naechste_faelligkeit({2, 3, 1997}, "UST1.DAT");
+    ASSERT_TRUE(naechste);
+    char erwartet[32];
+    std::snprintf(erwartet, sizeof erwartet, "Wieder am %02d.%02d.%04d", naechste->tag, naechste->monat,
+                  naechste->jahr);
+    EXPECT_EQ(fenster.wieder_am->text().toStdString(), erwartet);
+    EXPECT_GT(naechste->tag, 2) << "richtig beantwortet: nicht schon morgen";
+
+    t.dialoge.erwarte_meldung("Dateiende erreicht!", "Ende", 0)
+        .erwarte_meldung(beliebig, "Ergebnis dieser Übung", 68, antwort::nein);
+    klicken(fenster.vor);
+    ASSERT_TRUE(fenster.geschlossen());
+    EXPECT_EQ(sitzungen().back().art, "plan");
 }
 
 }  // namespace
