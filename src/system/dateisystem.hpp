@@ -43,8 +43,6 @@ private:
     long long griff_ = -1;  // the descriptor (POSIX) or handle (Windows); -1: none
 };
 
-// Writes `bytes` as the new file `neu` at once, as `Neudatei` does.
-std::error_code neu_schreiben(const std::filesystem::path& neu, std::string_view bytes, const Ziel& ziel);
 
 // Puts the file `neu` in the place of `ziel` in one step, so that the name holds either the old or the new
 // content after any failure, and so that the change survives a power loss.

@@ -134,14 +134,6 @@ std::error_code Neudatei::beenden() {
     return fehler;
 }
 
-std::error_code neu_schreiben(const fs::path& neu, std::string_view bytes, const Ziel& ziel) {
-    Neudatei datei;
-    std::error_code fehler = datei.oeffnen(neu, ziel);
-    if (!fehler) fehler = datei.schreiben(bytes);
-    if (!fehler) fehler = datei.beenden();
-    return fehler;
-}
-
 std::error_code an_die_stelle_setzen(const fs::path& neu, const fs::path& ziel, const Ziel&) {
     std::error_code fehler;
     fs::rename(neu, ziel, fehler);

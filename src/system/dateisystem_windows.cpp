@@ -166,14 +166,6 @@ std::error_code Neudatei::beenden() {
     return fehler;
 }
 
-std::error_code neu_schreiben(const fs::path& neu, std::string_view bytes, const Ziel& ziel) {
-    Neudatei datei;
-    std::error_code fehler = datei.oeffnen(neu, ziel);
-    if (!fehler) fehler = datei.schreiben(bytes);
-    if (!fehler) fehler = datei.beenden();
-    return fehler;
-}
-
 std::error_code an_die_stelle_setzen(const fs::path& neu, const fs::path& ziel, const Ziel& stand) {
     // An existing file is replaced by ReplaceFileW, which keeps what belongs to the name (its security and
     // attributes); a new name is taken by MoveFileExW, which returns only when the move is on the disk.

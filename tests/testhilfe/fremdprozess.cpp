@@ -41,17 +41,18 @@ std::string alles_lesen(int fd) {
 
 }  // namespace
 
-Kindergebnis im_kindprozess(const std::function<int(std::string& bericht)>& tat, std::uintmax_t dateigrenze) {
+namespace {
+
+// Runs `tat` in a child process after `vorbereiten` (false: the child ends at once with 120), and collects what it
+// returned and reported.
+Kindergebnis im_kind(const std::function<int(std::string& bericht)>& tat, const std::function<bool()>& vorbereiten) {
     int rohr[2];
     if (::pipe(rohr) != 0) throw std::runtime_error("Keine Pipe für den Kindprozess");
     const pid_t kind = ::fork();
     if (kind < 0) throw std::runtime_error("Kein Kindprozess");
     if (kind == 0) {
         ::close(rohr[0]);
-        if (dateigrenze > 0) {
-            const rlimit grenze{static_cast<rlim_t>(dateigrenze), static_cast<rlim_t>(dateigrenze)};
-            if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0) std::_Exit(120);
-        }
+        if (!vorbereiten()) std::_Exit(120);
         std::string bericht;
         int rueckgabe = 121;
         try {
@@ -72,34 +73,20 @@ Kindergebnis im_kindprozess(const std::function<int(std::string& bericht)>& tat,
     return ergebnis;
 }
 
+}  // namespace
+
+Kindergebnis im_kindprozess(const std::function<int(std::string& bericht)>& tat, std::uintmax_t dateigrenze) {
+    return im_kind(tat, [dateigrenze] {
+        if (dateigrenze == 0) return true;
+        const rlimit grenze{static_cast<rlim_t>(dateigrenze), static_cast<rlim_t>(dateigrenze)};
+        return ::setrlimit(RLIMIT_FSIZE, &grenze) == 0;
+    });
+}
+
 Kindergebnis als_gewoehnlicher_nutzer(const std::function<int(std::string& bericht)>& tat) {
-    int rohr[2];
-    if (::pipe(rohr) != 0) throw std::runtime_error("Keine Pipe für den Kindprozess");
-    const pid_t kind = ::fork();
-    if (kind < 0) throw std::runtime_error("Kein Kindprozess");
-    if (kind == 0) {
-        ::close(rohr[0]);
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(niemand) != 0 || ::setuid(niemand) != 0)) {
-            std::_Exit(120);
-        }
-        std::string bericht;
-        int rueckgabe = 121;
-        try {
-            rueckgabe = tat(bericht);
-        } catch (const std::exception& fehler) {
-            bericht += std::string("Ausnahme: ") + fehler.what();
-        }
-        alles_schreiben(rohr[1], bericht);
-        std::_Exit(rueckgabe & 0xff);
-    }
-    ::close(rohr[1]);
-    Kindergebnis ergebnis;
-    ergebnis.bericht = alles_lesen(rohr[0]);
-    ::close(rohr[0]);
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    if (WIFEXITED(status)) ergebnis.rueckgabe = WEXITSTATUS(status);
-    return ergebnis;
+    return im_kind(tat, [] {
+        return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(niemand) == 0 && ::setuid(niemand) == 0);
+    });
 }
 
 Programmlauf programm_ausfuehren(const fs::path& programm, const std::vector<std::string>& argumente,
