@@ -186,6 +186,22 @@ int main(int argc, char** argv) {
              return zaehler_unter(s, "BM_Verlauf_Werkzeug_fragen/5000000", "spitze_kb", 20 * 1024);
          },
          "KB"},
+        {"Lernverlauf (5 Mio. Antworten): heute fällige Fragen aller Themen und eines Themas < 100 ms",
+         [](const Sammler& s) {
+             const auto a = s.wert("BM_Verlauf_Plan_faellig/5000000");
+             if (!a) return std::optional<std::pair<double, bool>>();
+             return std::optional(std::pair{a->sekunden * 1000.0, a->sekunden < 0.1});
+         },
+         "ms"},
+        {"Lernverlauf (5 Mio. Antworten): alle Pläne neu < 10 s",
+         [](const Sammler& s) { return unter_s(s, "BM_Verlauf_Plan_neu/5000000", 10.0); }, "s"},
+        {"Lernverlauf (5 Mio. Antworten): eine Antwort mit Plan < 1 ms",
+         [](const Sammler& s) {
+             const auto a = s.wert("BM_Verlauf_Antwort_gross/5000000");
+             if (!a) return std::optional<std::pair<double, bool>>();
+             return std::optional(std::pair{a->sekunden * 1000.0, a->sekunden < 0.001});
+         },
+         "ms"},
         {"Lernverlauf (5 Mio. Antworten): Fehlertraining eines Themas < 100 ms",
          [](const Sammler& s) {
              const auto a = s.wert("BM_Verlauf_Fehlertraining/5000000");

@@ -9,6 +9,8 @@
 #include "benchumgebung.hpp"
 #include "extras/fortschritt.hpp"
 #include "katalog/themen.hpp"
+#include "dienste/lernverlauf.hpp"
+#include "verlauf/planstand.hpp"
 #include "verlauf/sqlite.hpp"
 #include "verlauf/verlaufsabfragen.hpp"
 #include "verlauf/verlaufsdatenbank.hpp"
@@ -33,6 +35,9 @@ const fs::path& grosser_verlauf(std::int64_t antworten) {
         verlauf_kopieren(antworten, eintrag->second.datei);
         Verbindung v(eintrag->second.datei, true);
         schema_einrichten(v);
+        Transaktion t(v);
+        planstaende_aufbauen(v, Planvorgabe{});  // as the trainer makes its plans at the first opening
+        t.bestaetigen();
     }
     return eintrag->second.datei;
 }
@@ -105,6 +110,36 @@ void BM_Verlauf_Antwort_gross(benchmark::State& state) {
     if (verlauf.abgeschaltet()) state.SkipWithError(verlauf.stoerung_abholen().c_str());
 }
 BENCHMARK(BM_Verlauf_Antwort_gross)->Arg(5000000)->Unit(benchmark::kMicrosecond);
+
+// The plan: the questions due today, of all topics and of one, least likely recalled first, as "Wiederholen nach
+// Plan" reads them, a year after the generator's history ends (on 31 December 2026, when every question is due: the longest list).
+void BM_Verlauf_Plan_faellig(benchmark::State& state) {
+    const fs::path& datei = grosser_verlauf(state.range(0));
+    const Planeinstellung einstellung;
+    std::size_t alle = 0;
+    for (auto _ : state) {
+        Verlaufsleser leser(datei);
+        alle = leser.faellige_fragen({31, 12, 2026}, einstellung).size();
+        benchmark::DoNotOptimize(leser.faellige_fragen({31, 12, 2026}, einstellung, themen[0].datei, 40));
+    }
+    state.counters["faellig"] = static_cast<double>(alle);
+}
+BENCHMARK(BM_Verlauf_Plan_faellig)->Apply(umfaenge)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Every question's plan made anew from every answer (another retention or exam date), in one transaction.
+void BM_Verlauf_Plan_neu(benchmark::State& state) {
+    const fs::path& datei = grosser_verlauf(state.range(0));
+    Verbindung v(datei, true);
+    double behalten = 0.9;
+    for (auto _ : state) {
+        Planvorgabe vorgabe;
+        vorgabe.behalten = behalten = behalten == 0.9 ? 0.85 : 0.9;
+        Transaktion t(v);
+        planstaende_aufbauen(v, vorgabe);
+        t.bestaetigen();
+    }
+}
+BENCHMARK(BM_Verlauf_Plan_neu)->Apply(umfaenge)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The migration of a history of the first form (the generator's) to the current one: the new tables built from
 // every answer, in one transaction.

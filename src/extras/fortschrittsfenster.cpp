@@ -80,9 +80,9 @@ Fortschrittsfenster::Fortschrittsfenster(std::unique_ptr<Verlaufsdiagramm> diagr
     plantext->setAccessibleName("Plan der Wiederholungen");
     vorschau = diagramm_->vorschau();
     vorschau->setObjectName("verlauf_vorschau");
-    vorschau->setAccessibleName(QString::fromUtf8("Vorschau: fällige Fragen der nächsten 30 Tage"));
+    vorschau->setAccessibleName(QString::fromUtf8("Vorschau: fällige Fragen der nächsten drei Wochen"));
     vorschau->setFocusPolicy(Qt::StrongFocus);
-    vorschau->setMinimumHeight(170);
+    vorschau->setMinimumHeight(190);
     fokusrahmen_geben(vorschau);
 
     schliessen = befehlsknopf(this, "verlauf_schliessen", QString::fromUtf8("&Schließen"), QRect(), 10);

@@ -61,7 +61,7 @@ Planansicht planansicht_aus(const Planlage& lage, const Tagesdatum& heute, const
         const Tagesdatum tag = datum_aus(tag_aus(heute) + static_cast<int>(i));
         char name[16];
         std::snprintf(name, sizeof name, "%02d.%02d.", tag.tag % 100, tag.monat % 100);
-        ansicht.vorschau.push_back({name, lage.vorschau[i]});
+        ansicht.vorschau.push_back({name, std::to_string(tag.tag), lage.vorschau[i]});
     }
     return ansicht;
 }

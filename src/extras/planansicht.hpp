@@ -14,10 +14,11 @@
 namespace lexim {
 
 // The days of the forecast.
-inline constexpr int vorschautage = 30;
+inline constexpr int vorschautage = 21;
 
 struct Vorschautag {
     std::string name;  // "05.03."
+    std::string kurz;  // "5": the day of the month, under its bar
     int faellig = 0;
 };
 

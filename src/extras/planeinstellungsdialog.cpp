@@ -51,7 +51,8 @@ Planeinstellungsdialog::Planeinstellungsdialog(const Planeinstellung& bisher, co
     behalten_beschriftung->setBuddy(behalten);
 
     erklaerung = new QLabel(qtext(
-        "Der Plan fragt jede Frage wieder, wenn Sie sie sonst mit dieser Wahrscheinlichkeit nicht mehr wüssten. "
+        "Der Plan fragt jede Frage wieder, bevor die Wahrscheinlichkeit, dass Sie sie noch wissen, unter das "
+        "gewünschte Behalten fällt. "
         "Mit einem Prüfungstermin kommt jede gelernte Frage vor dem Prüfungstag noch einmal, in den letzten Tagen "
         "die unsichersten zuerst; ohne ihn wartet keine Frage länger als " +
         std::to_string(bisher.hoechstintervall) + " Tage. Ein höheres Behalten heißt mehr Wiederholungen."));

@@ -36,7 +36,7 @@ public:
           vorschau_ansicht_(new QChartView(vorschau_chart_)) {
         chart_->legend()->setAlignment(Qt::AlignBottom);
         ansicht_->setRenderHint(QPainter::Antialiasing);
-        vorschau_chart_->setTitle(QString::fromUtf8("Fällige Fragen der nächsten 30 Tage"));
+        vorschau_chart_->setTitle(QString::fromUtf8("Fällige Fragen der nächsten drei Wochen"));
         vorschau_chart_->legend()->hide();
     }
 
@@ -54,7 +54,7 @@ public:
         int hoechstens = 0;
         for (const Vorschautag& t : tage) {
             *balken_ << t.faellig;
-            namen << QString::fromStdString(t.name);
+            namen << QString::fromStdString(t.kurz);
             hoechstens = std::max(hoechstens, t.faellig);
         }
         auto* reihe = new QBarSeries;
@@ -62,9 +62,19 @@ public:
         vorschau_chart_->addSeries(reihe);
         auto* tagesachse = new QBarCategoryAxis;
         tagesachse->append(namen);
-        tagesachse->setLabelsAngle(-90);
+        // Thirty days side by side: small enough that each day's number fits under its bar.
+        QFont klein = tagesachse->labelsFont();
+        klein.setPixelSize(8);
+        tagesachse->setLabelsFont(klein);
+        tagesachse->setTitleFont(klein);
+        tagesachse->setTitleText(tage.empty() ? QString()
+                                              : QString::fromUtf8("Tag (ab ") + QString::fromStdString(tage.front().name) +
+                                                    ")");
         auto* zahlachse = new QValueAxis;
+        // Whole numbers on the lines: as many lines as questions while few, else ten.
         zahlachse->setRange(0, std::max(hoechstens, 1));
+        zahlachse->setTickCount(std::clamp(hoechstens, 1, 10) + 1);
+        if (hoechstens > 10) zahlachse->applyNiceNumbers();
         zahlachse->setLabelFormat("%d");
         zahlachse->setTitleText("Fragen");
         vorschau_chart_->addAxis(tagesachse, Qt::AlignBottom);

@@ -32,6 +32,12 @@ public:
     void klasse_setzen(const std::string& klasse) { klasse_ = klasse; }
 
     void vorbereiten(Dialoge& dialoge) override { innen_.vorbereiten(dialoge); }
+    void plan_einstellen(const Planeinstellung& einstellung, Dialoge& dialoge) override {
+        innen_.plan_einstellen(einstellung, dialoge);
+    }
+    std::optional<Tagesdatum> faellig_am(Sitzungsnummer sitzung, const std::string& schluessel) override {
+        return innen_.faellig_am(sitzung, schluessel);
+    }
     Sitzungsnummer sitzung_begonnen(const Sitzungsbeginn& beginn) override;
     void antwort_gespeichert(Sitzungsnummer sitzung, const Fragestand& frage) override;
     void ausgewertet(Sitzungsnummer sitzung, const Sitzungsergebnis& ergebnis) override;

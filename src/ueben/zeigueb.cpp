@@ -62,7 +62,7 @@ void zeigueb::controls_anlegen() {
     wieder_am->setObjectName("wieder_am");
     wieder_am->setTextFormat(Qt::PlainText);
     wieder_am->setAlignment(Qt::AlignCenter);
-    wieder_am->setGeometry(twips_rechteck(84, 5130, 4215, 375));
+    wieder_am->setGeometry(twips_rechteck(720, 5130, 3580, 375));  // beside the clock
     wieder_am->setFont(schrift("Times New Roman", 12));
     wieder_am->hide();
 

@@ -374,10 +374,10 @@ TEST_F(Fortschrittstest, DerPlanUnterDerTabelleMitDerVorschau) {
     EXPECT_TRUE(text.contains(QString::fromUtf8("Kein Prüfungstermin"))) << text.toStdString();
     auto* balken = qobject_cast<QBarSet*>(fenster().vorschaubalken());
     ASSERT_NE(balken, nullptr);
-    EXPECT_EQ(balken->count(), 30);
+    EXPECT_EQ(balken->count(), 21);
     int summe = 0;
     for (int i = 0; i < balken->count(); ++i) summe += static_cast<int>(balken->at(i));
-    EXPECT_EQ(summe, 6) << "jede Frage im Plan einmal in den nächsten 30 Tagen fällig";
+    EXPECT_EQ(summe, 6) << "jede Frage im Plan einmal in den nächsten drei Wochen fällig";
     EXPECT_TRUE(fenster().vorschau->accessibleDescription().startsWith(QString::fromUtf8("Fällige Fragen je Tag: 05.03. 0")));
 }
 
