@@ -16,6 +16,28 @@ std::optional<int> vielleicht(const Anweisung& a, int spalte) {
 
 int ganz(const Anweisung& a, int spalte) { return static_cast<int>(a.zahl(spalte)); }
 
+// Every column of a session, for `sitzung_lesen`.
+constexpr const char* sitzungsspalten =
+    "SELECT id, art, thema, datei, ausgabe, beginn, ifnull(ende, ''), fragen, sekunden, moeglich, erreicht, note, "
+    "name, ausgang FROM sitzung";
+
+void sitzung_lesen(const Anweisung& a, Sitzungszeile& z) {
+    z.nummer = a.zahl(0);
+    z.art = a.text(1);
+    z.thema = a.text(2);
+    z.datei = a.text(3);
+    z.ausgabe = a.text(4);
+    z.beginn = a.text(5);
+    z.ende = a.text(6);
+    z.fragen = ganz(a, 7);
+    z.sekunden = ganz(a, 8);
+    z.moeglich = ganz(a, 9);
+    z.erreicht = vielleicht(a, 10);
+    z.note = vielleicht(a, 11);
+    z.name = a.text(12);
+    z.ausgang = a.text(13);
+}
+
 // A fixed query over every catalogue, or over the one bound as ?1: `anfang` (with or without a WHERE of its own),
 // the condition on the catalogue, then `ende`.
 std::string nur_einer(const std::string& datei, const char* anfang, const char* ende) {
@@ -40,25 +62,10 @@ void Verlaufsleser::neue_form_verlangen() const {
 
 void Verlaufsleser::sitzungen(const std::function<bool(const Sitzungszeile&)>& zeile) {
     if (version_ == 0) return;
-    Anweisung a(*verbindung_,
-                "SELECT id, art, thema, datei, ausgabe, beginn, ifnull(ende, ''), fragen, sekunden, moeglich, "
-                "erreicht, note, name, ausgang FROM sitzung ORDER BY beginn, id");
+    Anweisung a(*verbindung_, std::string(sitzungsspalten) + " ORDER BY beginn, id");
     Sitzungszeile z;
     while (a.schritt()) {
-        z.nummer = a.zahl(0);
-        z.art = a.text(1);
-        z.thema = a.text(2);
-        z.datei = a.text(3);
-        z.ausgabe = a.text(4);
-        z.beginn = a.text(5);
-        z.ende = a.text(6);
-        z.fragen = ganz(a, 7);
-        z.sekunden = ganz(a, 8);
-        z.moeglich = ganz(a, 9);
-        z.erreicht = vielleicht(a, 10);
-        z.note = vielleicht(a, 11);
-        z.name = a.text(12);
-        z.ausgang = a.text(13);
+        sitzung_lesen(a, z);
         if (!zeile(z)) return;
     }
 }
@@ -187,20 +194,14 @@ void Verlaufsleser::gezaehlte_sitzungen(const std::function<void(const Sitzungsz
     if (version_ == 0) return;
     neue_form_verlangen();
     Anweisung a(*verbindung_, nur_einer(datei,
-                                        "SELECT id, art, datei, ende, moeglich, erreicht, note FROM sitzung "
-                                        "WHERE ausgang = 'beendet' AND erreicht IS NOT NULL AND moeglich > 0",
+                                        (std::string(sitzungsspalten) + " WHERE ausgang = 'beendet' AND erreicht IS "
+                                                                        "NOT NULL AND moeglich > 0")
+                                            .c_str(),
                                         "ORDER BY datei, ende, beginn, id"));
     if (!datei.empty()) a.binden(1, datei);
     Sitzungszeile z;
-    z.ausgang = "beendet";
     while (a.schritt()) {
-        z.nummer = a.zahl(0);
-        z.art = a.text(1);
-        z.datei = a.text(2);
-        z.ende = a.text(3);
-        z.moeglich = ganz(a, 4);
-        z.erreicht = vielleicht(a, 5);
-        z.note = vielleicht(a, 6);
+        sitzung_lesen(a, z);
         zeile(z);
     }
 }
