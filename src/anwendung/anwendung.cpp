@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "anwendung/oeffnungsauftrag.hpp"
 #include "anwendung/programmstart.hpp"
 #include "anwendung/trainerstart.hpp"
 #include "dateien/einstellungen.hpp"
+#include "extras/lehrerpult.hpp"
 #include "klasse/klasse.hpp"
 #include "system/bibliothek.hpp"
 #include "oberflaeche/farbwahl.hpp"
@@ -23,8 +25,8 @@ Anwendung::Anwendung(std::filesystem::path programmdatei_ordner)
 
 Anwendung::~Anwendung() = default;
 
-std::optional<int> Anwendung::starten() {
-    auto vorbereitung = start_vorbereiten(programmdatei_ordner_, Umgebung::aus_prozess(), dialoge_);
+std::optional<int> Anwendung::starten(const std::optional<std::string>& datei) {
+    auto vorbereitung = start_vorbereiten(programmdatei_ordner_, Umgebung::aus_prozess(), dialoge_, datei);
     if (const int* ende = std::get_if<int>(&vorbereitung)) return *ende;
     auto& freigabe = std::get<Startfreigabe>(vorbereitung);
     sperre_ = std::move(freigabe.sperre);
@@ -55,12 +57,24 @@ std::optional<int> Anwendung::starten() {
     Menue* hauptfenster = menue_.get();
     QObject::connect(hauptfenster, &Menue::erstes_bild_gezeigt, hauptfenster,
                      [this, hauptfenster, daten = freigabe.ordner.daten] {
-                         weckempfang_.lauschen(daten, [hauptfenster] {
+                         weckempfang_.lauschen(daten, [this, hauptfenster] {
                              QMetaObject::invokeMethod(
-                                 hauptfenster, [hauptfenster] { nach_vorn_holen(hauptfenster); }, Qt::QueuedConnection);
+                                 hauptfenster,
+                                 [this, hauptfenster] {
+                                     nach_vorn_holen(hauptfenster);
+                                     uebergebene_dateien_oeffnen();
+                                 },
+                                 Qt::QueuedConnection);
                          });
                      });
+    QObject::connect(hauptfenster, &Menue::wieder_aktiv, hauptfenster, [this] { uebergebene_dateien_oeffnen(); },
+                     Qt::QueuedConnection);
     return std::nullopt;
+}
+
+void Anwendung::uebergebene_dateien_oeffnen() {
+    if (QApplication::activeModalWidget() != nullptr) return;
+    for (const std::string& datei : oeffnungen_abholen(*dateien_)) menue_->lehrerpult().fragen_einlesen(datei);
 }
 
 }  // namespace lexim

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "anwendung/menue.hpp"
 #include "kern/programmzustand.hpp"
@@ -22,14 +23,19 @@ public:
     explicit Anwendung(std::filesystem::path programmdatei_ordner);
     ~Anwendung();
     // Start-up: the folders and the data folder's lock, then the main window is shown. A start that must not go
-    // on has said why in a message box; the result is then the program's exit code.
-    std::optional<int> starten();
+    // on has said why in a message box; the result is then the program's exit code. `datei`, a question file
+    // named on the command line, goes to the trainer that runs on the data folder already, if one does.
+    std::optional<int> starten(const std::optional<std::string>& datei = std::nullopt);
     Menue& menue() { return *menue_; }
 
     // The folder of the learning history: the data folder.
     std::filesystem::path verlaufsordner() const { return dateien_->datenordner(); }
 
 private:
+    // The files a second start handed over, each in the import preview; while an exercise, a test or another
+    // box is open they wait until the main window is the active one again.
+    void uebergebene_dateien_oeffnen();
+
     std::filesystem::path programmdatei_ordner_;
     QtDialoge dialoge_;
     EchterZufall zufall_;

@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
     auto datei = lexim::einlesedatei(rest);
     if (datei) *datei = QFileInfo(QString::fromStdString(*datei)).absoluteFilePath().toStdString();
     lexim::Anwendung anwendung(lexim::programmdatei_ordner(argc > 0 ? argv[0] : nullptr));
-    if (const auto ende = anwendung.starten()) return *ende;
+    if (const auto ende = anwendung.starten(datei)) return *ende;
     if (datei) {
         QTimer::singleShot(0, &anwendung.menue(), [&anwendung, &datei] {
             anwendung.menue().lehrerpult().fragen_einlesen(*datei);

@@ -189,7 +189,10 @@ void Menue::modusmenue_geoeffnet() {
 void Menue::statistik_verbergen() { statistik_->verbergen(); }
 
 bool Menue::event(QEvent* ereignis) {
-    if (ereignis->type() == QEvent::WindowActivate) aktivierung();
+    if (ereignis->type() == QEvent::WindowActivate) {
+        aktivierung();
+        emit wieder_aktiv();
+    }
     return QMainWindow::event(ereignis);
 }
 

@@ -94,6 +94,8 @@ public:
 
 signals:
     void programmende();
+    // The main window became the active window (again), after a mode window or a box closed, say.
+    void wieder_aktiv();
     // Right after the window's first frame has reached the screen (and the title picture is loaded): work that
     // need not delay the first frame starts here.
     void erstes_bild_gezeigt();

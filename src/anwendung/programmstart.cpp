@@ -1,5 +1,7 @@
 #include "anwendung/programmstart.hpp"
 
+#include "anwendung/oeffnungsauftrag.hpp"
+
 #include "katalog/eigene.hpp"
 #include "katalog/themen.hpp"
 #include "katalog/bereitstellen.hpp"
@@ -18,9 +20,10 @@ void programmstart(Programmzustand& zustand, Dateidienste& dateien) {
     } else {
         zustand.laufwerk = dateien.laufwerke().cdlaufwerk();
     }
-    // What a crashed run left in the data folder: the drawn questions, and the working copies and ".RDO" copies
-    // of the catalogues. Start-up reports nothing; a file that stays is replaced or removed by the next topic.
-    std::vector<std::string> namen = {zufallsdatei};
+    // What a crashed run left in the data folder: the drawn questions, the working copies and ".RDO" copies of
+    // the catalogues, and the files a second start handed over to it (not opened by surprise now). Start-up
+    // reports nothing; a file that stays is replaced or removed by the next topic.
+    std::vector<std::string> namen = {zufallsdatei, oeffnungsauftrag_datei};
     for (const Thema& thema : themen) {
         namen.emplace_back(thema.datei);
         namen.push_back(basisname(thema.datei) + ".RDO");

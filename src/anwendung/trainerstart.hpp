@@ -3,6 +3,8 @@
 // keeps a second trainer off the same data folder.
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <variant>
 
 #include "dateien/dateien.hpp"
@@ -26,8 +28,11 @@ inline constexpr int fehler = 1;           // a folder or the lock file cannot b
 // Chooses the folders (creating the data folder when it is missing) and takes the data folder's lock. A reason
 // not to start is told in one message box, and the result is then the exit code of `startende`; the running
 // trainer and its files are not touched. When a trainer runs on the data folder already, it is woken after the
-// box (`wecken`) and brings its window to the front.
+// box (`wecken`) and brings its window to the front. A `datei` to open (a question file named on the command
+// line) is handed to that trainer instead, which opens it in its import preview; then there is no box, unless
+// the running trainer does not listen, when the box says where to open the file.
 std::variant<Startfreigabe, int> start_vorbereiten(const std::filesystem::path& programmdatei_ordner,
-                                                   const Umgebung& umgebung, Dialoge& dialoge);
+                                                   const Umgebung& umgebung, Dialoge& dialoge,
+                                                   const std::optional<std::string>& datei = std::nullopt);
 
 }  // namespace lexim

@@ -62,7 +62,8 @@ TEST_F(Programmstarttest, NichtLoeschbareZufallsdateiStoertDenStartNicht) {
 }
 
 TEST_F(Programmstarttest, LiegengebliebeneArbeitskopienDerKatalogeWerdenEntfernt) {
-    const std::vector<std::string> reste = {"UST1.DAT", "UST1.RDO", "EST4.DAT", "BUCH3.RDO", "VST.DAT", "BWL.RDO"};
+    const std::vector<std::string> reste = {"UST1.DAT", "UST1.RDO", "EST4.DAT",     "BUCH3.RDO",
+                                            "VST.DAT",  "BWL.RDO",  "LEXIM.OEFFNEN"};
     const std::vector<std::string> bleiben = {"LISTE.DBF",   "LISTE.DBF.neu~", "LISTE.NEU",    "etteksid.sys",
                                               "EIGENES.DAT", "I_UST1.TXT",     "LXKVTHLP.HLP", "LEXIM.LCK"};
     for (const auto& name : reste) datei_schreiben(ordner / name, "x");

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "anwendung/oeffnungsauftrag.hpp"
 #include "anwendung/programmstart.hpp"
 #include "anwendung/trainerstart.hpp"
 #include "system/weckruf.hpp"
@@ -82,6 +83,47 @@ TEST_F(Trainerstarttest, ZweiterStartWeistAbWecktDenLaufendenUndLaesstSeinePruef
     }
     EXPECT_EQ(datei_lesen(ordner / "ZUFALL.TMP"), "die laufende Prüfung");
     EXPECT_EQ(datei_lesen(ordner / "UST1.DAT"), "ihre Arbeitskopie");
+}
+
+// "lexim fragen.gift" while a trainer runs: the file goes to the running one, which is woken to open it, and
+// the second start shows no box. Without a listener (the running trainer before its first frame) the name is
+// taken back and the box says where to open the file.
+TEST_F(Trainerstarttest, ZweiterStartMitDateiGibtSieDemLaufenden) {
+    testhilfe::Sperrprozess laufender(ordner.pfad());
+    ASSERT_TRUE(laufender.haelt());
+    std::mutex mutex;
+    std::condition_variable signal;
+    std::vector<std::string> beim_wecken;
+    Dateidienste dateien(ordner.pfad());
+    Weckempfang empfang;
+    ASSERT_TRUE(empfang.lauschen(ordner.pfad(), [&] {
+        std::lock_guard<std::mutex> sperre(mutex);
+        beim_wecken = oeffnungen_abholen(dateien);
+        signal.notify_all();
+    }));
+    const std::string datei = (ordner / "Übungen" / "fragen.gift").string();
+    const auto start = start_vorbereiten(ordner.pfad(), {}, dialoge, datei);
+    ASSERT_TRUE(std::holds_alternative<int>(start));
+    EXPECT_EQ(std::get<int>(start), 0);
+    EXPECT_TRUE(dialoge.gezeigt().empty());
+    std::unique_lock<std::mutex> sperre(mutex);
+    ASSERT_TRUE(signal.wait_for(sperre, std::chrono::seconds(20), [&] { return !beim_wecken.empty(); }));
+    EXPECT_EQ(beim_wecken, std::vector<std::string>{datei});
+    EXPECT_FALSE(existiert(ordner / oeffnungsauftrag_datei));
+}
+
+TEST_F(Trainerstarttest, ZweiterStartMitDateiOhneLauschendenNenntDenWeg) {
+    testhilfe::Sperrprozess laufender(ordner.pfad());
+    ASSERT_TRUE(laufender.haelt());
+    dialoge.erwarte_meldung("=LEXIM= ist mit diesem Datenordner bereits geöffnet:\r\n" + ordner.pfad().string() +
+                                "\r\n\r\nBitte arbeiten Sie im geöffneten Fenster weiter.\r\n\r\nDie Datei „/tmp/f.gift“ "
+                                "öffnen Sie dort mit „Extras → Fragen einlesen …“.",
+                            "=LEXIM= läuft bereits", stil_information);
+    const auto start = start_vorbereiten(ordner.pfad(), {}, dialoge, std::string("/tmp/f.gift"));
+    ASSERT_TRUE(std::holds_alternative<int>(start));
+    EXPECT_EQ(std::get<int>(start), 0);
+    EXPECT_TRUE(dialoge.erledigt());
+    EXPECT_FALSE(existiert(ordner / oeffnungsauftrag_datei)) << "der Name ist zurückgenommen";
 }
 
 // A trainer killed in the middle of a test leaves its lock file and working files; the next start takes the
