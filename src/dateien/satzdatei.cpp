@@ -110,6 +110,18 @@ void Satzdatei::lesen_mehrere(std::size_t n, std::size_t anzahl, std::string& by
     pruefen("lesen");
 }
 
+void Satzdatei::jeder_satz(const std::function<void(std::size_t, std::string_view)>& tun) {
+    const std::size_t saetze_je_block = std::max<std::size_t>(1, (1u << 20) / satzlaenge_);
+    const std::size_t gesamt = anzahl();
+    std::string block;
+    for (std::size_t erster = 1; erster <= gesamt; erster += saetze_je_block) {
+        lesen_mehrere(erster, saetze_je_block, block);
+        for (std::size_t i = 0; (i + 1) * satzlaenge_ <= block.size(); ++i) {
+            tun(erster + i, std::string_view(block).substr(i * satzlaenge_, satzlaenge_));
+        }
+    }
+}
+
 void Satzdatei::schreiben_mehrere(std::size_t n, std::string_view bytes) {
     if (!schreibbar_) throw Dateifehler(fehlernummer::keine_berechtigung, name_);
     if (bytes.size() % satzlaenge_ != 0) throw Dateifehler(fehlernummer::ein_ausgabe, name_);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,9 @@ public:
     std::string lesen_mehrere(std::size_t n, std::size_t anzahl);
     // The same into `ziel`, whose memory is used again from block to block.
     void lesen_mehrere(std::size_t n, std::size_t anzahl, std::string& ziel);
+
+    // Every whole record in turn with its number (from 1), read in blocks of about 1 MB that stay in the cache.
+    void jeder_satz(const std::function<void(std::size_t nummer, std::string_view satz)>& tun);
 
     // Whole records from n on in one write; `bytes` holds a whole number of records.
     void schreiben_mehrere(std::size_t n, std::string_view bytes);

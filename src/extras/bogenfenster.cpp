@@ -14,13 +14,11 @@
 #include "katalog/themen.hpp"
 #include "lehrerpult/druckmodul.hpp"
 #include "oberflaeche/oberflaeche.hpp"
+#include "text/text.hpp"
 
 namespace lexim {
 
 namespace {
-
-const std::string anf = "\xE2\x80\x9E";  // „
-const std::string abf = "\xE2\x80\x9C";  // “
 
 // A file name from a topic's name: letters, digits, blanks and hyphens stay.
 std::string dateiname_aus(const std::string& name) {

@@ -22,9 +22,6 @@ namespace lexim {
 
 namespace {
 
-const std::string anf = "\xE2\x80\x9E";  // „
-const std::string abf = "\xE2\x80\x9C";  // “
-
 // A text on one line of the list: line breaks as blanks.
 QString einzeilig(const std::string& text) { return qtext(text).replace('\n', ' ').simplified(); }
 

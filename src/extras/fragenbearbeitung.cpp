@@ -19,13 +19,11 @@
 
 #include "extras/fensterteile.hpp"
 #include "oberflaeche/oberflaeche.hpp"
+#include "text/text.hpp"
 
 namespace lexim {
 
 namespace {
-
-const std::string anf = "\xE2\x80\x9E";  // „
-const std::string abf = "\xE2\x80\x9C";  // “
 
 // The fields of the form, so that typing in one field is one step of the undo stack.
 enum Feld { feld_text = 0, feld_antwort = 1, feld_richtig = 10, feld_hilfenr = 20, feld_ohne = 21 };

@@ -12,6 +12,7 @@
 #include "oberflaeche/oberflaeche.hpp"
 #include "system/bibliothek.hpp"
 #include "text/pfadtext.hpp"
+#include "text/text.hpp"
 
 namespace lexim {
 
@@ -27,9 +28,6 @@ void Lehrerpult::bogen_drucken() {
 }
 
 namespace {
-
-const std::string anf = "\xE2\x80\x9E";  // „
-const std::string abf = "\xE2\x80\x9C";  // “
 
 // Where the open dialog starts: the user's documents folder, else the home folder.
 std::string dokumentordner() {

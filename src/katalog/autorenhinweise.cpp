@@ -11,8 +11,6 @@ namespace {
 
 using F = Aufgabensatz::Feld;
 
-const std::string anf = "\xE2\x80\x9E";  // „
-const std::string abf = "\xE2\x80\x9C";  // “
 
 // Letters of code page 1252 (the fields are measured as they lie in the record): ASCII, the accented letters
 // from 0xC0 on except × and ÷, and Š Œ Ž š œ ž Ÿ.

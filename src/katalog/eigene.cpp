@@ -12,9 +12,6 @@ namespace lexim {
 
 namespace {
 
-const std::string anf = "\xE2\x80\x9E";  // „
-const std::string abf = "\xE2\x80\x9C";  // “
-
 constexpr std::string_view endung = ".DAT";
 constexpr const char* schluessel_zaehler = "zaehler";
 

@@ -11,17 +11,9 @@ std::size_t beschaedigte_saetze(const Programmzustand& zustand, Dateidienste& da
     std::size_t beschaedigt = 0;
     try {
         Satzdatei datei(dateien, zustand.datei, Aufgabensatz::laenge, Oeffnung::lesen);
-        const std::size_t anzahl = datei.anzahl();
-        constexpr std::size_t saetze_je_block = 256;
-        std::string block;
-        for (std::size_t erster = 1; erster <= anzahl; erster += saetze_je_block) {
-            datei.lesen_mehrere(erster, saetze_je_block, block);
-            for (std::size_t i = 0; i * Aufgabensatz::laenge < block.size(); ++i) {
-                const std::string_view satz =
-                    std::string_view(block).substr(i * Aufgabensatz::laenge, Aufgabensatz::laenge);
-                if (!satz_befunde(satz).empty()) ++beschaedigt;
-            }
-        }
+        datei.jeder_satz([&](std::size_t, std::string_view satz) {
+            if (!satz_befunde(satz).empty()) ++beschaedigt;
+        });
     } catch (const Dateifehler&) {
         return 0;  // the mode says so when it reads the copy
     }

@@ -32,8 +32,6 @@ struct Felder {
     std::string_view operator[](int f) const { return roh[static_cast<std::size_t>(f)]; }
 };
 
-const std::string anf = "\xE2\x80\x9E";  // „
-const std::string abf = "\xE2\x80\x9C";  // “
 
 std::string buchstabe(int index) { return std::string(1, static_cast<char>('A' + index)); }
 

@@ -15,9 +15,6 @@ namespace lexim {
 
 namespace {
 
-const std::string anf = "\xE2\x80\x9E";  // „
-const std::string abf = "\xE2\x80\x9C";  // “
-
 const char* const diskettentext = "Textdatei der Diskettenausgabe";
 
 bool endet_auf(const std::string& name, std::string_view endung) {

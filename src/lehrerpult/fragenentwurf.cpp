@@ -13,8 +13,6 @@ namespace {
 
 using F = Aufgabensatz::Feld;
 
-const std::string anf = "\xE2\x80\x9E";  // „
-const std::string abf = "\xE2\x80\x9C";  // “
 
 std::string ohne_cr(std::string text) {
     std::string ergebnis;

@@ -11,6 +11,10 @@ namespace lexim {
 // The line break of every multi-line message.
 inline constexpr std::string_view nl_text = "\r\n";
 
+// The German quotation marks around a name in a message: „UST1.DAT“.
+inline const std::string anf = "\xE2\x80\x9E";  // „
+inline const std::string abf = "\xE2\x80\x9C";  // “
+
 // Code page 1252 bytes to UTF-8. The five bytes that 1252 leaves undefined become U+FFFD.
 std::string cp1252_nach_utf8(std::string_view bytes);
 

@@ -13,13 +13,11 @@
 #include "werkzeug/austauschbericht.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 #include "werkzeug/werkzeugdateien.hpp"
+#include "text/text.hpp"
 
 namespace lexim {
 
 namespace {
-
-const std::string anf = "\xE2\x80\x9E";  // „
-const std::string abf = "\xE2\x80\x9C";  // “
 
 struct Ausgabeauftrag {
     std::string quelle;

@@ -19,9 +19,6 @@ namespace lexim {
 
 namespace {
 
-const std::string anf = "\xE2\x80\x9E";  // „
-const std::string abf = "\xE2\x80\x9C";  // “
-
 struct Bogenauftrag {
     std::string katalog;
     std::string ziel;

@@ -10,13 +10,11 @@
 #include "werkzeug/austauschbericht.hpp"
 #include "werkzeug/datenwerkzeug.hpp"
 #include "werkzeug/werkzeugdateien.hpp"
+#include "text/text.hpp"
 
 namespace lexim {
 
 namespace {
-
-const std::string anf = "\xE2\x80\x9E";  // „
-const std::string abf = "\xE2\x80\x9C";  // “
 
 struct Einleseauftrag {
     std::optional<Fremdformat> format;

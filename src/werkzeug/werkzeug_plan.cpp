@@ -20,8 +20,6 @@ namespace lexim {
 
 namespace {
 
-const std::string anf = "\xE2\x80\x9E";  // „
-const std::string abf = "\xE2\x80\x9C";  // “
 constexpr std::string_view aufrufzeile = "Aufruf: lexim-daten plan [--behalten R] [DATEI|-]";
 constexpr std::string_view eingabekopf = "karte,tag,note";
 constexpr std::string_view ausgabekopf = "karte,schritt,stabilitaet,schwierigkeit,intervall";

@@ -72,28 +72,20 @@ Dateiergebnis datei_pruefen(Werkzeugaufruf& aufruf, const std::string& dateiname
                        << " werden nicht gelesen.\n";
             ++befunde;
         }
-        // Read in large blocks of records, each record checked where it lies.
-        constexpr std::size_t saetze_je_block = 256;  // about 1 MB, which stays in the cache
-        std::string block;
-        for (std::size_t erster = 1; erster <= anzahl; erster += saetze_je_block) {
-            datei.lesen_mehrere(erster, saetze_je_block, block);
-            for (std::size_t i = 0; i * Aufgabensatz::laenge < block.size(); ++i) {
-                const std::string_view satz =
-                    std::string_view(block).substr(i * Aufgabensatz::laenge, Aufgabensatz::laenge);
-                for (const auto& befund : satz_befunde(satz)) {
-                    // A finding quotes fields of the record.
-                    aufruf.aus << name << ", Datensatz " << erster + i << ": " << ohne_steuerzeichen(befund) << '\n';
-                    ++befunde;
-                }
-                if (!art.hinweise) continue;
-                const Fragenmass frage = fragenmass(satz);
-                mass.hinzufuegen(frage);
-                for (Autorenhinweis& h : frage_hinweise(frage)) {
-                    h.frage = erster + i;
-                    hinweise.push_back(std::move(h));
-                }
+        datei.jeder_satz([&](std::size_t nummer, std::string_view satz) {
+            for (const auto& befund : satz_befunde(satz)) {
+                // A finding quotes fields of the record.
+                aufruf.aus << name << ", Datensatz " << nummer << ": " << ohne_steuerzeichen(befund) << '\n';
+                ++befunde;
             }
-        }
+            if (!art.hinweise) return;
+            const Fragenmass frage = fragenmass(satz);
+            mass.hinzufuegen(frage);
+            for (Autorenhinweis& h : frage_hinweise(frage)) {
+                h.frage = nummer;
+                hinweise.push_back(std::move(h));
+            }
+        });
         aufruf.aus << name << ": " << anzahl << (anzahl == 1 ? " Datensatz" : " Datensätze") << " geprüft, ";
         if (befunde == 0) {
             aufruf.aus << "keine Befunde.\n";

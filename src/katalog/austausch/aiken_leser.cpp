@@ -7,9 +7,6 @@ namespace lexim {
 
 namespace {
 
-const std::string anf = "\xE2\x80\x9E";  // „
-const std::string abf = "\xE2\x80\x9C";  // “
-
 std::string zahl(std::size_t n) { return std::to_string(n); }
 
 class Aikenleser {

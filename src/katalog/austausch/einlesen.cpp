@@ -10,9 +10,6 @@ namespace lexim {
 
 namespace {
 
-const std::string anf = "\xE2\x80\x9E";  // „
-const std::string abf = "\xE2\x80\x9C";  // “
-
 std::string verbunden(const std::vector<std::string>& teile) {
     std::string text;
     for (const std::string& teil : teile) text += (text.empty() ? "" : "; ") + teil;
