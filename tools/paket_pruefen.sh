@@ -42,7 +42,8 @@ programmversion=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$build/p
 
 abhaengig=$(dpkg-deb -f "$deb" Depends)
 namen=$(tr ',' '\n' <<<"$abhaengig" | sed 's/^ *//; s/ .*//')
-for paket in fonts-liberation qt6-qpa-plugins libqt6widgets6 libqt6core6 libc6 libstdc++6; do
+# libsqlite3-0 by name: the programs load SQLite when the history is first used, so no linked library names it.
+for paket in fonts-liberation qt6-qpa-plugins libsqlite3-0 libqt6widgets6 libqt6core6 libc6 libstdc++6; do
   grep -qxF "$paket" <<<"$namen" || { echo "paket_pruefen: Depends ohne $paket: $abhaengig" >&2; exit 1; }
 done
 
